@@ -1,0 +1,207 @@
+// Timed sequences: coroutines that wait for frames, seconds, physics steps, conditions or other work.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/async_operation.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class SequenceScheduler;
+struct SequenceState;
+
+enum class WaitKind { None, NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until, WhileTrue, Child, Async, Other };
+
+/// A wait that a sequence hands to the scheduler: `co_await seconds(1.5f)`.
+struct WaitRequest {
+    WaitKind kind = WaitKind::NextFrame;
+    double amount = 0.0;
+    std::function<bool()> condition;
+    AsyncOperationPtr operation;
+    std::shared_ptr<SequenceState> other;
+};
+
+/// Resumes in the next frame, after the per-frame calls.
+WaitRequest nextFrame();
+/// Scaled time; resumes in the first frame at or after the time, never in the frame it started.
+WaitRequest seconds(float s);
+/// Real time: goes on at time scale 0.
+WaitRequest realSeconds(float s);
+/// Resumes after the next physics step.
+WaitRequest physicsStep();
+/// Resumes at the end of the current frame.
+WaitRequest endOfFrame();
+/// Resumes in the first later frame in which the condition holds.
+WaitRequest until(std::function<bool()> condition);
+/// Resumes in the first later frame in which the condition no longer holds.
+WaitRequest whileTrue(std::function<bool()> condition);
+
+/// The coroutine type of every timed sequence. Created suspended; the scheduler starts it.
+class [[nodiscard]] Sequence {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        SequenceState* state = nullptr;
+        Handle parent;
+        WaitRequest wait;
+        std::uint64_t waitFrame = 0;
+        std::uint64_t waitStep = 0;
+        std::uint64_t waitEndPass = 0;
+        double waitTarget = 0.0;
+
+        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        struct WaitAwaiter {
+            promise_type& promise;
+            WaitRequest request;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) noexcept;
+            void await_resume() const noexcept {}
+        };
+        struct ChildAwaiter;
+
+        WaitAwaiter await_transform(WaitRequest request) { return WaitAwaiter{*this, std::move(request)}; }
+        ChildAwaiter await_transform(Sequence child);
+        template <class Op, class = std::enable_if_t<std::is_base_of_v<AsyncOperation, Op>>>
+        WaitAwaiter await_transform(std::shared_ptr<Op> op) {
+            WaitRequest r;
+            r.kind = WaitKind::Async;
+            r.operation = std::move(op);
+            return WaitAwaiter{*this, std::move(r)};
+        }
+    };
+
+    Sequence() = default;
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~Sequence() {
+        if (handle_) handle_.destroy();
+    }
+    bool valid() const { return static_cast<bool>(handle_); }
+
+private:
+    friend class SequenceScheduler;
+    friend struct promise_type::ChildAwaiter;
+    explicit Sequence(Handle h) : handle_(h) {}
+    Handle release() { return std::exchange(handle_, {}); }
+    Handle handle_;
+};
+
+/// Awaiting another sequence runs it as part of this one; the caller goes on when it ends.
+struct Sequence::promise_type::ChildAwaiter {
+    Sequence child;
+    bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+};
+
+inline Sequence::promise_type::ChildAwaiter Sequence::promise_type::await_transform(Sequence child) {
+    return ChildAwaiter{std::move(child)};
+}
+
+/// One running sequence, owned by the scheduler.
+struct SequenceState {
+    Sequence::Handle top;
+    Sequence::Handle leaf;
+    SequenceScheduler* scheduler = nullptr;
+    Ref<Object> owner;
+    std::string name;
+    std::uint64_t id = 0;
+    bool running = false;
+    bool stopped = false;
+    bool finished = false;
+    std::exception_ptr error;
+};
+
+/// Identifies one started sequence, for stopping it or waiting for it to end.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    explicit SequenceHandle(std::weak_ptr<SequenceState> s) : state_(std::move(s)) {}
+    /// True while the sequence runs (not finished, stopped or ended with its owner).
+    bool isRunning() const;
+    std::uint64_t id() const;
+    /// `co_await handle.waitForEnd()` inside another sequence.
+    WaitRequest waitForEnd() const;
+
+private:
+    friend class SequenceScheduler;
+    std::weak_ptr<SequenceState> state_;
+};
+
+/// The clock a scheduler reads; supplied by the world.
+struct SequenceClock {
+    std::uint64_t frame = 0;
+    std::uint64_t physicsSteps = 0;
+    std::uint64_t endOfFramePasses = 0;
+    double time = 0.0;
+    double realTime = 0.0;
+};
+
+/// Runs every sequence of a world in the phases of the frame.
+class SequenceScheduler {
+public:
+    explicit SequenceScheduler(const SequenceClock& clock) : clock_(clock) {}
+    ~SequenceScheduler();
+    SequenceScheduler(const SequenceScheduler&) = delete;
+    SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+
+    /// Runs the body up to its first wait; the handle is empty when it finished at once.
+    SequenceHandle start(Object& owner, std::string name, Sequence sequence);
+
+    void stop(const SequenceHandle& handle);
+    /// Stops every instance of that name on that owner.
+    void stopByName(const Object& owner, std::string_view name);
+    void stopAll(const Object& owner);
+    bool isRunning(const Object& owner, std::string_view name) const;
+    int runningCount() const;
+
+    void resumePhysicsStep();
+    void resumeFrame();
+    void resumeEndOfFrame();
+
+    const SequenceClock& clock() const { return clock_; }
+
+    /// Called when a sequence ends with an exception: owner, name and message.
+    std::function<void(Object* owner, const std::string& name, const std::string& message)> onError;
+
+private:
+    friend struct Sequence::promise_type;
+    void resume(const std::shared_ptr<SequenceState>& s);
+    void finish(const std::shared_ptr<SequenceState>& s);
+    void markStopped(const std::shared_ptr<SequenceState>& s);
+    void compact();
+    bool ready(const SequenceState& s, WaitKind phase) const;
+
+    const SequenceClock& clock_;
+    std::vector<std::shared_ptr<SequenceState>> states_;
+    std::uint64_t nextId_ = 1;
+    int passDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Position, rotation and scale of an object and its place in the hierarchy.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector3.hpp"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+/// Keeps local values; world values are derived through the parents. Rotations are normalised
+/// whenever they are assigned.
+class Transform : public Component {
+public:
+    // -- local --
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vector3& p);
+    void setLocalRotation(const Quaternion& q);
+    void setLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(const Vector3& degrees);
+
+    // -- world --
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 lossyScale() const;
+    void setPosition(const Vector3& p);
+    void setRotation(const Quaternion& q);
+    void setEulerAngles(const Vector3& degrees);
+    void setPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    /// Turns the object so its forward axis points along the direction.
+    void setForward(const Vector3& direction);
+
+    // -- space conversion --
+    Vector3 transformPoint(const Vector3& p) const;
+    Vector3 inverseTransformPoint(const Vector3& p) const;
+    Vector3 transformDirection(const Vector3& d) const;
+    Vector3 inverseTransformDirection(const Vector3& d) const;
+    Vector3 transformVector(const Vector3& v) const;
+    Vector3 inverseTransformVector(const Vector3& v) const;
+
+    // -- movement --
+    void translate(const Vector3& offset, Space space = Space::Self);
+    void rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void rotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void lookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+    void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { lookAt(target.position(), worldUp); }
+
+    // -- hierarchy --
+    Transform* parent() const { return parent_; }
+    /// Keeps the world pose when `worldPositionStays`, else keeps the local values.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    /// A descendant by name, or by a path of names separated by '/'.
+    Transform* find(std::string_view path) const;
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    /// "Root/Child/Grandchild".
+    std::string path() const;
+
+    /// Increases whenever this transform or an ancestor moves; systems compare it.
+    unsigned long long changeStamp() const;
+
+    static void describe(TypeInfo<Transform>& t);
+
+private:
+    friend class GameObject;
+    friend class World;
+    void markChanged();
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    unsigned long long stamp_ = 0;
+};
+
+}  // namespace engine

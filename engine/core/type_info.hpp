@@ -1,0 +1,640 @@
+// Type tables: fields, saveable fields, methods and sequences of a type, reached by name.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/json.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/value.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/math/vector4.hpp"
+
+namespace engine {
+
+class Component;
+class Asset;
+class TypeDescriptor;
+
+/// Writes references while a field is turned into JSON (the state dump, cloning, saves).
+class ReferenceWriter {
+public:
+    virtual ~ReferenceWriter() = default;
+    virtual Json writeObject(const Object* object) const = 0;
+    virtual Json writeAsset(const Asset* asset) const = 0;
+};
+
+/// Resolves references while a field is read from JSON (scene files, cloning).
+class ReferenceReader {
+public:
+    virtual ~ReferenceReader() = default;
+    /// Null with an empty error for a JSON null; null with an error for a broken reference.
+    virtual Object* readObject(const Json& value, std::string& error) = 0;
+    virtual std::shared_ptr<Asset> readAsset(const Json& value, std::string& error) = 0;
+};
+
+/// Writes object references as hierarchy paths ("A/B/C") and assets as their paths.
+class PathReferenceWriter : public ReferenceWriter {
+public:
+    Json writeObject(const Object* object) const override;
+    Json writeAsset(const Asset* asset) const override;
+};
+
+/// Accepts only nulls: for values that carry no references (saves, script values).
+class NullReferenceReader : public ReferenceReader {
+public:
+    Object* readObject(const Json& value, std::string& error) override;
+    std::shared_ptr<Asset> readAsset(const Json& value, std::string& error) override;
+};
+
+struct EnumEntry {
+    std::string_view name;
+    int value;
+};
+
+/// Specialise (through NAREI_ENUM) to give an enumeration's value names to scenes and dumps.
+template <class E>
+struct EnumTraits;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::kEntries; };
+
+/// Must be used at global scope.
+#define NAREI_ENUM(E, ...)                                          \
+    template <>                                                     \
+    struct engine::EnumTraits<E> {                                  \
+        static constexpr engine::EnumEntry kEntries[] = {__VA_ARGS__}; \
+    }
+
+template <class T>
+class TypeInfo;
+
+template <class T>
+concept Describable = requires(TypeInfo<T>& t) { T::describe(t); };
+
+namespace detail {
+std::string demangle(const char* mangled);
+/// For a reference field of component type: the object itself when it is one, else its first
+/// component that passes the test (scene files may point a component field at an object).
+Object* componentOrSelf(Object* object, bool (*isType)(Object*));
+const TypeDescriptor* descriptorFor(std::type_index type, const char* mangled, bool isComponent);
+}  // namespace detail
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {
+    using Target = U;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class U, class A>
+struct IsVector<std::vector<U, A>> : std::true_type {
+    using Element = U;
+};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class U>
+struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {
+    using Element = U;
+};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class U, std::size_t N>
+struct IsStdArray<std::array<U, N>> : std::true_type {
+    using Element = U;
+};
+
+// -- Field codecs -----------------------------------------------------------------------------
+
+template <class T>
+Json fieldToJson(const T& value, const ReferenceWriter& writer);
+template <class T>
+bool fieldFromJson(T& value, const Json& json, ReferenceReader& reader, std::string& error);
+
+template <class E>
+std::string_view enumName(E value) {
+    if constexpr (NamedEnum<E>) {
+        for (const EnumEntry& e : EnumTraits<E>::kEntries) {
+            if (e.value == static_cast<int>(value)) return e.name;
+        }
+    }
+    return {};
+}
+
+template <class E>
+bool enumFromName(std::string_view name, E& out) {
+    if constexpr (NamedEnum<E>) {
+        for (const EnumEntry& e : EnumTraits<E>::kEntries) {
+            if (e.name == name) {
+                out = static_cast<E>(e.value);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+namespace detail {
+bool floatsFromJson(const Json& json, float* out, int count, const char* const* names, std::string& error);
+Json floatsToJson(const float* values, int count);
+}  // namespace detail
+
+// -- Descriptors --------------------------------------------------------------------------------
+
+struct FieldInfo {
+    std::string name;
+    bool saveable = false;
+    std::function<Json(const void* self, const ReferenceWriter&)> get;
+    std::function<bool(void* self, const Json&, ReferenceReader&, std::string& error)> set;
+};
+
+struct MethodInfo {
+    std::string name;
+    ValueKind argument = ValueKind::None;
+    /// Calls the method; false (with an error text) when the value cannot be given to it.
+    std::function<bool(void* self, const Value&, std::string& error)> invoke;
+};
+
+struct SequenceInfo {
+    std::string name;
+    ValueKind argument = ValueKind::None;
+    std::function<bool(void* self, const Value&, Sequence& out, std::string& error)> create;
+};
+
+/// What the engine knows of one registered type.
+class TypeDescriptor {
+public:
+    const std::string& name() const { return name_; }
+    std::type_index type() const { return type_; }
+    bool isComponent() const { return isComponent_; }
+
+    const FieldInfo* field(std::string_view name) const;
+    const MethodInfo* method(std::string_view name) const;
+    const SequenceInfo* sequence(std::string_view name) const;
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+    const std::vector<MethodInfo>& methods() const { return methods_; }
+    const std::vector<SequenceInfo>& sequences() const { return sequences_; }
+
+    /// Builds a component of this type; null for non-components and abstract types.
+    std::unique_ptr<Component> create() const { return factory_ ? factory_() : nullptr; }
+    /// The pointer that the accessors of this type expect, from a component of this type.
+    void* self(Component* component) const { return toSelf_ ? toSelf_(component) : nullptr; }
+    const void* self(const Component* component) const { return self(const_cast<Component*>(component)); }
+
+private:
+    template <class T>
+    friend class TypeInfo;
+    friend class TypeRegistry;
+    std::string name_;
+    std::type_index type_ = typeid(void);
+    bool isComponent_ = false;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+    std::vector<SequenceInfo> sequences_;
+    std::function<std::unique_ptr<Component>()> factory_;
+    void* (*toSelf_)(Component*) = nullptr;
+};
+
+template <class P>
+constexpr ValueKind argumentKind() {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, bool>) return ValueKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ValueKind::Int;
+    else if constexpr (std::is_floating_point_v<D>) return ValueKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ValueKind::String;
+    else if constexpr (std::is_same_v<D, Vector3>) return ValueKind::Vector;
+    else if constexpr (IsRef<D>::value) return ValueKind::Object;
+    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) return ValueKind::Object;
+    else static_assert(sizeof(D) == 0, "unsupported argument type for a method reached by name");
+}
+
+/// Converts a Value to a parameter; false when it cannot.
+template <class P>
+bool argumentFromValue(const Value& v, std::remove_cvref_t<P>& out) {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, bool>) return v.toBool(out);
+    else if constexpr (std::is_integral_v<D>) {
+        int i = 0;
+        if (!v.toInt(i)) return false;
+        out = static_cast<D>(i);
+        return true;
+    } else if constexpr (std::is_enum_v<D>) {
+        int i = 0;
+        if (!v.toInt(i)) return false;
+        out = static_cast<D>(i);
+        return true;
+    } else if constexpr (std::is_floating_point_v<D>) {
+        float f = 0;
+        if (!v.toFloat(f)) return false;
+        out = static_cast<D>(f);
+        return true;
+    } else if constexpr (std::is_same_v<D, std::string>) return v.toString(out);
+    else if constexpr (std::is_same_v<D, Vector3>) return v.toVector(out);
+    else if constexpr (IsRef<D>::value) {
+        Ref<Object> r;
+        if (!v.toObject(r)) return false;
+        using U = typename IsRef<D>::Target;
+        Object* o = r.get();
+        U* u = o ? dynamic_cast<U*>(o) : nullptr;
+        if (o && !u) u = dynamic_cast<U*>(detail::componentOrSelf(o, [](Object* x) { return dynamic_cast<U*>(x) != nullptr; }));
+        if (o && !u) return false;
+        out = Ref<U>(u);
+        return true;
+    } else if constexpr (std::is_pointer_v<D>) {
+        Ref<Object> r;
+        if (!v.toObject(r)) return false;
+        using U = std::remove_pointer_t<D>;
+        Object* o = r.get();
+        U* u = o ? dynamic_cast<U*>(o) : nullptr;
+        if (o && !u) return false;
+        out = u;
+        return true;
+    }
+    return false;
+}
+
+/// The builder handed to `T::describe`.
+template <class T>
+class TypeInfo {
+public:
+    explicit TypeInfo(TypeDescriptor& d) : d_(d) {}
+
+    /// Takes every field, method and sequence of an already described base type.
+    template <class B>
+    TypeInfo& base();
+
+    template <class F>
+    TypeInfo& field(std::string name, F T::*member) {
+        addField(std::move(name), member, false);
+        return *this;
+    }
+    /// A field that saves store and restore under its name.
+    template <class F>
+    TypeInfo& saveable(std::string name, F T::*member) {
+        addField(std::move(name), member, true);
+        return *this;
+    }
+
+    /// A field reached through a getter and a setter.
+    template <class G, class S>
+    TypeInfo& property(std::string name, G getter, S setter) {
+        using F = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.get = [getter](const void* self, const ReferenceWriter& w) {
+            return fieldToJson<F>(std::invoke(getter, *static_cast<const T*>(self)), w);
+        };
+        f.set = [getter, setter](void* self, const Json& j, ReferenceReader& r, std::string& err) {
+            F value = std::invoke(getter, *static_cast<const T*>(self));
+            if (!fieldFromJson<F>(value, j, r, err)) return false;
+            std::invoke(setter, *static_cast<T*>(self), value);
+            return true;
+        };
+        replaceOrAdd(d_.fields_, std::move(f));
+        return *this;
+    }
+
+    template <class R, class... A>
+    TypeInfo& method(std::string name, R (T::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "methods reached by name take at most one argument");
+        MethodInfo m;
+        m.name = std::move(name);
+        if constexpr (sizeof...(A) == 0) {
+            m.argument = ValueKind::None;
+            m.invoke = [fn](void* self, const Value&, std::string&) {
+                (static_cast<T*>(self)->*fn)();
+                return true;
+            };
+        } else {
+            using P = std::tuple_element_t<0, std::tuple<A...>>;
+            m.argument = argumentKind<P>();
+            m.invoke = [fn](void* self, const Value& v, std::string& err) {
+                std::remove_cvref_t<P> arg{};
+                if (!argumentFromValue<P>(v, arg)) {
+                    err = std::string("cannot pass ") + valueKindName(v.kind()) + " " + v.describe() + " as " +
+                          valueKindName(argumentKind<P>());
+                    return false;
+                }
+                (static_cast<T*>(self)->*fn)(arg);
+                return true;
+            };
+        }
+        replaceOrAdd(d_.methods_, std::move(m));
+        return *this;
+    }
+
+    template <class... A>
+    TypeInfo& sequence(std::string name, Sequence (T::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "sequences started by name take at most one argument");
+        SequenceInfo s;
+        s.name = std::move(name);
+        if constexpr (sizeof...(A) == 0) {
+            s.argument = ValueKind::None;
+            s.create = [fn](void* self, const Value&, Sequence& out, std::string&) {
+                out = (static_cast<T*>(self)->*fn)();
+                return true;
+            };
+        } else {
+            using P = std::tuple_element_t<0, std::tuple<A...>>;
+            s.argument = argumentKind<P>();
+            s.create = [fn](void* self, const Value& v, Sequence& out, std::string& err) {
+                std::remove_cvref_t<P> arg{};
+                if (!argumentFromValue<P>(v, arg)) {
+                    err = std::string("cannot pass ") + valueKindName(v.kind()) + " as " + valueKindName(argumentKind<P>());
+                    return false;
+                }
+                out = (static_cast<T*>(self)->*fn)(arg);
+                return true;
+            };
+        }
+        replaceOrAdd(d_.sequences_, std::move(s));
+        return *this;
+    }
+
+private:
+    template <class F>
+    void addField(std::string name, F T::*member, bool saveable) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.saveable = saveable;
+        f.get = [member](const void* self, const ReferenceWriter& w) {
+            return fieldToJson<F>(static_cast<const T*>(self)->*member, w);
+        };
+        f.set = [member](void* self, const Json& j, ReferenceReader& r, std::string& err) {
+            return fieldFromJson<F>(static_cast<T*>(self)->*member, j, r, err);
+        };
+        replaceOrAdd(d_.fields_, std::move(f));
+    }
+
+    template <class Info>
+    static void replaceOrAdd(std::vector<Info>& list, Info info) {
+        for (Info& existing : list) {
+            if (existing.name == info.name) {
+                existing = std::move(info);
+                return;
+            }
+        }
+        list.push_back(std::move(info));
+    }
+
+    TypeDescriptor& d_;
+};
+
+/// Every registered type, by name and by C++ type.
+class TypeRegistry {
+public:
+    /// Registers T under a name (describing it through T::describe when it has one).
+    template <class T>
+    static const TypeDescriptor& add(std::string name);
+
+    /// The descriptor of T, registering it under its C++ name the first time.
+    template <class T>
+    static const TypeDescriptor& get() {
+        if (const TypeDescriptor* d = find(std::type_index(typeid(T)))) return *d;
+        std::string n = detail::demangle(typeid(T).name());
+        if (auto pos = n.rfind("::"); pos != std::string::npos) n = n.substr(pos + 2);
+        return add<T>(std::move(n));
+    }
+
+    static const TypeDescriptor* find(std::string_view name);
+    static const TypeDescriptor* find(std::type_index type);
+
+private:
+    static TypeDescriptor& insert(std::string name, std::type_index type);
+};
+
+template <class T>
+const TypeDescriptor& TypeRegistry::add(std::string name) {
+    if (const TypeDescriptor* existing = find(std::type_index(typeid(T)))) return *existing;
+    TypeDescriptor& d = insert(std::move(name), std::type_index(typeid(T)));
+    if constexpr (std::is_base_of_v<Component, T>) {
+        d.isComponent_ = true;
+        d.toSelf_ = [](Component* c) -> void* { return static_cast<T*>(c); };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            d.factory_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        }
+    }
+    if constexpr (Describable<T>) {
+        TypeInfo<T> info(d);
+        T::describe(info);
+    }
+    return d;
+}
+
+template <class T>
+template <class B>
+TypeInfo<T>& TypeInfo<T>::base() {
+    static_assert(std::is_base_of_v<B, T>);
+    const TypeDescriptor& b = TypeRegistry::get<B>();
+    for (const FieldInfo& bf : b.fields()) {
+        FieldInfo f = bf;
+        f.get = [g = bf.get](const void* self, const ReferenceWriter& w) {
+            return g(static_cast<const B*>(static_cast<const T*>(self)), w);
+        };
+        f.set = [s = bf.set](void* self, const Json& j, ReferenceReader& r, std::string& e) {
+            return s(static_cast<B*>(static_cast<T*>(self)), j, r, e);
+        };
+        replaceOrAdd(d_.fields_, std::move(f));
+    }
+    for (const MethodInfo& bm : b.methods()) {
+        MethodInfo m = bm;
+        m.invoke = [i = bm.invoke](void* self, const Value& v, std::string& e) {
+            return i(static_cast<B*>(static_cast<T*>(self)), v, e);
+        };
+        replaceOrAdd(d_.methods_, std::move(m));
+    }
+    for (const SequenceInfo& bs : b.sequences()) {
+        SequenceInfo s = bs;
+        s.create = [c = bs.create](void* self, const Value& v, Sequence& out, std::string& e) {
+            return c(static_cast<B*>(static_cast<T*>(self)), v, out, e);
+        };
+        replaceOrAdd(d_.sequences_, std::move(s));
+    }
+    return *this;
+}
+
+// -- Codec bodies -------------------------------------------------------------------------------
+
+template <class T>
+Json fieldToJson(const T& value, const ReferenceWriter& writer) {
+    if constexpr (std::is_same_v<T, bool>) return value;
+    else if constexpr (std::is_enum_v<T>) {
+        std::string_view n = enumName(value);
+        if (!n.empty()) return std::string(n);
+        return static_cast<long long>(value);
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) return value;
+    else if constexpr (std::is_same_v<T, std::string>) return value;
+    else if constexpr (std::is_same_v<T, Vector2>) { const float v[] = {value.x, value.y}; return detail::floatsToJson(v, 2); }
+    else if constexpr (std::is_same_v<T, Vector3>) { const float v[] = {value.x, value.y, value.z}; return detail::floatsToJson(v, 3); }
+    else if constexpr (std::is_same_v<T, Vector4>) { const float v[] = {value.x, value.y, value.z, value.w}; return detail::floatsToJson(v, 4); }
+    else if constexpr (std::is_same_v<T, Quaternion>) { const float v[] = {value.x, value.y, value.z, value.w}; return detail::floatsToJson(v, 4); }
+    else if constexpr (std::is_same_v<T, Color>) { const float v[] = {value.r, value.g, value.b, value.a}; return detail::floatsToJson(v, 4); }
+    else if constexpr (IsRef<T>::value) return writer.writeObject(value.get());
+    else if constexpr (IsSharedPtr<T>::value) {
+        using U = typename IsSharedPtr<T>::Element;
+        static_assert(std::is_base_of_v<Asset, U>, "shared fields must hold assets");
+        return writer.writeAsset(value.get());
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        Json arr = Json::array();
+        for (const auto& e : value) arr.push_back(fieldToJson(e, writer));
+        return arr;
+    } else if constexpr (Describable<T>) {
+        const TypeDescriptor& d = TypeRegistry::get<T>();
+        Json obj = Json::object();
+        for (const FieldInfo& f : d.fields()) obj[f.name] = f.get(&value, writer);
+        return obj;
+    } else {
+        static_assert(sizeof(T) == 0, "unsupported field type");
+    }
+}
+
+template <class T>
+bool fieldFromJson(T& value, const Json& json, ReferenceReader& reader, std::string& error) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (json.is_boolean()) { value = json.get<bool>(); return true; }
+        if (json.is_number_integer()) { value = json.get<long long>() != 0; return true; }
+        error = "expected a boolean";
+        return false;
+    } else if constexpr (std::is_enum_v<T>) {
+        if (json.is_string()) {
+            if (enumFromName(json.get<std::string>(), value)) return true;
+            error = "unknown value name \"" + json.get<std::string>() + "\"";
+            return false;
+        }
+        if (json.is_number_integer()) { value = static_cast<T>(json.get<long long>()); return true; }
+        error = "expected a value name or number";
+        return false;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (json.is_number_integer()) { value = static_cast<T>(json.get<long long>()); return true; }
+        if (json.is_number_float()) {
+            double d = json.get<double>();
+            if (d == static_cast<double>(static_cast<long long>(d))) { value = static_cast<T>(d); return true; }
+        }
+        if (json.is_boolean()) { value = json.get<bool>() ? 1 : 0; return true; }
+        error = "expected an integer";
+        return false;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (json.is_number()) { value = static_cast<T>(json.get<double>()); return true; }
+        error = "expected a number";
+        return false;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (json.is_string()) { value = json.get<std::string>(); return true; }
+        if (json.is_null()) { value.clear(); return true; }
+        error = "expected a string";
+        return false;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        static const char* const n[] = {"x", "y"};
+        float f[2] = {value.x, value.y};
+        if (!detail::floatsFromJson(json, f, 2, n, error)) return false;
+        value = Vector2(f[0], f[1]);
+        return true;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        static const char* const n[] = {"x", "y", "z"};
+        float f[3] = {value.x, value.y, value.z};
+        if (!detail::floatsFromJson(json, f, 3, n, error)) return false;
+        value = Vector3(f[0], f[1], f[2]);
+        return true;
+    } else if constexpr (std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion>) {
+        static const char* const n[] = {"x", "y", "z", "w"};
+        float f[4] = {value.x, value.y, value.z, value.w};
+        if (!detail::floatsFromJson(json, f, 4, n, error)) return false;
+        value.x = f[0]; value.y = f[1]; value.z = f[2]; value.w = f[3];
+        return true;
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (json.is_string()) {
+            Color c;
+            if (Color::tryParseHtml(json.get<std::string>(), c)) { value = c; return true; }
+            error = "not a colour: " + json.get<std::string>();
+            return false;
+        }
+        static const char* const n[] = {"r", "g", "b", "a"};
+        float f[4] = {value.r, value.g, value.b, 1.0f};
+        if (json.is_array() && json.size() == 3) {
+            if (!detail::floatsFromJson(json, f, 3, n, error)) return false;
+        } else if (!detail::floatsFromJson(json, f, 4, n, error)) {
+            return false;
+        }
+        value = Color(f[0], f[1], f[2], f[3]);
+        return true;
+    } else if constexpr (IsRef<T>::value) {
+        using U = typename IsRef<T>::Target;
+        Object* o = reader.readObject(json, error);
+        if (!o) {
+            value.reset();
+            return error.empty();
+        }
+        U* u = dynamic_cast<U*>(o);
+        if (!u) u = dynamic_cast<U*>(detail::componentOrSelf(o, [](Object* x) { return dynamic_cast<U*>(x) != nullptr; }));
+        if (!u) {
+            error = "reference to \"" + o->name() + "\" is not a " + TypeRegistry::get<U>().name();
+            value.reset();
+            return false;
+        }
+        value = Ref<U>(u);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        using U = typename IsSharedPtr<T>::Element;
+        std::shared_ptr<Asset> a = reader.readAsset(json, error);
+        if (!a) {
+            value.reset();
+            return error.empty();
+        }
+        auto u = std::dynamic_pointer_cast<U>(a);
+        if (!u) {
+            error = "asset is not of the field's type";
+            return false;
+        }
+        value = std::move(u);
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) { error = "expected an array"; return false; }
+        T out;
+        out.resize(json.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            std::string e;
+            if (!fieldFromJson(out[i], json[i], reader, e)) {
+                ok = false;
+                if (error.empty()) error = "element " + std::to_string(i) + ": " + e;
+            }
+        }
+        value = std::move(out);
+        return ok;
+    } else if constexpr (IsStdArray<T>::value) {
+        if (!json.is_array() || json.size() > value.size()) { error = "expected an array of at most " + std::to_string(value.size()); return false; }
+        bool ok = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            std::string e;
+            if (!fieldFromJson(value[i], json[i], reader, e)) { ok = false; if (error.empty()) error = e; }
+        }
+        return ok;
+    } else if constexpr (Describable<T>) {
+        if (!json.is_object()) { error = "expected an object"; return false; }
+        const TypeDescriptor& d = TypeRegistry::get<T>();
+        bool ok = true;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const FieldInfo* f = d.field(it.key());
+            if (!f) { ok = false; if (error.empty()) error = "unknown field \"" + it.key() + "\""; continue; }
+            std::string e;
+            if (!f->set(&value, it.value(), reader, e)) { ok = false; if (error.empty()) error = it.key() + ": " + e; }
+        }
+        return ok;
+    } else {
+        static_assert(sizeof(T) == 0, "unsupported field type");
+    }
+}
+
+}  // namespace engine

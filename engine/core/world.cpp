@@ -1,0 +1,713 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/asset.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+World* World::current() { return gCurrent; }
+
+World& World::require() {
+    if (!gCurrent) throw MissingReference("No engine world is running.");
+    return *gCurrent;
+}
+
+World::World() : scheduler_(clock_) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    survivorScene_ = &createScene("DontDestroyOnLoad");
+    activeScene_ = &createScene("Untitled");
+    scheduler_.onError = [this](Object* owner, const std::string& name, const std::string& message) {
+        reportCallbackError(owner, name.empty() ? std::string_view("sequence") : std::string_view(name), message);
+    };
+}
+
+World::~World() {
+    // behaviours see their own teardown, as on quitting
+    while (!objects_.empty()) {
+        GameObject* root = nullptr;
+        for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+            if ((*it)->transform().parent() == nullptr) {
+                root = it->get();
+                break;
+            }
+        }
+        if (!root) break;
+        removeObjectNow(*root);
+    }
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+// -- frame ---------------------------------------------------------------------------------------
+
+void World::step(float frameSeconds) {
+    if (frameSeconds < 0.0f) frameSeconds = 0.0f;
+    inFrame_ = true;
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = frameSeconds;
+    t.unscaledTime += frameSeconds;
+    t.realTime += frameSeconds;
+    const float scaled = std::min(frameSeconds, t.maximumDeltaTime) * std::max(0.0f, t.timeScale);
+    t.deltaTime = scaled;
+    t.time += scaled;
+    clock_.frame = static_cast<std::uint64_t>(t.frameCount);
+    clock_.time = t.time;
+    clock_.realTime = t.realTime;
+
+    // 1. input
+    for (WorldSystem* s : systemOrder_) s->beginFrame();
+
+    // 2. physics steps from accumulated scaled time
+    t.accumulator += scaled;
+    const double fixed = std::max(1e-4f, t.fixedDeltaTime);
+    while (t.accumulator + 1e-9 >= fixed) {
+        t.accumulator -= fixed;
+        t.fixedTime += fixed;
+        t.inPhysicsStep = true;
+        runPendingStarts();
+        dispatch(&Behaviour::onPhysicsStep, "onPhysicsStep");
+        for (WorldSystem* s : systemOrder_) s->physicsStep(static_cast<float>(fixed));
+        ++clock_.physicsSteps;
+        scheduler_.resumePhysicsStep();
+        t.inPhysicsStep = false;
+    }
+
+    // 3. first frames, then the per-frame calls
+    runPendingStarts();
+    dispatch(&Behaviour::onFrame, "onFrame");
+
+    // 4. delayed calls, then sequences waiting frames, seconds or conditions
+    runDelayedCalls();
+    scheduler_.resumeFrame();
+
+    // 5. animation, then navigation
+    for (WorldSystem* s : systemOrder_) s->animate(scaled);
+    for (WorldSystem* s : systemOrder_) s->navigate(scaled);
+
+    // 6.
+    dispatch(&Behaviour::onLateFrame, "onLateFrame");
+
+    // 7.
+    ++clock_.endOfFramePasses;
+    scheduler_.resumeEndOfFrame();
+
+    // 8. destroys and scene replacement
+    flushDestroys();
+    while (!endOfFrameActions_.empty()) {
+        auto actions = std::move(endOfFrameActions_);
+        endOfFrameActions_.clear();
+        for (auto& a : actions) {
+            try {
+                a();
+            } catch (const std::exception& e) {
+                log::error(std::string("Error at the end of the frame: ") + e.what());
+            }
+        }
+        flushDestroys();
+    }
+    inFrame_ = false;
+    for (WorldSystem* s : systemOrder_) s->endFrame();
+}
+
+void World::advanceRealTime(float seconds) {
+    time_.realTime += seconds;
+    clock_.realTime = time_.realTime;
+}
+
+void World::dispatch(void (Behaviour::*hook)(), const char* name) {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->enableCalled_ || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        guarded(b, name, [&] { (b->*hook)(); });
+    }
+}
+
+void World::runPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Behaviour*> pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::vector<Behaviour*> keep;
+    for (Behaviour* b : pending) {
+        if (b->started_) {
+            b->queuedStart_ = false;
+            continue;
+        }
+        if (b->created_ && b->enableCalled_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->queuedStart_ = false;
+            guarded(b, "onFirstFrame", [&] { b->onFirstFrame(); });
+        } else {
+            keep.push_back(b);
+        }
+    }
+    // behaviours enabled during these first frames were queued meanwhile; keep creation order
+    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_ = std::move(keep);
+}
+
+void World::reportCallbackError(const Object* owner, std::string_view method, std::string_view message) {
+    std::string where;
+    if (auto* c = dynamic_cast<const Component*>(owner)) {
+        where = c->typeName() + "." + std::string(method) + " on '" + c->gameObject().name() + "'";
+    } else if (owner) {
+        where = std::string(method) + " on '" + owner->name() + "'";
+    } else {
+        where = std::string(method);
+    }
+    log::error("Exception in " + where + ": " + std::string(message));
+}
+
+bool World::invoke(Component& component, std::string_view method, const Value& value, bool logMissing) {
+    const MethodInfo* m = component.type().method(method);
+    if (!m) {
+        if (logMissing) {
+            log::error("Trying to call method " + component.typeName() + "." + std::string(method) +
+                       " couldn't be called.");
+        }
+        return false;
+    }
+    std::string error;
+    bool ok = false;
+    guarded(&component, method, [&] { ok = m->invoke(component.type().self(&component), value, error); });
+    if (!ok && !error.empty()) {
+        log::error("Failed to call function " + std::string(method) + " of class " + component.typeName() + ": " + error);
+    }
+    return ok;
+}
+
+// -- scenes --------------------------------------------------------------------------------------
+
+Scene& World::createScene(std::string name, int buildIndex, bool dormant) {
+    auto s = std::make_unique<Scene>();
+    s->name_ = std::move(name);
+    s->buildIndex_ = buildIndex;
+    s->dormant_ = dormant;
+    s->handle_ = nextSceneHandle_++;
+    s->world_ = this;
+    scenes_.push_back(std::move(s));
+    return *scenes_.back();
+}
+
+void World::setActiveScene(Scene& scene) { activeScene_ = &scene; }
+
+std::vector<Scene*> World::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) {
+        if (s->loaded_ && !s->dormant_ && s.get() != survivorScene_) out.push_back(s.get());
+    }
+    return out;
+}
+
+Scene* World::findScene(std::string_view name) const {
+    for (const auto& s : scenes_) {
+        if (s->loaded_ && s->name_ == name) return s.get();
+    }
+    return nullptr;
+}
+
+void World::unloadScene(Scene& scene) {
+    if (&scene == survivorScene_) return;
+    for (GameObject* root : scene.rootObjects()) removeObjectNow(*root);
+    scene.loaded_ = false;
+    if (activeScene_ == &scene) {
+        activeScene_ = nullptr;
+        for (const auto& s : scenes_) {
+            if (s->loaded_ && !s->dormant_ && s.get() != survivorScene_) activeScene_ = s.get();
+        }
+        if (!activeScene_) activeScene_ = &createScene("Untitled");
+    }
+    std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+}
+
+// -- objects -------------------------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, Scene* scene) {
+    Scene& s = scene ? *scene : *activeScene_;
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, s, std::move(name))));
+    GameObject& g = *objects_.back();
+    if (lifecycleHolds_ > 0) heldObjects_.push_back(&g);
+    return g;
+}
+
+void World::markSurvivesLoads(GameObject& object) {
+    if (object.transform().parent() != nullptr) {
+        log::warning("Only root objects can survive scene loads: '" + object.name() + "'.");
+        return;
+    }
+    std::vector<Transform*> stack{&object.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().scene_ = survivorScene_;
+        t->gameObject().survivesLoads_ = true;
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+}
+
+void World::holdLifecycle() { ++lifecycleHolds_; }
+
+void World::releaseLifecycle() {
+    if (lifecycleHolds_ == 0) return;
+    if (--lifecycleHolds_ > 0) return;
+    std::vector<GameObject*> held = std::move(heldObjects_);
+    heldObjects_.clear();
+    // drop objects removed meanwhile
+    std::unordered_set<GameObject*> live;
+    for (const auto& o : objects_) live.insert(o.get());
+    std::vector<Ref<GameObject>> refs;
+    for (GameObject* g : held) {
+        if (live.count(g)) refs.emplace_back(g);
+    }
+    std::vector<GameObject*> objects;
+    for (const auto& r : refs) {
+        if (GameObject* g = r.get()) objects.push_back(g);
+    }
+    createAndEnable(objects);
+}
+
+void World::createAndEnable(const std::vector<GameObject*>& objects) {
+    std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+    for (const auto& r : refs) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy_) continue;
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : g->components()) comps.emplace_back(c.get());
+        for (const auto& rc : comps) {
+            auto* b = dynamic_cast<Behaviour*>(rc.get());
+            if (!b || b->created_ || !g->activeInHierarchy_) continue;
+            b->created_ = true;
+            guarded(b, "onCreate", [&] { b->onCreate(); });
+        }
+    }
+    for (const auto& r : refs) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy_) continue;
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : g->components()) comps.emplace_back(c.get());
+        for (const auto& rc : comps) {
+            auto* b = dynamic_cast<Behaviour*>(rc.get());
+            if (!b || !b->created_ || b->enableCalled_ || !b->enabled_ || !g->activeInHierarchy_) continue;
+            enableBehaviour(*b);
+        }
+    }
+}
+
+void World::enableBehaviour(Behaviour& b) {
+    b.enableCalled_ = true;
+    if (!b.started_ && !b.queuedStart_) {
+        b.queuedStart_ = true;
+        pendingStart_.push_back(&b);
+    }
+    guarded(&b, "onEnable", [&] { b.onEnable(); });
+}
+
+void World::disableBehaviour(Behaviour& b) {
+    b.enableCalled_ = false;
+    guarded(&b, "onDisable", [&] { b.onDisable(); });
+}
+
+void World::componentAttached(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    c.onAttached();
+    GameObject& g = c.gameObject();
+    if (!g.activeInHierarchy_) return;
+    if (lifecycleHolds_ > 0) {
+        if (heldObjects_.empty() || heldObjects_.back() != &g) heldObjects_.push_back(&g);
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        Ref<Behaviour> ref(b);
+        b->created_ = true;
+        guarded(b, "onCreate", [&] { b->onCreate(); });
+        if (ref && b->enabled_ && !b->enableCalled_ && g.activeInHierarchy_) enableBehaviour(*b);
+    }
+}
+
+void World::behaviourEnabledChanged(Behaviour& b) {
+    GameObject& g = b.gameObject();
+    if (!g.activeInHierarchy_ || lifecycleHolds_ > 0) return;
+    if (b.enabled_) {
+        if (!b.created_) {
+            b.created_ = true;
+            guarded(&b, "onCreate", [&] { b.onCreate(); });
+        }
+        if (b.enabled_ && !b.enableCalled_ && g.activeInHierarchy_) enableBehaviour(b);
+    } else if (b.enableCalled_) {
+        disableBehaviour(b);
+    }
+}
+
+void World::refreshActive(GameObject& object, bool parentActive, std::vector<GameObject*>& activated,
+                          std::vector<GameObject*>& deactivated) {
+    const bool now = parentActive && object.activeSelf_ && !object.scene_->isDormant();
+    if (now != object.activeInHierarchy_) {
+        object.activeInHierarchy_ = now;
+        (now ? activated : deactivated).push_back(&object);
+    }
+    for (Transform* c : object.transform().children()) refreshActive(c->gameObject(), now, activated, deactivated);
+}
+
+void World::activationChanged(GameObject& root) {
+    Transform* parent = root.transform().parent();
+    const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+    std::vector<GameObject*> activated, deactivated;
+    refreshActive(root, parentActive, activated, deactivated);
+    for (GameObject* g : deactivated) {
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : g->components()) comps.emplace_back(c.get());
+        for (const auto& rc : comps) {
+            Component* c = rc.get();
+            if (!c) continue;
+            scheduler_.stopAll(*c);  // deactivation ends sequences; disabling does not
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled_) disableBehaviour(*b);
+        }
+    }
+    if (activated.empty()) return;
+    if (lifecycleHolds_ > 0) {
+        heldObjects_.insert(heldObjects_.end(), activated.begin(), activated.end());
+        return;
+    }
+    createAndEnable(activated);
+}
+
+void World::notifySceneLoaded(Scene& scene) {
+    for (WorldSystem* s : systemOrder_) s->sceneLoaded(scene);
+}
+
+void World::applicationFocus(bool focused) {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->enableCalled_ || !b->isActiveAndEnabled()) continue;
+        guarded(b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+    }
+}
+
+// -- instantiate ---------------------------------------------------------------------------------
+
+namespace {
+
+class CloneWriter : public ReferenceWriter {
+public:
+    mutable std::vector<const Object*> objects;
+    mutable std::vector<std::shared_ptr<Asset>> assets;
+    Json writeObject(const Object* o) const override {
+        if (!o) return nullptr;
+        objects.push_back(o);
+        return Json{{"$object", objects.size() - 1}};
+    }
+    Json writeAsset(const Asset* a) const override {
+        if (!a) return nullptr;
+        assets.push_back(std::const_pointer_cast<Asset>(a->shared_from_this()));
+        return Json{{"$asset", assets.size() - 1}};
+    }
+};
+
+class CloneReader : public ReferenceReader {
+public:
+    CloneReader(const CloneWriter& w, const std::unordered_map<const Object*, Object*>& map) : w_(w), map_(map) {}
+    Object* readObject(const Json& v, std::string& error) override {
+        if (v.is_null()) return nullptr;
+        const std::size_t i = v.value("$object", std::size_t{0});
+        if (i >= w_.objects.size()) {
+            error = "bad clone reference";
+            return nullptr;
+        }
+        const Object* original = w_.objects[i];
+        auto it = map_.find(original);
+        return it != map_.end() ? it->second : const_cast<Object*>(original);
+    }
+    std::shared_ptr<Asset> readAsset(const Json& v, std::string& error) override {
+        if (v.is_null()) return nullptr;
+        const std::size_t i = v.value("$asset", std::size_t{0});
+        if (i >= w_.assets.size()) {
+            error = "bad clone asset";
+            return nullptr;
+        }
+        return w_.assets[i];
+    }
+
+private:
+    const CloneWriter& w_;
+    const std::unordered_map<const Object*, Object*>& map_;
+};
+
+}  // namespace
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+    holdLifecycle();
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    Scene* target = parent ? &parent->gameObject().scene() : activeScene_;
+
+    std::function<GameObject&(const GameObject&, Transform*)> cloneTree = [&](const GameObject& src,
+                                                                              Transform* newParent) -> GameObject& {
+        GameObject& dst = createObject(&src == &original ? src.name() + "(Clone)" : src.name(), target);
+        dst.tag_ = src.tag_;
+        dst.layer_ = src.layer_;
+        dst.activeSelf_ = src.activeSelf_;
+        map[&src] = &dst;
+        map[&src.transform()] = &dst.transform();
+        Transform& dt = dst.transform();
+        dt.localPosition_ = src.transform().localPosition_;
+        dt.localRotation_ = src.transform().localRotation_;
+        dt.localScale_ = src.transform().localScale_;
+        if (newParent) {
+            dt.parent_ = newParent;
+            newParent->children_.push_back(&dt);
+        }
+        for (const auto& c : src.components()) {
+            if (dynamic_cast<const Transform*>(c.get())) continue;
+            Component* made = dst.addComponent(c->type());
+            if (!made) continue;
+            if (auto* sb = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made)->enabled_ = sb->enabled_;
+            map[c.get()] = made;
+            pairs.emplace_back(c.get(), made);
+        }
+        for (Transform* child : src.transform().children()) cloneTree(child->gameObject(), &dt);
+        return dst;
+    };
+
+    GameObject& root = cloneTree(original, nullptr);
+    CloneWriter writer;
+    CloneReader reader(writer, map);
+    for (auto& [src, dst] : pairs) {
+        const TypeDescriptor& d = src->type();
+        for (const FieldInfo& f : d.fields()) {
+            Json j = f.get(d.self(src), writer);
+            std::string error;
+            if (!f.set(d.self(dst), j, reader, error)) {
+                log::warning("Instantiate: field " + d.name() + "." + f.name + " of '" + dst->gameObject().name() +
+                             "' not copied: " + error);
+            }
+        }
+        dst->onFieldsChanged();
+    }
+    if (parent) root.transform().setParent(parent, false);
+    // the tree was built while held: bring activity flags up to date before the lifecycle runs
+    {
+        std::vector<GameObject*> a, d;
+        Transform* p = root.transform().parent();
+        refreshActive(root, p ? p->gameObject().activeInHierarchy_ : true, a, d);
+    }
+    releaseLifecycle();
+    return root;
+}
+
+GameObject& World::instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+    holdLifecycle();
+    GameObject& g = instantiate(original, parent);
+    g.transform().setPositionAndRotation(position, rotation);
+    releaseLifecycle();
+    return g;
+}
+
+// -- destroy -------------------------------------------------------------------------------------
+
+void World::destroy(Object& object, float delay) {
+    if (delay <= 0.0f) {
+        if (object.destroyPending_) return;
+        object.destroyPending_ = true;
+    }
+    pendingDestroys_.push_back(PendingDestroy{Ref<Object>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void World::destroyImmediate(Object& object) {
+    if (inFrame_) {
+        // removing mid-phase would pull objects out from under the running dispatch
+        destroy(object);
+        return;
+    }
+    if (auto* g = dynamic_cast<GameObject*>(&object)) removeObjectNow(*g);
+    else if (auto* c = dynamic_cast<Component*>(&object)) removeComponentNow(*c);
+}
+
+void World::flushDestroys() {
+    for (int guard = 0; guard < 64 && !pendingDestroys_.empty(); ++guard) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : pendingDestroys_) {
+            (p.due <= time_.time + kTimeTolerance ? due : later).push_back(p);
+        }
+        if (due.empty()) break;
+        pendingDestroys_ = std::move(later);
+        for (auto& p : due) {
+            Object* o = p.object.get();
+            if (!o) continue;
+            if (auto* g = dynamic_cast<GameObject*>(o)) {
+                removeObjectNow(*g);
+            } else if (auto* t = dynamic_cast<Transform*>(o)) {
+                log::error("Destroying a transform is not allowed; destroy its object instead ('" + t->gameObject().name() + "').");
+                t->destroyPending_ = false;
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                removeComponentNow(*c);
+            } else {
+                log::warning("Cannot destroy '" + o->name() + "': not a scene object.");
+            }
+        }
+    }
+}
+
+void World::removeObjectNow(GameObject& object) {
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{&object.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(&t->gameObject());
+        const auto& ch = t->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* g : tree) g->destroyPending_ = true;
+    for (GameObject* g : tree) {
+        for (const auto& c : g->components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) disableBehaviour(*b);
+        }
+    }
+    for (GameObject* g : tree) {
+        for (const auto& c : g->components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->created_) {
+                guarded(b, "onDestroy", [&] { b->onDestroy(); });
+            }
+        }
+    }
+    std::unordered_set<const void*> gone;
+    for (GameObject* g : tree) {
+        for (WorldSystem* s : systemOrder_) s->objectRemoved(*g);
+        for (const auto& c : g->components()) {
+            scheduler_.stopAll(*c);
+            c->onDetached();
+            gone.insert(c.get());
+        }
+        gone.insert(g);
+    }
+    if (Transform* p = object.transform().parent()) {
+        std::erase(p->children_, &object.transform());
+        object.transform().parent_ = nullptr;
+    }
+    std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(static_cast<Component*>(b)) > 0; });
+    std::erase_if(pendingStart_, [&](Behaviour* b) { return gone.count(static_cast<Component*>(b)) > 0; });
+    std::erase_if(heldObjects_, [&](GameObject* g) { return gone.count(g) > 0; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
+    // children first, so no object outlives a parent that still lists it
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = *it;
+        g->transform().children_.clear();
+        auto pos = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == g; });
+        if (pos != objects_.end()) objects_.erase(pos);
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
+}
+
+void World::removeComponentNow(Component& component) {
+    GameObject& g = component.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        if (b->enableCalled_) disableBehaviour(*b);
+        if (b->created_) guarded(b, "onDestroy", [&] { b->onDestroy(); });
+        std::erase(behaviours_, b);
+        std::erase(pendingStart_, b);
+    }
+    scheduler_.stopAll(component);
+    component.onDetached();
+    auto& list = g.components_;
+    auto pos = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (pos != list.end()) list.erase(pos);
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
+}
+
+// -- delayed calls -------------------------------------------------------------------------------
+
+void World::callLater(Behaviour& owner, std::string_view method, float seconds, float repeatRate) {
+    DelayedCall d;
+    d.owner = Ref<Behaviour>(owner);
+    d.method = std::string(method);
+    d.due = time_.time + std::max(0.0f, seconds);
+    d.repeat = repeatRate > 0.0f ? repeatRate : 0.0;
+    d.frame = static_cast<std::uint64_t>(time_.frameCount);
+    delayedCalls_.push_back(std::move(d));
+}
+
+void World::cancelCall(const Behaviour& owner, std::string_view method) {
+    for (auto& d : delayedCalls_) {
+        if (d.owner.get() == &owner && d.method == method) d.cancelled = true;
+    }
+}
+
+void World::cancelAllCalls(const Behaviour& owner) {
+    for (auto& d : delayedCalls_) {
+        if (d.owner.get() == &owner) d.cancelled = true;
+    }
+}
+
+bool World::isCalling(const Behaviour& owner, std::string_view method) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& d) {
+        return !d.cancelled && d.owner.get() == &owner && (method.empty() || d.method == method);
+    });
+}
+
+void World::runDelayedCalls() {
+    const std::size_t n = delayedCalls_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        DelayedCall& d = delayedCalls_[i];
+        if (d.cancelled) continue;
+        Behaviour* b = d.owner.get();
+        if (!b) {
+            d.cancelled = true;
+            continue;
+        }
+        if (static_cast<std::uint64_t>(time_.frameCount) <= d.frame || time_.time + kTimeTolerance < d.due) continue;
+        const std::string method = d.method;
+        if (d.repeat > 0.0) delayedCalls_[i].due += delayedCalls_[i].repeat;
+        else delayedCalls_[i].cancelled = true;
+        invoke(*b, method, Value{}, true);
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || d.owner.isNull(); });
+}
+
+void World::atEndOfFrame(std::function<void()> action) {
+    if (!inFrame_) {
+        action();
+        flushDestroys();
+        return;
+    }
+    endOfFrameActions_.push_back(std::move(action));
+}
+
+// -- systems -------------------------------------------------------------------------------------
+
+void World::addSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+    WorldSystem* raw = system.get();
+    systems_.emplace(type, std::move(system));
+    systemOrder_.push_back(raw);
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+}
+
+// -- shorthands ----------------------------------------------------------------------------------
+
+void destroy(Object& object, float delay) { World::require().destroy(object, delay); }
+GameObject& instantiate(const GameObject& original, Transform* parent) {
+    return World::require().instantiate(original, parent);
+}
+GameObject& instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return World::require().instantiate(original, position, rotation, parent);
+}
+void dontDestroyOnLoad(GameObject& object) { World::require().markSurvivesLoads(object); }
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+// The running engine: objects, scenes, the frame loop, time, sequences, delayed calls and systems.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/sequence.hpp"
+
+namespace engine {
+
+class Asset;
+
+/// An engine module that takes part in the frame (input, physics, animation, navigation...).
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    /// Lower runs first within a phase.
+    virtual int order() const { return 0; }
+    /// Phase 1: latch the frame's input.
+    virtual void beginFrame() {}
+    /// Phase 2, once per physics step, after every onPhysicsStep: step and report contacts.
+    virtual void physicsStep(float /*dt*/) {}
+    /// Phase 5: animators advance and fire their events.
+    virtual void animate(float /*dt*/) {}
+    /// Phase 5, after animation: navigation agents move.
+    virtual void navigate(float /*dt*/) {}
+    /// After phase 8, when destroys and scene changes have taken effect.
+    virtual void endFrame() {}
+    /// An object is about to be removed for good.
+    virtual void objectRemoved(GameObject& /*object*/) {}
+    /// A scene finished loading and its objects had onCreate and onEnable (the nav mesh is built here).
+    virtual void sceneLoaded(Scene& /*scene*/) {}
+};
+
+struct TimeState {
+    double time = 0.0;
+    double fixedTime = 0.0;
+    double unscaledTime = 0.0;
+    double realTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double accumulator = 0.0;
+    int frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world that static lookups (Time, GameObject::find...) use: the most recently created.
+    static World* current();
+    static World& require();
+
+    // -- frames --
+    /// Runs one frame of the given real duration, in the documented phase order.
+    void step(float frameSeconds);
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+    /// Advances the real-time clock without a frame (a hitch, or time spent loading).
+    void advanceRealTime(float seconds);
+
+    // -- scenes --
+    Scene& createScene(std::string name, int buildIndex = -1, bool dormant = false);
+    Scene& activeScene() { return *activeScene_; }
+    void setActiveScene(Scene& scene);
+    /// The scene that holds objects marked to survive scene loads.
+    Scene& survivorScene() { return *survivorScene_; }
+    std::vector<Scene*> loadedScenes() const;
+    Scene* findScene(std::string_view name) const;
+    /// Removes every object of the scene (at once; call between frames or from an end-of-frame action).
+    void unloadScene(Scene& scene);
+
+    // -- objects --
+    GameObject& createObject(std::string name, Scene* scene = nullptr);
+    /// Clones an object (a prefab's template or a live object) with its children, components and fields.
+    GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    /// Deferred to the end of the frame (or `delay` seconds of scaled time later); twice is harmless.
+    void destroy(Object& object, float delay = 0.0f);
+    void destroyImmediate(Object& object);
+    void markSurvivesLoads(GameObject& object);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    /// While held, new objects and components get no lifecycle calls; when the last hold ends, every
+    /// object made meanwhile gets onCreate, then onEnable, in creation order (scene loads, instantiate).
+    void holdLifecycle();
+    void releaseLifecycle();
+
+    // -- sequences, delayed calls, end-of-frame actions --
+    SequenceScheduler& sequences() { return scheduler_; }
+    void callLater(Behaviour& owner, std::string_view method, float seconds, float repeatRate);
+    void cancelCall(const Behaviour& owner, std::string_view method);
+    void cancelAllCalls(const Behaviour& owner);
+    bool isCalling(const Behaviour& owner, std::string_view method) const;
+    /// Runs in phase 8 (scene replacement); immediately when no frame is running.
+    void atEndOfFrame(std::function<void()> action);
+    bool inFrame() const { return inFrame_; }
+
+    // -- systems --
+    template <class T>
+    T& system() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        addSystem(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    /// Tells every system that a scene finished loading (the scene manager calls this).
+    void notifySceneLoaded(Scene& scene);
+
+    /// Calls onApplicationFocus on every active behaviour.
+    void applicationFocus(bool focused);
+
+    // -- guarded calls --
+    /// Runs a callback of a component; an exception is logged with the component and method name and
+    /// only that callback is abandoned.
+    template <class F>
+    bool guarded(const Component* component, std::string_view method, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            reportCallbackError(component, method, e.what());
+        } catch (...) {
+            reportCallbackError(component, method, "unknown exception");
+        }
+        return false;
+    }
+    void reportCallbackError(const Object* owner, std::string_view method, std::string_view message);
+
+    /// Calls a registered method on one component; false when it has none or the value does not fit.
+    bool invoke(Component& component, std::string_view method, const Value& value, bool logMissing);
+
+    // internal: used by GameObject, Behaviour and Transform
+    void behaviourEnabledChanged(Behaviour& b);
+    void componentAttached(Component& c);
+    void activationChanged(GameObject& root);
+    std::uint64_t nextOrder() { return ++orderCounter_; }
+
+private:
+    struct DelayedCall {
+        Ref<Behaviour> owner;
+        std::string method;
+        double due = 0.0;
+        double repeat = 0.0;
+        std::uint64_t frame = 0;
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due = 0.0;
+    };
+
+    void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    void runPendingStarts();
+    void dispatch(void (Behaviour::*hook)(), const char* name);
+    void runDelayedCalls();
+    void flushDestroys();
+    void removeObjectNow(GameObject& object);
+    void removeComponentNow(Component& component);
+    void createAndEnable(const std::vector<GameObject*>& objects);
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void refreshActive(GameObject& object, bool parentActive, std::vector<GameObject*>& activated,
+                       std::vector<GameObject*>& deactivated);
+
+    TimeState time_;
+    SequenceClock clock_;
+    SequenceScheduler scheduler_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* survivorScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::function<void()>> endOfFrameActions_;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+    int lifecycleHolds_ = 0;
+    std::vector<GameObject*> heldObjects_;
+    std::uint64_t orderCounter_ = 0;
+    bool inFrame_ = false;
+    World* previous_ = nullptr;
+};
+
+/// Shorthands on the current world.
+void destroy(Object& object, float delay = 0.0f);
+GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+template <class T>
+T& instantiate(const T& component, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+    GameObject& clone = instantiate(component.gameObject(), position, rotation, parent);
+    return *clone.template getComponent<T>();
+}
+void dontDestroyOnLoad(GameObject& object);
+
+}  // namespace engine

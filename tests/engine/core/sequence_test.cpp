@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/time.hpp"
+#include "engine/testing/test_world.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Waiter : Behaviour {
+    int stage = 0;
+    int resumedFrame = -1;
+
+    Sequence waitFor(WaitRequest w) {
+        stage = 1;
+        co_await std::move(w);
+        stage = 2;
+        resumedFrame = Time::frameCount();
+    }
+    Sequence loop() {
+        for (;;) {
+            ++stage;
+            co_await nextFrame();
+        }
+    }
+    Sequence nested() {
+        stage = 1;
+        co_await child();
+        stage = 3;
+    }
+    Sequence child() {
+        co_await seconds(0.05f);
+        stage = 2;
+    }
+    static void describe(TypeInfo<Waiter>& t) { t.sequence("loop", &Waiter::loop); }
+};
+
+struct SequenceTest : ::testing::Test {
+    engine::testing::TestWorld tw{0.02f};
+    Waiter* w = nullptr;
+    void SetUp() override {
+        w = &tw.create("waiter").addComponent<Waiter>();
+        tw.step();
+    }
+};
+
+}  // namespace
+
+TEST_F(SequenceTest, FirstSegmentRunsInsideStart) {
+    w->startSequence(w->waitFor(nextFrame()));
+    EXPECT_EQ(w->stage, 1);
+}
+
+TEST_F(SequenceTest, ShortSecondsWaitStillLastsAFrame) {
+    const int startFrame = Time::frameCount();
+    w->startSequence(w->waitFor(seconds(0.01f)));
+    tw.step();
+    EXPECT_EQ(w->stage, 2);
+    EXPECT_EQ(w->resumedFrame, startFrame + 1);
+}
+
+TEST_F(SequenceTest, SecondsWaitResumesInTheFirstFrameAtOrAfterItsTime) {
+    w->startSequence(w->waitFor(seconds(0.1f)));
+    tw.step(4);
+    EXPECT_EQ(w->stage, 1);
+    tw.step();
+    EXPECT_EQ(w->stage, 2);
+}
+
+TEST_F(SequenceTest, ScaledWaitFreezesAtTimeScaleZeroButRealTimeWaitGoesOn) {
+    auto& other = w->gameObject().addComponent<Waiter>();
+    Time::setTimeScale(0.0f);
+    w->startSequence(w->waitFor(seconds(0.05f)));
+    other.startSequence(other.waitFor(realSeconds(0.05f)));
+    tw.step(10);
+    EXPECT_EQ(w->stage, 1);
+    EXPECT_EQ(other.stage, 2);
+    Time::setTimeScale(1.0f);
+    tw.step(3);
+    EXPECT_EQ(w->stage, 2);
+}
+
+TEST_F(SequenceTest, PhysicsStepWaitResumesAfterTheNextStep) {
+    tw.setFrameTime(0.01f);  // a physics step every other frame
+    w->startSequence(w->waitFor(physicsStep()));
+    int frames = 0;
+    while (w->stage != 2 && frames < 5) {
+        tw.step();
+        ++frames;
+    }
+    EXPECT_EQ(w->stage, 2);
+    EXPECT_LE(frames, 2);
+}
+
+TEST_F(SequenceTest, ConditionWaitsResumeInTheFirstLaterFrameTheyAllow) {
+    bool open = true;
+    w->startSequence(w->waitFor(until([&] { return open; })));
+    EXPECT_EQ(w->stage, 1) << "never resumes inside its own frame";
+    tw.step();
+    EXPECT_EQ(w->stage, 2);
+
+    auto& other = w->gameObject().addComponent<Waiter>();
+    other.startSequence(other.waitFor(whileTrue([&] { return open; })));
+    tw.step(3);
+    EXPECT_EQ(other.stage, 1);
+    open = false;
+    tw.step();
+    EXPECT_EQ(other.stage, 2);
+}
+
+TEST_F(SequenceTest, AwaitedSequenceRunsToItsEndBeforeTheCallerGoesOn) {
+    w->startSequence(w->nested());
+    EXPECT_EQ(w->stage, 1);
+    tw.step(3);
+    EXPECT_EQ(w->stage, 3);
+}
+
+TEST_F(SequenceTest, StopByNameStopsEveryInstanceAndNothingElse) {
+    auto& other = w->gameObject().addComponent<Waiter>();
+    w->startSequence("loop");
+    w->startSequence("loop");
+    w->startSequence("other", w->loop());
+    other.startSequence("loop");
+    tw.step();
+    const int before = w->stage, otherBefore = other.stage;
+    w->stopSequence("loop");
+    EXPECT_FALSE(w->isSequenceRunning("loop"));
+    EXPECT_TRUE(w->isSequenceRunning("other"));
+    tw.step();
+    EXPECT_EQ(w->stage, before + 1) << "only the sequence under another name went on";
+    EXPECT_EQ(other.stage, otherBefore + 1) << "the same name on another component is untouched";
+}
+
+TEST_F(SequenceTest, SequencesEndOnDeactivationButNotOnDisabling) {
+    w->startSequence("loop");
+    w->setEnabled(false);
+    tw.step();
+    EXPECT_TRUE(w->isSequenceRunning("loop"));
+    const int stage = w->stage;
+    w->gameObject().setActive(false);
+    EXPECT_FALSE(w->isSequenceRunning("loop"));
+    w->gameObject().setActive(true);
+    tw.step(2);
+    EXPECT_EQ(w->stage, stage);
+}
+
+TEST_F(SequenceTest, SequenceStoppingItselfEndsAtItsNextWait) {
+    struct SelfStop : Behaviour {
+        int after = 0;
+        Sequence run() {
+            stopSequence("run");
+            ++after;  // the current segment still completes
+            co_await nextFrame();
+            ++after;
+        }
+    };
+    auto& s = w->gameObject().addComponent<SelfStop>();
+    s.startSequence("run", s.run());
+    tw.step(2);
+    EXPECT_EQ(s.after, 1);
+}
+
+TEST_F(SequenceTest, ExceptionInASequenceIsLoggedAndEndsOnlyThatSequence) {
+    struct Thrower : Behaviour {
+        Sequence run() {
+            co_await nextFrame();
+            Ref<GameObject> none;
+            none->setActive(false);
+        }
+    };
+    auto& t = w->gameObject().addComponent<Thrower>();
+    t.startSequence("run", t.run());
+    w->startSequence("loop");
+    tw.step(2);
+    EXPECT_TRUE(tw.logContains("Thrower.run on 'waiter'")) << tw.logText();
+    EXPECT_FALSE(t.isSequenceRunning("run"));
+    EXPECT_TRUE(w->isSequenceRunning("loop"));
+}
+
+TEST_F(SequenceTest, DestroyingTheOwnerEndsItsSequences) {
+    w->startSequence("loop");
+    destroy(w->gameObject());
+    tw.step(2);
+    EXPECT_EQ(tw.world().sequences().runningCount(), 0);
+}
