@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"

@@ -68,7 +68,7 @@ void World::step(float frameSeconds) {
     clock_.realTime = t.realTime;
 
     // 1. input
-    for (WorldSystem* s : systemOrder_) s->beginFrame();
+    for (WorldSystem* s : systemsSnapshot()) s->beginFrame();
 
     // 2. physics steps from accumulated scaled time
     t.accumulator += scaled;
@@ -79,7 +79,7 @@ void World::step(float frameSeconds) {
         t.inPhysicsStep = true;
         runPendingStarts();
         dispatch(&Behaviour::onPhysicsStep, "onPhysicsStep");
-        for (WorldSystem* s : systemOrder_) s->physicsStep(static_cast<float>(fixed));
+        for (WorldSystem* s : systemsSnapshot()) s->physicsStep(static_cast<float>(fixed));
         ++clock_.physicsSteps;
         scheduler_.resumePhysicsStep();
         t.inPhysicsStep = false;
@@ -94,8 +94,8 @@ void World::step(float frameSeconds) {
     scheduler_.resumeFrame();
 
     // 5. animation, then navigation
-    for (WorldSystem* s : systemOrder_) s->animate(scaled);
-    for (WorldSystem* s : systemOrder_) s->navigate(scaled);
+    for (WorldSystem* s : systemsSnapshot()) s->animate(scaled);
+    for (WorldSystem* s : systemsSnapshot()) s->navigate(scaled);
 
     // 6.
     dispatch(&Behaviour::onLateFrame, "onLateFrame");
@@ -119,7 +119,7 @@ void World::step(float frameSeconds) {
         flushDestroys();
     }
     inFrame_ = false;
-    for (WorldSystem* s : systemOrder_) s->endFrame();
+    for (WorldSystem* s : systemsSnapshot()) s->endFrame();
 }
 
 void World::advanceRealTime(float seconds) {
@@ -385,7 +385,7 @@ void World::activationChanged(GameObject& root) {
 }
 
 void World::notifySceneLoaded(Scene& scene) {
-    for (WorldSystem* s : systemOrder_) s->sceneLoaded(scene);
+    for (WorldSystem* s : systemsSnapshot()) s->sceneLoaded(scene);
 }
 
 void World::applicationFocus(bool focused) {
@@ -588,7 +588,7 @@ void World::removeObjectNow(GameObject& object) {
     }
     std::unordered_set<const void*> gone;
     for (GameObject* g : tree) {
-        for (WorldSystem* s : systemOrder_) s->objectRemoved(*g);
+        for (WorldSystem* s : systemsSnapshot()) s->objectRemoved(*g);
         for (const auto& c : g->components()) {
             scheduler_.stopAll(*c);
             c->onDetached();
@@ -689,6 +689,11 @@ void World::atEndOfFrame(std::function<void()> action) {
 }
 
 // -- systems -------------------------------------------------------------------------------------
+
+std::vector<WorldSystem*> World::systemsSnapshot() const {
+    // a system created from inside a phase (first use from a callback) joins from the next phase on
+    return systemOrder_;
+}
 
 void World::addSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
     WorldSystem* raw = system.get();

@@ -174,6 +174,7 @@ private:
     };
 
     void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    std::vector<WorldSystem*> systemsSnapshot() const;
     void runPendingStarts();
     void dispatch(void (Behaviour::*hook)(), const char* name);
     void runDelayedCalls();

@@ -1,10 +1,13 @@
 #include "engine/testing/test_world.hpp"
 
+#include "engine/input/input_system.hpp"
+
 namespace engine::testing {
 
 TestWorld::TestWorld(float frameSeconds) : frameSeconds_(frameSeconds) {
     log::setSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
     world_ = std::make_unique<World>();
+    world_->system<InputSystem>();  // present from the first frame, as in the runner
 }
 
 TestWorld::~TestWorld() {
