@@ -1,0 +1,26 @@
+#include "engine/animation/animation_types.hpp"
+
+#include "engine/animation/animation.hpp"
+#include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
+#include "engine/core/asset_types.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace engine {
+
+void registerAnimationTypes() {
+    TypeRegistry::add<AnimatorParameterValue>("AnimatorParameterValue");
+    TypeRegistry::add<AnimatorLayerValue>("AnimatorLayerValue");
+    TypeRegistry::add<AnimationStateValue>("AnimationStateValue");
+    TypeRegistry::add<Animator>("Animator");
+    TypeRegistry::add<Animation>("Animation");
+    AssetTypes::add("AnimatorController", [](const Json& doc, std::string& error) -> std::shared_ptr<Asset> {
+        return AnimatorController::fromJson(doc, error);
+    });
+    AssetTypes::add("AnimationClip", [](const Json& doc, std::string& error) -> std::shared_ptr<Asset> {
+        return AnimationClip::fromJson(doc, error);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,610 @@
+#include "engine/animation/animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animation_system.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+namespace {
+constexpr float kDurationTolerance = 1e-6f;
+
+const char* accessName(int access) {
+    static const char* const kNames[] = {"Float", "Int", "Bool", "Trigger"};
+    return kNames[access];
+}
+}  // namespace
+
+// -- snapshots -----------------------------------------------------------------------------------
+
+bool AnimatorStateInfo::isName(std::string_view nameOrPath) const {
+    if (name.empty()) return false;
+    if (nameOrPath == name) return true;
+    return nameOrPath.size() == layerName.size() + 1 + name.size() && nameOrPath.substr(0, layerName.size()) == layerName &&
+           nameOrPath[layerName.size()] == '.' && nameOrPath.substr(layerName.size() + 1) == name;
+}
+
+bool AnimatorStateInfo::isTag(std::string_view t) const { return !name.empty() && tag == t; }
+
+bool AnimatorTransitionInfo::isName(std::string_view n) const {
+    if (to.empty()) return false;
+    return n == from + " -> " + to || n == layerName + "." + from + " -> " + layerName + "." + to;
+}
+
+void AnimatorParameterValue::describe(TypeInfo<AnimatorParameterValue>& t) {
+    t.field("name", &AnimatorParameterValue::name);
+    t.field("value", &AnimatorParameterValue::value);
+}
+
+void AnimatorLayerValue::describe(TypeInfo<AnimatorLayerValue>& t) {
+    t.field("name", &AnimatorLayerValue::name);
+    t.field("weight", &AnimatorLayerValue::weight);
+    t.field("state", &AnimatorLayerValue::state);
+    t.field("normalizedTime", &AnimatorLayerValue::normalizedTime);
+    t.field("nextState", &AnimatorLayerValue::nextState);
+}
+
+// -- type table ----------------------------------------------------------------------------------
+
+void Animator::describe(TypeInfo<Animator>& t) {
+    t.property("controller", &Animator::controller, &Animator::setController);
+    t.field("speed", &Animator::speed);
+    t.field("applyRootMotion", &Animator::applyRootMotion);
+    t.field("updateMode", &Animator::updateMode);
+    t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    t.property("parameters", &Animator::parameterValues, &Animator::setParameterValues);
+    t.property("layers", &Animator::layerValues, &Animator::setLayerValues);
+    t.method("SetTrigger", &Animator::setTriggerByName);
+    t.method("ResetTrigger", &Animator::resetTriggerByName);
+    t.method("Play", &Animator::playByName);
+    t.method("Rebind", &Animator::rebind);
+}
+
+// -- lifecycle -----------------------------------------------------------------------------------
+
+void Animator::onAttached() { gameObject().world().system<AnimationSystem>().add(*this); }
+
+void Animator::onDetached() {
+    if (auto* s = gameObject().world().findSystem<AnimationSystem>()) s->remove(*this);
+}
+
+void Animator::onEnable() {
+    if (wasDisabled_ && !keepStateOnDisable) rebind();
+    wasDisabled_ = false;
+}
+
+void Animator::onDisable() { wasDisabled_ = true; }
+
+void Animator::setController(std::shared_ptr<AnimatorController> controller) {
+    controller_ = std::move(controller);
+    warnedNoController_ = false;
+    rebind();
+}
+
+void Animator::rebind() {
+    values_.clear();
+    layers_.clear();
+    reportedEvents_.clear();
+    if (!controller_) return;
+    for (const AnimatorParameterDef& p : controller_->parameters()) {
+        ParameterValue v;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.defaultBool;
+        values_.push_back(v);
+    }
+    for (const AnimatorLayerDef& l : controller_->layers()) {
+        LayerState s;
+        s.state = l.defaultState;
+        s.weight = l.defaultWeight;
+        layers_.push_back(s);
+    }
+}
+
+bool Animator::warnNoController() const {
+    if (controller_) return false;
+    if (!warnedNoController_) {
+        warnedNoController_ = true;
+        log::warning("Animator on '" + gameObject().name() + "' is not playing an AnimatorController");
+    }
+    return true;
+}
+
+// -- parameters ----------------------------------------------------------------------------------
+
+int Animator::parameterIndex(std::string_view name) const { return controller_ ? controller_->findParameter(name) : -1; }
+int Animator::parameterIndex(int hash) const { return controller_ ? controller_->findParameterByHash(hash) : -1; }
+
+void Animator::warnMissingParameter(std::string_view name) const {
+    if (warnNoController()) return;
+    log::warning("Parameter '" + std::string(name) + "' does not exist.");
+}
+
+const Animator::ParameterValue* Animator::parameter(int index, ParameterAccess access, std::string_view nameForLog) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) {
+        warnMissingParameter(nameForLog);
+        return nullptr;
+    }
+    const AnimatorParameterType type = controller_->parameters()[index].type;
+    bool fits = false;
+    switch (access) {
+        case ParameterAccess::Float: fits = type == AnimatorParameterType::Float; break;
+        case ParameterAccess::Int: fits = type == AnimatorParameterType::Int; break;
+        case ParameterAccess::Bool:
+        case ParameterAccess::Trigger:
+            fits = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+            break;
+    }
+    if (!fits) {
+        log::warning("Parameter '" + controller_->parameters()[index].name + "' is not a " +
+                     accessName(static_cast<int>(access)) + " parameter.");
+        return nullptr;
+    }
+    return &values_[index];
+}
+
+Animator::ParameterValue* Animator::parameter(int index, ParameterAccess access, std::string_view nameForLog) {
+    return const_cast<ParameterValue*>(std::as_const(*this).parameter(index, access, nameForLog));
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Float, name)) p->f = value;
+}
+void Animator::setFloat(int hash, float value) {
+    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Float, std::to_string(hash))) p->f = value;
+}
+float Animator::getFloat(std::string_view name) const {
+    const auto* p = parameter(parameterIndex(name), ParameterAccess::Float, name);
+    return p ? p->f : 0.0f;
+}
+float Animator::getFloat(int hash) const {
+    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Float, std::to_string(hash));
+    return p ? p->f : 0.0f;
+}
+void Animator::setInt(std::string_view name, int value) {
+    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Int, name)) p->i = value;
+}
+void Animator::setInt(int hash, int value) {
+    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Int, std::to_string(hash))) p->i = value;
+}
+int Animator::getInt(std::string_view name) const {
+    const auto* p = parameter(parameterIndex(name), ParameterAccess::Int, name);
+    return p ? p->i : 0;
+}
+int Animator::getInt(int hash) const {
+    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Int, std::to_string(hash));
+    return p ? p->i : 0;
+}
+void Animator::setBool(std::string_view name, bool value) {
+    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Bool, name)) p->b = value;
+}
+void Animator::setBool(int hash, bool value) {
+    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Bool, std::to_string(hash))) p->b = value;
+}
+bool Animator::getBool(std::string_view name) const {
+    const auto* p = parameter(parameterIndex(name), ParameterAccess::Bool, name);
+    return p ? p->b : false;
+}
+bool Animator::getBool(int hash) const {
+    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Bool, std::to_string(hash));
+    return p ? p->b : false;
+}
+void Animator::setTrigger(std::string_view name) {
+    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Trigger, name)) p->b = true;
+}
+void Animator::setTrigger(int hash) {
+    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Trigger, std::to_string(hash))) p->b = true;
+}
+void Animator::resetTrigger(std::string_view name) {
+    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Trigger, name)) p->b = false;
+}
+void Animator::resetTrigger(int hash) {
+    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Trigger, std::to_string(hash))) p->b = false;
+}
+
+int Animator::parameterCount() const { return static_cast<int>(values_.size()); }
+
+std::vector<AnimatorParameterInfo> Animator::parameters() const {
+    std::vector<AnimatorParameterInfo> out;
+    if (!controller_) return out;
+    for (const AnimatorParameterDef& p : controller_->parameters()) out.push_back({p.name, p.nameHash, p.type});
+    return out;
+}
+
+bool Animator::hasParameter(std::string_view name) const { return parameterIndex(name) >= 0; }
+
+std::vector<AnimatorParameterValue> Animator::parameterValues() const {
+    std::vector<AnimatorParameterValue> out;
+    if (!controller_) return out;
+    const auto& defs = controller_->parameters();
+    for (std::size_t i = 0; i < defs.size() && i < values_.size(); ++i) {
+        float v = 0.0f;
+        switch (defs[i].type) {
+            case AnimatorParameterType::Float: v = values_[i].f; break;
+            case AnimatorParameterType::Int: v = static_cast<float>(values_[i].i); break;
+            case AnimatorParameterType::Bool:
+            case AnimatorParameterType::Trigger: v = values_[i].b ? 1.0f : 0.0f; break;
+        }
+        out.push_back({defs[i].name, v});
+    }
+    return out;
+}
+
+void Animator::setParameterValues(const std::vector<AnimatorParameterValue>& values) {
+    for (const AnimatorParameterValue& v : values) {
+        const int i = parameterIndex(v.name);
+        if (i < 0 || static_cast<std::size_t>(i) >= values_.size()) {
+            warnMissingParameter(v.name);
+            continue;
+        }
+        switch (controller_->parameters()[i].type) {
+            case AnimatorParameterType::Float: values_[i].f = v.value; break;
+            case AnimatorParameterType::Int: values_[i].i = static_cast<int>(v.value); break;
+            case AnimatorParameterType::Bool:
+            case AnimatorParameterType::Trigger: values_[i].b = v.value != 0.0f; break;
+        }
+    }
+}
+
+// -- layers --------------------------------------------------------------------------------------
+
+int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
+
+std::string Animator::getLayerName(int layer) const {
+    if (!controller_ || layer < 0 || layer >= layerCount()) return {};
+    return controller_->layers()[layer].name;
+}
+
+int Animator::getLayerIndex(std::string_view name) const { return controller_ ? controller_->findLayer(name) : -1; }
+
+float Animator::getLayerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return layers_[layer].weight;
+}
+
+void Animator::setLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= layerCount()) {
+        if (!warnNoController()) log::warning("Animator.SetLayerWeight: layer " + std::to_string(layer) + " does not exist");
+        return;
+    }
+    layers_[layer].weight = weight;
+}
+
+std::vector<AnimatorLayerValue> Animator::layerValues() const {
+    std::vector<AnimatorLayerValue> out;
+    for (int i = 0; i < layerCount(); ++i) {
+        const LayerState& l = layers_[i];
+        AnimatorLayerValue v;
+        v.name = getLayerName(i);
+        v.weight = l.weight;
+        if (const AnimatorStateDef* s = stateDef(i, l.state)) v.state = s->name;
+        v.normalizedTime = static_cast<float>(l.time);
+        if (const AnimatorStateDef* n = stateDef(i, l.next)) v.nextState = n->name;
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+void Animator::setLayerValues(const std::vector<AnimatorLayerValue>& values) {
+    for (const AnimatorLayerValue& v : values) {
+        const int li = getLayerIndex(v.name);
+        if (li < 0 || li >= layerCount()) {
+            if (!warnNoController()) log::warning("Animator: layer '" + v.name + "' does not exist");
+            continue;
+        }
+        layers_[li].weight = v.weight;
+        if (v.state.empty()) continue;
+        const int s = controller_->layers()[li].findState(v.state);
+        if (s < 0) {
+            log::warning("Animator.Play: state '" + v.state + "' could not be found");
+            continue;
+        }
+        jump(li, s, v.normalizedTime);
+    }
+}
+
+// -- states --------------------------------------------------------------------------------------
+
+const AnimatorStateDef* Animator::stateDef(int layer, int state) const {
+    if (!controller_ || layer < 0 || static_cast<std::size_t>(layer) >= controller_->layers().size()) return nullptr;
+    const auto& states = controller_->layers()[layer].states;
+    if (state < 0 || static_cast<std::size_t>(state) >= states.size()) return nullptr;
+    return &states[state];
+}
+
+double Animator::rate(int layer, int state) const {
+    const AnimatorStateDef* s = stateDef(layer, state);
+    if (!s) return 0.0;
+    const float mult = s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
+                           ? values_[s->speedParameter].f
+                           : 1.0f;
+    return static_cast<double>(s->speed) * mult / s->length;
+}
+
+float Animator::stateSeconds(int layer, int state) const {
+    const AnimatorStateDef* s = stateDef(layer, state);
+    if (!s) return 0.0f;
+    const double r = std::abs(rate(layer, state));
+    return r > 0.0 ? static_cast<float>(1.0 / r) : s->length;
+}
+
+AnimatorStateInfo Animator::info(int layer, int state, double time) const {
+    AnimatorStateInfo i;
+    const AnimatorStateDef* s = stateDef(layer, state);
+    if (!s) return i;
+    i.name = s->name;
+    i.layerName = controller_->layers()[layer].name;
+    i.tag = s->tag;
+    i.fullPathHash = s->fullPathHash;
+    i.shortNameHash = s->shortNameHash;
+    i.nameHash = s->fullPathHash;
+    i.tagHash = s->tagHash;
+    i.normalizedTime = static_cast<float>(time);
+    i.length = stateSeconds(layer, state);
+    i.speed = s->speed;
+    i.speedMultiplier = s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
+                            ? values_[s->speedParameter].f
+                            : 1.0f;
+    i.loop = s->loop;
+    return i;
+}
+
+AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    return info(layer, layers_[layer].state, layers_[layer].time);
+}
+
+AnimatorStateInfo Animator::getNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount() || layers_[layer].next < 0) return {};
+    return info(layer, layers_[layer].next, layers_[layer].nextTime);
+}
+
+AnimatorTransitionInfo Animator::getAnimatorTransitionInfo(int layer) const {
+    AnimatorTransitionInfo t;
+    if (layer < 0 || layer >= layerCount() || layers_[layer].next < 0) return t;
+    const LayerState& l = layers_[layer];
+    const AnimatorStateDef* from = stateDef(layer, l.state);
+    const AnimatorStateDef* to = stateDef(layer, l.next);
+    if (!from || !to) return t;
+    t.from = from->name;
+    t.to = to->name;
+    t.layerName = controller_->layers()[layer].name;
+    t.nameHash = animatorHash(t.from + " -> " + t.to);
+    t.duration = l.duration;
+    t.normalizedTime = l.duration > 0.0f ? std::clamp(l.elapsed / l.duration, 0.0f, 1.0f) : 1.0f;
+    t.anyState = l.nextFromAny;
+    return t;
+}
+
+bool Animator::isInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
+}
+
+bool Animator::hasState(int layer, int stateHash) const {
+    if (!controller_ || layer < 0 || static_cast<std::size_t>(layer) >= controller_->layers().size()) return false;
+    return controller_->layers()[layer].findStateByHash(stateHash) >= 0;
+}
+
+bool Animator::resolveState(std::string_view name, int hash, bool byHash, int& layer, int& state, const char* call) const {
+    if (warnNoController()) return false;
+    const auto& layers = controller_->layers();
+    auto find = [&](int li) { return byHash ? layers[li].findStateByHash(hash) : layers[li].findState(name); };
+    const std::string what = byHash ? "with hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+    if (layer >= layerCount()) {
+        log::warning(std::string(call) + ": layer " + std::to_string(layer) + " does not exist");
+        return false;
+    }
+    if (layer < 0) {
+        for (int li = 0; li < layerCount(); ++li) {
+            if (const int s = find(li); s >= 0) {
+                layer = li;
+                state = s;
+                return true;
+            }
+        }
+    } else if (const int s = find(layer); s >= 0) {
+        state = s;
+        return true;
+    }
+    log::warning(std::string(call) + ": state " + what + " could not be found");
+    return false;
+}
+
+void Animator::jump(int layer, int state, float normalizedTime) {
+    LayerState& l = layers_[layer];
+    double time = normalizedTime;
+    if (std::isinf(normalizedTime) && normalizedTime < 0.0f) {
+        if (l.state == state) time = l.time;
+        else if (l.next == state) time = l.nextTime;
+        else time = 0.0;
+    }
+    if (l.state != state || time != l.time) l.freshState = true;
+    l.state = state;
+    l.time = time;
+    l.next = -1;
+}
+
+void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
+    int state = -1;
+    if (resolveState(stateName, 0, false, layer, state, "Animator.Play")) jump(layer, state, normalizedTime);
+}
+
+void Animator::play(int stateHash, int layer, float normalizedTime) {
+    int state = -1;
+    if (resolveState({}, stateHash, true, layer, state, "Animator.Play")) jump(layer, state, normalizedTime);
+}
+
+void Animator::fade(std::string_view stateName, float amount, bool fixed, int layer, float offset, const char* call) {
+    int state = -1;
+    if (!resolveState(stateName, 0, false, layer, state, call)) return;
+    LayerState& l = layers_[layer];
+    const bool fromCurrent = std::isinf(offset) && offset < 0.0f;
+    if (l.next == state) return;  // already fading there
+    if (fromCurrent && l.next < 0 && l.state == state) return;
+    const float seconds = fixed ? amount : amount * stateSeconds(layer, l.state);
+    startTransition(layer, state, seconds, fromCurrent ? 0.0f : offset, false);
+}
+
+void Animator::crossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTimeOffset) {
+    fade(stateName, normalizedDuration, false, layer, normalizedTimeOffset, "Animator.CrossFade");
+}
+
+void Animator::crossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTimeOffset) {
+    fade(stateName, seconds, true, layer, normalizedTimeOffset, "Animator.CrossFadeInFixedTime");
+}
+
+// -- advancing -----------------------------------------------------------------------------------
+
+bool Animator::conditionsHold(const AnimatorTransitionDef& t) const {
+    for (const AnimatorConditionDef& c : t.conditions) {
+        if (c.parameter < 0 || static_cast<std::size_t>(c.parameter) >= values_.size()) return false;
+        const ParameterValue& v = values_[c.parameter];
+        const AnimatorParameterType type = controller_->parameters()[c.parameter].type;
+        const float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = v.b; break;
+            case AnimatorConditionMode::IfNot: ok = !v.b; break;
+            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::exitReached(const AnimatorTransitionDef& t, int layer, double from, double to) const {
+    const AnimatorStateDef* s = stateDef(layer, layers_[layer].state);
+    if (!s) return false;
+    const double e = t.exitTime;
+    if (s->loop && e < 1.0) {
+        // a looping state offers the exit once per pass, when its time crosses k + exitTime
+        return to >= e && std::floor(to - e) > std::floor(from - e);
+    }
+    return to >= e;
+}
+
+void Animator::startTransition(int layer, int to, float seconds, float offset, bool fromAny) {
+    LayerState& l = layers_[layer];
+    if (seconds <= 0.0f) {
+        l.state = to;
+        l.time = offset;
+        l.next = -1;
+        l.freshState = true;
+        return;
+    }
+    l.next = to;
+    l.nextTime = offset;
+    l.freshNext = true;
+    l.elapsed = 0.0f;
+    l.duration = seconds;
+    l.nextFromAny = fromAny;
+}
+
+void Animator::beginTransition(int layer, const AnimatorTransitionDef& t) {
+    for (const AnimatorConditionDef& c : t.conditions) {
+        if (controller_->parameters()[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
+    }
+    const float seconds = t.fixedDuration ? t.duration : t.duration * stateSeconds(layer, layers_[layer].state);
+    startTransition(layer, t.to, seconds, t.offset, t.from == AnimatorTransitionDef::kAnyState);
+}
+
+void Animator::collectEvents(int layer, int state, double from, double to, bool includeFrom,
+                             std::vector<PendingEvent>& out) const {
+    const AnimatorStateDef* s = stateDef(layer, state);
+    if (!s || s->events.empty() || to < from) return;
+    std::vector<std::pair<double, const AnimationEvent*>> hits;
+    std::vector<double> points;
+    for (const AnimationEvent& e : s->events) {
+        points.clear();
+        animation_detail::crossings(from, to, e.time, s->loop ? 1.0 : 0.0, points, includeFrom);
+        for (double p : points) hits.emplace_back(p, &e);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& h : hits) out.push_back({layer, h.second});
+}
+
+void Animator::advance(float dt, std::vector<PendingEvent>& events) {
+    if (!controller_) return;
+    for (int li = 0; li < layerCount(); ++li) {
+        LayerState& l = layers_[li];
+        if (l.state < 0) continue;
+        // layers without weight still advance, but only weighted ones are heard through events
+        const bool fires = li == 0 || l.weight > 0.0f;
+        const double p = l.time;
+        l.time += dt * rate(li, l.state);
+        if (fires) collectEvents(li, l.state, p, l.time, l.freshState, events);
+        l.freshState = false;
+        double windowFrom = p;
+        double windowTo = l.time;
+        if (l.next >= 0) {
+            const double np = l.nextTime;
+            l.nextTime += dt * rate(li, l.next);
+            if (fires) collectEvents(li, l.next, np, l.nextTime, l.freshNext, events);
+            l.freshNext = false;
+            l.elapsed += std::abs(dt);
+            if (l.elapsed + kDurationTolerance < l.duration) continue;
+            l.state = l.next;
+            l.time = l.nextTime;
+            l.next = -1;
+            windowFrom = np;
+            windowTo = l.time;
+        }
+        const AnimatorLayerDef& def = controller_->layers()[li];
+        const AnimatorTransitionDef* chosen = nullptr;
+        for (const AnimatorTransitionDef& t : def.anyStateTransitions) {
+            if (t.to == l.state && !t.canTransitionToSelf) continue;
+            if ((!t.hasExitTime || exitReached(t, li, windowFrom, windowTo)) && conditionsHold(t)) {
+                chosen = &t;
+                break;
+            }
+        }
+        if (!chosen) {
+            for (const AnimatorTransitionDef& t : def.transitions) {
+                if (t.from != l.state) continue;
+                if ((!t.hasExitTime || exitReached(t, li, windowFrom, windowTo)) && conditionsHold(t)) {
+                    chosen = &t;
+                    break;
+                }
+            }
+        }
+        if (chosen) beginTransition(li, *chosen);
+    }
+}
+
+void Animator::update(float deltaTime) {
+    std::vector<PendingEvent> events;
+    advance(deltaTime * speed, events);
+    if (events.empty()) return;
+    const std::shared_ptr<AnimatorController> keep = controller_;  // receivers may swap it
+    const Ref<Animator> self(this);
+    for (const PendingEvent& e : events) {
+        if (!self || !isActiveAndEnabled()) break;
+        fireAnimationEvent(*this, *e.event, reportedEvents_);
+    }
+}
+
+void Animator::animate(float scaledDelta, float unscaledDelta) {
+    const Ref<Animator> self(this);
+    update(updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+    if (!self || !isActiveAndEnabled() || !controller_) return;
+    GameObject& g = gameObject();
+    std::vector<Ref<Component>> movers;
+    for (const auto& c : g.components()) {
+        if (c->type().method(kMoveMethod)) movers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& m : movers) {
+        if (Component* c = m.get()) g.world().invoke(*c, kMoveMethod, Value{}, false);
+    }
+}
+
+Vector3 Animator::rootPosition() const { return transform().position(); }
+Quaternion Animator::rootRotation() const { return transform().rotation(); }
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// The data of an animator: parameters, layers, states and transitions, loaded from JSON (FORMAT.md).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_event.hpp"
+#include "engine/core/asset.hpp"
+#include "engine/core/json.hpp"
+
+namespace engine {
+
+enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+
+struct AnimatorParameterDef {
+    std::string name;
+    int nameHash = 0;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    float defaultFloat = 0.0f;
+    int defaultInt = 0;
+    bool defaultBool = false;
+};
+
+struct AnimatorConditionDef {
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    int parameter = -1;  // index into the controller's parameters
+    float threshold = 0.0f;
+};
+
+struct AnimatorTransitionDef {
+    static constexpr int kAnyState = -1;
+    int from = kAnyState;  // state index in the layer, or kAnyState
+    int to = -1;
+    std::vector<AnimatorConditionDef> conditions;
+    bool hasExitTime = false;
+    /// Normalised time of the source state.
+    float exitTime = 1.0f;
+    /// Seconds when `fixedDuration`, otherwise a fraction of the source state's length.
+    float duration = 0.0f;
+    bool fixedDuration = true;
+    /// Normalised time at which the destination starts.
+    float offset = 0.0f;
+    /// For transitions from any state: may fire while the destination is already current.
+    bool canTransitionToSelf = false;
+};
+
+struct AnimatorStateDef {
+    std::string name;
+    std::string tag;
+    int shortNameHash = 0;
+    int fullPathHash = 0;
+    int tagHash = 0;
+    /// Seconds of the state's clip at speed 1.
+    float length = 1.0f;
+    bool loop = false;
+    float speed = 1.0f;
+    /// Index of a float parameter that multiplies the speed, or -1.
+    int speedParameter = -1;
+    /// At normalised times, sorted.
+    std::vector<AnimationEvent> events;
+};
+
+struct AnimatorLayerDef {
+    std::string name;
+    float defaultWeight = 0.0f;
+    std::vector<AnimatorStateDef> states;
+    int defaultState = 0;
+    /// Transitions from any state first, then those of each state, in file order.
+    std::vector<AnimatorTransitionDef> anyStateTransitions;
+    std::vector<AnimatorTransitionDef> transitions;
+
+    int findState(std::string_view nameOrPath) const;
+    int findStateByHash(int hash) const;
+};
+
+class AnimatorController : public Asset {
+public:
+    AnimatorController() = default;
+    explicit AnimatorController(std::string name) : Asset(std::move(name)) {}
+
+    /// The asset loader of kind "AnimatorController"; null with a reason for a malformed document.
+    static std::shared_ptr<AnimatorController> fromJson(const Json& document, std::string& error);
+
+    const std::vector<AnimatorParameterDef>& parameters() const { return parameters_; }
+    const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
+    int findParameter(std::string_view name) const;
+    int findParameterByHash(int hash) const;
+    int findLayer(std::string_view name) const;
+
+private:
+    std::vector<AnimatorParameterDef> parameters_;
+    std::vector<AnimatorLayerDef> layers_;
+};
+
+/// The hash of a state, tag or parameter name (what `Animator::stringToHash` returns).
+int animatorHash(std::string_view text);
+
+}  // namespace engine
