@@ -23,6 +23,8 @@ void Transform::describe(TypeInfo<Transform>& t) {
 
 void Transform::markChanged() { stamp_ = ++gChangeCounter; }
 
+unsigned long long Transform::globalChangeStamp() { return gChangeCounter; }
+
 unsigned long long Transform::changeStamp() const {
     unsigned long long s = stamp_;
     for (Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);

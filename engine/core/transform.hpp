@@ -77,6 +77,8 @@ public:
 
     /// Increases whenever this transform or an ancestor moves; systems compare it.
     unsigned long long changeStamp() const;
+    /// Increases whenever any transform moves or any object's activity changes.
+    static unsigned long long globalChangeStamp();
 
     static void describe(TypeInfo<Transform>& t);
 

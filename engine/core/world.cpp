@@ -366,6 +366,7 @@ void World::activationChanged(GameObject& root) {
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
     std::vector<GameObject*> activated, deactivated;
     refreshActive(root, parentActive, activated, deactivated);
+    if (!activated.empty() || !deactivated.empty()) root.transform().markChanged();  // systems re-sync
     for (GameObject* g : deactivated) {
         std::vector<Ref<Component>> comps;
         for (const auto& c : g->components()) comps.emplace_back(c.get());

@@ -1,0 +1,159 @@
+// Rays and sphere casts through the engine's physics queries against the same world queried with Bullet
+// directly: the cost of our layer (filters, start-overlap rules, result building) over the raw library.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/physics/physics_types.hpp"
+#include "engine/physics/sphere_collider.hpp"
+
+using namespace engine;
+
+namespace {
+
+/// A level-sized room: a mesh floor, 400 boxes (pillars and crates) and 100 spheres, on a few layers.
+struct BenchWorld {
+    std::unique_ptr<World> world;
+    std::vector<std::pair<Vector3, Vector3>> rays;  // origin, unit direction
+    PhysicsSystem* physics = nullptr;
+
+    BenchWorld() {
+        registerPhysicsTypes();
+        world = std::make_unique<World>();
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> u(-40.0f, 40.0f), h(0.2f, 3.0f), s(0.3f, 2.0f);
+        GameObject& floor = world->createObject("Floor");
+        floor.addComponent<MeshCollider>().setSharedMesh(Mesh::makePlane(100, 100));
+        for (int i = 0; i < 400; ++i) {
+            GameObject& g = world->createObject("Box");
+            g.transform().setPosition(Vector3(u(rng), h(rng), u(rng)));
+            g.transform().setEulerAngles(Vector3(0, u(rng) * 4.0f, 0));
+            g.setLayer(i % 4);
+            g.addComponent<BoxCollider>().setSize(Vector3(s(rng), s(rng) * 2.0f, s(rng)));
+        }
+        for (int i = 0; i < 100; ++i) {
+            GameObject& g = world->createObject("Ball");
+            g.transform().setPosition(Vector3(u(rng), h(rng), u(rng)));
+            g.addComponent<SphereCollider>().setRadius(s(rng) * 0.5f);
+        }
+        std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+        for (int i = 0; i < 1024; ++i) {
+            Vector3 dir(d(rng), d(rng) * 0.3f, d(rng));
+            if (dir.sqrMagnitude() < 1e-4f) dir = Vector3::forward();
+            rays.emplace_back(Vector3(u(rng), 1.5f, u(rng)), dir.normalized());
+        }
+        physics = &world->system<PhysicsSystem>();
+        physics->sync();
+    }
+};
+
+BenchWorld& bench() {
+    static BenchWorld w;
+    return w;
+}
+
+constexpr float kLength = 30.0f;
+constexpr float kRadius = 0.3f;
+
+void BM_RaycastEngine(benchmark::State& state) {
+    BenchWorld& w = bench();
+    std::size_t i = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        benchmark::DoNotOptimize(Physics::raycast(o, d, hit, kLength, Physics::kAllLayers));
+    }
+}
+BENCHMARK(BM_RaycastEngine);
+
+void BM_RaycastBullet(benchmark::State& state) {
+    BenchWorld& w = bench();
+    btDiscreteDynamicsWorld& bw = w.physics->bulletWorld();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        const btVector3 from(o.x, o.y, o.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * kLength;
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        bw.rayTest(from, to, cb);
+        benchmark::DoNotOptimize(cb.hasHit());
+    }
+}
+BENCHMARK(BM_RaycastBullet);
+
+void BM_RaycastAllEngine(benchmark::State& state) {
+    BenchWorld& w = bench();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        benchmark::DoNotOptimize(Physics::raycastAll(o, d, kLength, Physics::kAllLayers).size());
+    }
+}
+BENCHMARK(BM_RaycastAllEngine);
+
+void BM_RaycastAllBullet(benchmark::State& state) {
+    BenchWorld& w = bench();
+    btDiscreteDynamicsWorld& bw = w.physics->bulletWorld();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        const btVector3 from(o.x, o.y, o.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * kLength;
+        btCollisionWorld::AllHitsRayResultCallback cb(from, to);
+        bw.rayTest(from, to, cb);
+        benchmark::DoNotOptimize(cb.m_collisionObjects.size());
+    }
+}
+BENCHMARK(BM_RaycastAllBullet);
+
+void BM_SphereCastEngine(benchmark::State& state) {
+    BenchWorld& w = bench();
+    std::size_t i = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        benchmark::DoNotOptimize(Physics::sphereCast(o, kRadius, d, hit, kLength, Physics::kAllLayers));
+    }
+}
+BENCHMARK(BM_SphereCastEngine);
+
+void BM_SphereCastBullet(benchmark::State& state) {
+    BenchWorld& w = bench();
+    btDiscreteDynamicsWorld& bw = w.physics->bulletWorld();
+    btSphereShape sphere(kRadius);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        const btVector3 from(o.x, o.y, o.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * kLength;
+        btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+        bw.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                           btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+        benchmark::DoNotOptimize(cb.hasHit());
+    }
+}
+BENCHMARK(BM_SphereCastBullet);
+
+void BM_OverlapSphereEngine(benchmark::State& state) {
+    BenchWorld& w = bench();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [o, d] = w.rays[i++ & 1023];
+        benchmark::DoNotOptimize(Physics::overlapSphere(o, 2.0f).size());
+    }
+}
+BENCHMARK(BM_OverlapSphereEngine);
+
+}  // namespace
+
+BENCHMARK_MAIN();

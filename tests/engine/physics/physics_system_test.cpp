@@ -1,0 +1,173 @@
+#include "engine/physics/physics_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
+#include "physics_test_world.hpp"
+
+using namespace engine;
+using physics_test::ContactLog;
+using physics_test::PhysicsWorld;
+
+namespace {
+
+/// A controller at x = -3.1 walking along +x through a 1 m trigger volume at the origin; each frame moves
+/// it by `speed` before that frame's physics step runs in the next frame.
+struct TriggerTest : ::testing::Test {
+    PhysicsWorld w;
+    std::vector<std::string> events;
+    GameObject& volume = w.box("Volume", Vector3(0, 1, 0), Vector3::one(), 0, true);
+    CharacterController& cc = w.controller(Vector3(-3.1f, 1.08f, 0));
+
+    void SetUp() override {
+        w.floor();
+        volume.addComponent<ContactLog>().events = &events;
+        cc.gameObject().addComponent<ContactLog>().events = &events;
+    }
+    /// Walks `frames` frames, moving between the frames.
+    void walk(int frames, float speed = 0.25f) {
+        for (int i = 0; i < frames; ++i) {
+            w.tw.step();
+            cc.move(Vector3(speed, -0.01f, 0));
+        }
+    }
+    int count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
+    }
+    std::string first(const std::string& prefix) const {
+        for (const auto& e : events) {
+            if (e.rfind(prefix, 0) == 0) return e;
+        }
+        return "";
+    }
+};
+
+TEST_F(TriggerTest, EnterStayAndExitArriveInTheStepsOfTheOverlap) {
+    // after the move of frame n the capsule spans x = -3.6 + 0.25 n to -2.6 + 0.25 n: it reaches into the
+    // volume (x from -0.5 to 0.5) after the move of frame 9 and is out of it after the move of frame 17
+    walk(24);
+    EXPECT_EQ(first("enter:Player"), "enter:Player@10") << ::testing::PrintToString(events);
+    EXPECT_EQ(first("enter:Volume"), "enter:Volume@10");
+    EXPECT_EQ(first("exit:Player"), "exit:Player@18") << ::testing::PrintToString(events);
+    EXPECT_EQ(first("exit:Volume"), "exit:Volume@18");
+    EXPECT_EQ(count("stay:Player"), 7);
+    EXPECT_EQ(count("stay:Volume"), 7);
+    EXPECT_EQ(count("enter:"), 2);
+    EXPECT_EQ(count("exit:"), 2);
+}
+
+TEST_F(TriggerTest, StaticCollidersDoNotTriggerEachOther) {
+    w.box("Crate", Vector3(0, 1, 0), Vector3::one()).addComponent<ContactLog>().events = &events;
+    w.tw.step(3);
+    EXPECT_EQ(count("enter:Crate"), 0);
+}
+
+TEST_F(TriggerTest, DisablingTheVolumeSendsExitAtTheNextStep) {
+    walk(10);
+    ASSERT_EQ(count("enter:"), 2);
+    events.clear();
+    volume.getComponent<BoxCollider>()->setEnabled(false);
+    w.tw.step();
+    EXPECT_EQ(count("exit:Volume"), 1) << ::testing::PrintToString(events);
+    EXPECT_EQ(count("exit:Player"), 1);
+    EXPECT_EQ(count("stay:"), 0);
+    w.tw.step();
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(TriggerTest, DeactivatingTheWalkerSendsExitToTheVolumeOnly) {
+    walk(10);
+    events.clear();
+    cc.gameObject().setActive(false);
+    w.tw.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"exit:Player@11"}));
+}
+
+TEST_F(TriggerTest, DestroyingAColliderMidOverlapSendsExitWithoutCrashing) {
+    walk(10);
+    events.clear();
+    w.tw.world().destroy(volume);
+    w.tw.step();  // removed at the end of this frame
+    EXPECT_EQ(count("exit:Volume"), 1) << ::testing::PrintToString(events);
+    EXPECT_EQ(count("exit:Player"), 0) << "the destroyed side is not told";
+    walk(3);
+    EXPECT_EQ(count("exit:"), 1);
+    for (Collider* c : Physics::overlapSphere(Vector3(0, 1, 0), 0.1f, Physics::kAllLayers,
+                                              QueryTriggerInteraction::Collide)) {
+        EXPECT_NE(c->gameObject().name(), "Volume");
+    }
+}
+
+TEST(BodyTriggerTest, BodyFallingThroughAVolumeIsReportedOnItsOwnObjectAndTheBodys) {
+    PhysicsWorld w;
+    std::vector<std::string> events;
+    GameObject& volume = w.box("Volume", Vector3(0, 2, 0), Vector3(2, 1, 2), 0, true);
+    volume.addComponent<ContactLog>().events = &events;
+    GameObject& body = w.tw.create("Body");
+    body.transform().setPosition(Vector3(0, 5, 0));
+    body.addComponent<Rigidbody>();
+    body.addComponent<ContactLog>().events = &events;
+    GameObject& part = w.tw.create("Part");
+    part.transform().setParent(&body.transform(), false);
+    part.addComponent<SphereCollider>().setRadius(0.25f);
+    part.addComponent<ContactLog>().events = &events;
+
+    w.tw.step(60);
+    auto count = [&](const std::string& e) { return std::count_if(events.begin(), events.end(), [&](const std::string& x) {
+                                                 return x.rfind(e, 0) == 0;
+                                             }); };
+    EXPECT_EQ(count("enter:Volume"), 2) << "the part's object and the body's object";
+    EXPECT_EQ(count("enter:Part"), 1);
+    EXPECT_EQ(count("exit:Volume"), 2) << ::testing::PrintToString(events);
+    EXPECT_EQ(count("exit:Part"), 1);
+    EXPECT_GT(count("stay:Part"), 0);
+}
+
+TEST(CollisionTest, EnterCarriesTheRelativeVelocityAndTheContact) {
+    PhysicsWorld w;
+    GameObject& floor = w.floor();
+    GameObject& ball = w.tw.create("Ball");
+    ball.transform().setPosition(Vector3(0, 3, 0));
+    ball.addComponent<SphereCollider>().setRadius(0.5f);
+    ball.addComponent<Rigidbody>();
+    auto& ballLog = ball.addComponent<ContactLog>();
+    auto& floorLog = floor.addComponent<ContactLog>();
+
+    w.tw.step(100);
+    ASSERT_EQ(ballLog.collisions.size(), 1u);
+    const Collision& c = ballLog.collisions.front();
+    EXPECT_EQ(c.gameObject, &floor);
+    EXPECT_EQ(c.rigidbody, nullptr);
+    // 2.5 m of free fall: about 7 m/s at the impact; the floor approaches the ball from below
+    EXPECT_NEAR(c.relativeVelocity.y, std::sqrt(2.0f * 9.81f * 2.5f), 0.3f);
+    EXPECT_NEAR(c.relativeVelocity.x, 0.0f, 1e-3f);
+    ASSERT_EQ(c.contactCount(), 1);
+    EXPECT_NEAR(c.contacts[0].point.y, 0.0f, 0.1f);  // the ball sinks in a little at 7 m/s
+    EXPECT_NEAR(c.contacts[0].normal.y, 1.0f, 1e-3f);
+    EXPECT_GT(c.impulse.y, 0.0f);
+
+    ASSERT_EQ(floorLog.collisions.size(), 1u);
+    EXPECT_EQ(floorLog.collisions.front().rigidbody, ball.getComponent<Rigidbody>());
+    EXPECT_NEAR(floorLog.collisions.front().relativeVelocity.y, -c.relativeVelocity.y, 1e-4f);
+    EXPECT_NEAR(floorLog.collisions.front().contacts[0].normal.y, -1.0f, 1e-3f);
+}
+
+TEST(CollisionTest, KinematicBodiesAndControllersSendNoCollisions) {
+    PhysicsWorld w;
+    GameObject& floor = w.floor();
+    auto& floorLog = floor.addComponent<ContactLog>();
+    GameObject& lift = w.box("Lift", Vector3(0, 0.5f, 0), Vector3::one());
+    lift.addComponent<Rigidbody>().setIsKinematic(true);
+    CharacterController& cc = w.controller(Vector3(3, 1.08f, 0));
+    for (int i = 0; i < 5; ++i) {
+        w.tw.step();
+        cc.move(Vector3(0, -0.1f, 0));
+    }
+    EXPECT_TRUE(floorLog.collisions.empty());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "engine/physics/rigidbody.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.hpp"
+#include "physics_test_world.hpp"
+
+using namespace engine;
+using physics_test::PhysicsWorld;
+
+namespace {
+
+struct RigidbodyTest : ::testing::Test {
+    PhysicsWorld w;
+    GameObject& floor = w.floor();
+    GameObject& crate = w.box("Crate", Vector3(0, 4, 0), Vector3::one());
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+};
+
+TEST_F(RigidbodyTest, FallsAndRestsOnTheFloorWritingItsPoseBack) {
+    w.tw.step(5);
+    EXPECT_LT(crate.transform().position().y, 4.0f);
+    EXPECT_LT(body.velocity().y, -0.5f);
+    w.tw.step(200);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(body.velocity().magnitude(), 0.0f, 0.05f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(0, 5, 0), Vector3::down(), hit));
+    EXPECT_EQ(hit.rigidbody, &body) << "queries see the body where it came to rest";
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.03f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyHoldsItsTransformPose) {
+    body.setIsKinematic(true);
+    w.tw.step(20);
+    EXPECT_EQ(crate.transform().position(), Vector3(0, 4, 0));
+    crate.transform().setPosition(Vector3(0, 6, 0));
+    w.tw.step(5);
+    EXPECT_EQ(crate.transform().position(), Vector3(0, 6, 0));
+    body.setIsKinematic(false);
+    w.tw.step(5);
+    EXPECT_LT(crate.transform().position().y, 6.0f);
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
+    body.setUseGravity(false);
+    body.setMass(2.0f);
+    body.addForce(Vector3(4, 0, 0), ForceMode::Impulse);
+    EXPECT_NEAR(body.velocity().x, 2.0f, 1e-4f);
+    body.addForce(Vector3(1, 0, 0), ForceMode::VelocityChange);
+    EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f);
+    body.addForce(Vector3(0, 0, 100), ForceMode::Force);  // one step of 0.02 s: dv = F dt / m
+    w.tw.step();
+    EXPECT_NEAR(body.velocity().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(crate.transform().position().y, 4.0f, 1e-4f) << "no gravity";
+}
+
+TEST_F(RigidbodyTest, ConstraintsFreezeAxes) {
+    body.setUseGravity(false);
+    body.setConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+    body.addForceAtPosition(Vector3(10, 0, 10), Vector3(0, 4.5f, 0), ForceMode::Impulse);
+    w.tw.step(10);
+    EXPECT_NEAR(crate.transform().position().x, 0.0f, 1e-4f);
+    EXPECT_GT(crate.transform().position().z, 0.5f);
+    EXPECT_EQ(crate.transform().rotation(), Quaternion::identity());
+    EXPECT_TRUE(body.freezeRotation());
+}
+
+TEST_F(RigidbodyTest, CollidersOnChildrenMoveWithTheBody) {
+    GameObject& handle = w.tw.create("Handle");
+    handle.transform().setParent(&crate.transform(), false);
+    handle.transform().setLocalPosition(Vector3(2, 0, 0));
+    handle.addComponent<SphereCollider>().setRadius(0.25f);
+    w.tw.step(200);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(2, 5, 0), Vector3::down(), hit));
+    EXPECT_EQ(hit.gameObject(), &handle);
+    EXPECT_EQ(hit.rigidbody, &body);
+    EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
+    EXPECT_LT(handle.transform().position().y, 1.0f) << "the child fell with its body";
+}
+
+TEST_F(RigidbodyTest, SleepsAndWakes) {
+    w.tw.step(400);
+    EXPECT_TRUE(body.isSleeping());
+    body.wakeUp();
+    EXPECT_FALSE(body.isSleeping());
+}
+
+}  // namespace
