@@ -191,9 +191,10 @@ bool World::invoke(Component& component, std::string_view method, const Value& v
 
 // -- scenes --------------------------------------------------------------------------------------
 
-Scene& World::createScene(std::string name, int buildIndex, bool dormant) {
+Scene& World::createScene(std::string name, int buildIndex, bool dormant, std::string path) {
     auto s = std::make_unique<Scene>();
     s->name_ = std::move(name);
+    s->path_ = std::move(path);
     s->buildIndex_ = buildIndex;
     s->dormant_ = dormant;
     s->handle_ = nextSceneHandle_++;

@@ -74,7 +74,7 @@ public:
     void advanceRealTime(float seconds);
 
     // -- scenes --
-    Scene& createScene(std::string name, int buildIndex = -1, bool dormant = false);
+    Scene& createScene(std::string name, int buildIndex = -1, bool dormant = false, std::string path = {});
     Scene& activeScene() { return *activeScene_; }
     void setActiveScene(Scene& scene);
     /// The scene that holds objects marked to survive scene loads.

@@ -1,0 +1,164 @@
+#include "app/runner_options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace narei {
+namespace {
+
+bool parseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseSeed(const std::string& text, std::uint32_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+std::string defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/narei";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/narei";
+    std::error_code ec;
+    return (std::filesystem::temp_directory_path(ec) / "narei-data").string();
+}
+
+std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
+    RunnerOptions o;
+#ifdef NAREI_DEFAULT_CONTENT
+    o.content = NAREI_DEFAULT_CONTENT;
+#endif
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto flag = [&] {
+            if (!inlineValue) return true;
+            error = "option " + name + " takes no value";
+            return false;
+        };
+        std::string v;
+        if (name == "--help" || name == "-h") {
+            if (!flag()) return std::nullopt;
+            o.help = true;
+        } else if (name == "--quiet") {
+            if (!flag()) return std::nullopt;
+            o.quiet = true;
+        } else if (name == "--content") {
+            if (!value(o.content)) return std::nullopt;
+        } else if (name == "--data") {
+            if (!value(o.data)) return std::nullopt;
+        } else if (name == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene needs a scene name or build index";
+                return std::nullopt;
+            }
+        } else if (name == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseDouble(v, s) || s < 0) {
+                error = "--seconds needs a number of seconds, 0 or more, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (name == "--frame-time") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseDouble(v, s) || s <= 0 || s > 10) {
+                error = "--frame-time needs seconds above 0 (at most 10), got '" + v + "'";
+                return std::nullopt;
+            }
+            o.frameTime = static_cast<float>(s);
+        } else if (name == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSeed(v, o.seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (name == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (name == "--dump") {
+            if (!value(o.dump)) return std::nullopt;
+        } else if (name == "--log") {
+            if (!value(o.log)) return std::nullopt;
+        } else {
+            error = "unknown option '" + args[i] + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string runnerHelp() {
+    return R"(narei: runs the game headless.
+
+Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX] [--seconds S] [--frame-time S]
+             [--seed N] [--script FILE] [--dump FILE] [--log FILE] [--quiet]
+
+  --content DIR        content folder (build.json, project.json, scenes, prefabs, assets);
+                       default: the build's content folder
+  --data DIR           data folder: application data, persistent data (preferences) and
+                       documents (DIR/Documents); default: $HOME/.local/share/narei
+  --scene NAME|INDEX   first scene: a build index, a scene name of the build list, or a scene
+                       file's content path (scenes/x.json); default 0
+  --seconds S          seconds of game time to run (unscaled); default: until the script's last
+                       step has run (one frame more), or 60 without a script
+  --frame-time S       length of one frame in seconds; default 1/60
+  --seed N             seed of the engine's random generator; default 1
+  --script FILE        input script (JSON) played during the run, see below
+  --dump FILE          write the state dump (JSON) here when the run ends
+  --log FILE           also write every log line to this file
+  --quiet              print only error lines on standard output (the --log file keeps all)
+  --help               this text
+
+Options also take the form --name=value. Streaming assets are read from <content>/StreamingAssets.
+
+Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order between frames
+(input is latched by the next frame); one action per step:
+  "key": "E"                     the key is down for one frame (key names as KeyCode spells them)
+  "keyDown": "W", "keyUp": "W"   the key goes down and stays down / goes up
+  "press": "Use", "release": "Use"   a touch button goes down and stays / goes up
+  "tap": "Use"                   a touch button is down for one frame
+  "axis": "Vertical", "value": 1 a named axis takes the value until changed
+  "click": "NAME"                clicks the UI button on the first active object of that name
+  "call": {"object": "NAME", "component": "Type", "method": "M", "arg": V}
+                                 calls a registered method; without "component" on every
+                                 component of the object that has it; without "object" on the
+                                 first active component of that type
+  "set": {"object": "NAME", "component": "Type", "field": "f", "value": V}
+                                 sets a registered field, finding the component the same way
+  "loadScene": "NAME" or INDEX   loads a scene
+  "dump": "FILE"                 writes the state dump now
+Values: an integral number is an int, another number a float; true/false; "text"; [x, y, z];
+{"object": "NAME"}; for fields also {"asset": "path"} and {"prefab": "path"}.
+
+Exit status: 0 for a run that ended normally, 1 when the final dump could not be written, 2 for
+bad options, unreadable content (a missing content folder, a malformed build.json or project.json,
+an unknown or unreadable first scene), an unreadable data folder or log file, or a malformed script.
+)";
+}
+
+}  // namespace narei

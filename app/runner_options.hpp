@@ -1,0 +1,35 @@
+// The runner's command line: options, their defaults and the help text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace narei {
+
+struct RunnerOptions {
+    std::string content;
+    /// Empty: the default data folder under the user's home.
+    std::string data;
+    /// A build index (digits) or a scene name or content path.
+    std::string scene = "0";
+    std::optional<double> seconds;
+    float frameTime = 1.0f / 60.0f;
+    std::uint32_t seed = 1;
+    std::string script;
+    std::string dump;
+    std::string log;
+    bool quiet = false;
+    bool help = false;
+};
+
+/// None, with the reason, for an unknown option or a bad value.
+std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string runnerHelp();
+
+/// $XDG_DATA_HOME/narei, else $HOME/.local/share/narei, else a folder under the temporary folder.
+std::string defaultDataFolder();
+
+}  // namespace narei

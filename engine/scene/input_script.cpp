@@ -1,0 +1,137 @@
+#include "engine/scene/input_script.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
+
+namespace engine {
+namespace {
+
+struct ActionName {
+    const char* name;
+    ScriptAction action;
+};
+
+constexpr ActionName kActions[] = {
+    {"key", ScriptAction::Key},         {"keyDown", ScriptAction::KeyDown}, {"keyUp", ScriptAction::KeyUp},
+    {"press", ScriptAction::Press},     {"release", ScriptAction::Release}, {"tap", ScriptAction::Tap},
+    {"axis", ScriptAction::Axis},       {"click", ScriptAction::Click},     {"call", ScriptAction::Call},
+    {"set", ScriptAction::Set},         {"loadScene", ScriptAction::LoadScene}, {"dump", ScriptAction::Dump},
+};
+
+std::string checkAction(ScriptAction action, const Json& step) {
+    const Json& v = step[scriptActionName(action)];
+    switch (action) {
+        case ScriptAction::Key:
+        case ScriptAction::KeyDown:
+        case ScriptAction::KeyUp:
+        case ScriptAction::Press:
+        case ScriptAction::Release:
+        case ScriptAction::Tap:
+        case ScriptAction::Click:
+        case ScriptAction::Dump:
+            return v.is_string() && !v.get<std::string>().empty() ? "" : "expects a name";
+        case ScriptAction::Axis:
+            if (!v.is_string()) return "expects an axis name";
+            if (!step.contains("value") || !step["value"].is_number()) return "needs a numeric \"value\"";
+            return "";
+        case ScriptAction::LoadScene:
+            return v.is_string() || v.is_number_integer() ? "" : "expects a scene name or build index";
+        case ScriptAction::Call:
+        case ScriptAction::Set: {
+            if (!v.is_object()) return "expects an object";
+            const char* member = action == ScriptAction::Call ? "method" : "field";
+            if (!v.contains(member) || !v[member].is_string()) return std::string("needs a \"") + member + "\" name";
+            if (!v.contains("object") && !v.contains("component")) return "needs an \"object\" or a \"component\"";
+            if (v.contains("object") && !v["object"].is_string()) return "\"object\" must be a name";
+            if (v.contains("component") && !v["component"].is_string()) return "\"component\" must be a type name";
+            if (action == ScriptAction::Set && !v.contains("value")) return "needs a \"value\"";
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                const std::string& k = it.key();
+                const bool known = k == "object" || k == "component" || k == member ||
+                                   (action == ScriptAction::Call ? k == "arg" : k == "value");
+                if (!known) return "has an unknown member \"" + k + "\"";
+            }
+            return "";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+const char* scriptActionName(ScriptAction action) {
+    for (const ActionName& a : kActions) {
+        if (a.action == action) return a.name;
+    }
+    return "?";
+}
+
+std::optional<InputScript> InputScript::parse(const Json& document, std::string& error) {
+    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
+        error = "an input script is an object with a \"steps\" list";
+        return std::nullopt;
+    }
+    InputScript script;
+    const Json& steps = document["steps"];
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Json& s = steps[i];
+        const std::string where = "step " + std::to_string(i + 1);
+        if (!s.is_object()) {
+            error = where + " is not an object";
+            return std::nullopt;
+        }
+        if (!s.contains("at") || !s["at"].is_number() || !std::isfinite(s["at"].get<double>()) || s["at"].get<double>() < 0) {
+            error = where + " needs \"at\", seconds from the start (0 or more)";
+            return std::nullopt;
+        }
+        std::optional<ScriptAction> action;
+        for (auto it = s.begin(); it != s.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "at" || key == "comment" || (key == "value" && s.contains("axis"))) continue;
+            auto found = std::find_if(std::begin(kActions), std::end(kActions), [&](const ActionName& a) { return key == a.name; });
+            if (found == std::end(kActions)) {
+                error = where + " has an unknown member \"" + key + "\"";
+                return std::nullopt;
+            }
+            if (action) {
+                error = where + " has more than one action";
+                return std::nullopt;
+            }
+            action = found->action;
+        }
+        if (!action) {
+            error = where + " has no action";
+            return std::nullopt;
+        }
+        if (std::string problem = checkAction(*action, s); !problem.empty()) {
+            error = where + ": \"" + scriptActionName(*action) + "\" " + problem;
+            return std::nullopt;
+        }
+        script.steps_.push_back(ScriptStep{s["at"].get<double>(), *action, s, static_cast<int>(i + 1)});
+    }
+    std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.at < b.at; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& file, std::string& error) {
+    std::optional<std::string> text = files::readText(file);
+    if (!text) {
+        error = "input script '" + file + "' is missing or unreadable";
+        return std::nullopt;
+    }
+    std::string parseError;
+    std::optional<Json> doc = parseJson(*text, &parseError);
+    if (!doc) {
+        error = "input script '" + file + "' is not valid JSON: " + parseError;
+        return std::nullopt;
+    }
+    std::optional<InputScript> script = parse(*doc, error);
+    if (!script) error = "input script '" + file + "': " + error;
+    return script;
+}
+
+}  // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/scene/scene_system.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+
+#include "engine/core/layer_mask.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
+#include "engine/scene/scene_builder.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kProgressSteps[] = {0.3f, 0.6f, SceneLoadOperation::kHeldProgress};
+
+std::map<std::string, SceneSystem::SettingsHandler, std::less<>>& settingsHandlers() {
+    static std::map<std::string, SceneSystem::SettingsHandler, std::less<>> handlers;
+    return handlers;
+}
+
+std::string stem(std::string_view path) {
+    if (auto slash = path.rfind('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    if (auto dot = path.rfind('.'); dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+    return std::string(path);
+}
+
+std::optional<Json> readJsonFile(const std::string& file, std::string& error) {
+    std::optional<std::string> text = files::readText(file);
+    if (!text) {
+        error = "missing or unreadable";
+        return std::nullopt;
+    }
+    std::string parseError;
+    std::optional<Json> doc = parseJson(*text, &parseError);
+    if (!doc) error = "not valid JSON: " + parseError;
+    return doc;
+}
+
+const Json& nullJson() {
+    static const Json kNull;
+    return kNull;
+}
+
+}  // namespace
+
+SceneSystem::SceneSystem(World& world) : world_(world), assets_(std::make_unique<AssetRegistry>(world, "")) {}
+
+SceneSystem::~SceneSystem() = default;
+
+void SceneSystem::addSettingsHandler(std::string section, SettingsHandler handler) {
+    if (handler) settingsHandlers()[std::move(section)] = std::move(handler);
+    else settingsHandlers().erase(section);
+}
+
+// -- content ---------------------------------------------------------------------------------------
+
+void SceneSystem::ensureContent() {
+    if (contentSet_) return;
+    contentSet_ = true;
+#ifdef NAREI_DEFAULT_CONTENT
+    setContentRoot(NAREI_DEFAULT_CONTENT);
+#endif
+}
+
+const std::string& SceneSystem::contentRoot() {
+    ensureContent();
+    return root_;
+}
+
+AssetRegistry& SceneSystem::assets() {
+    ensureContent();
+    return *assets_;
+}
+
+const std::vector<BuildScene>& SceneSystem::buildList() {
+    ensureContent();
+    return build_;
+}
+
+bool SceneSystem::setContentRoot(const std::string& folderIn) {
+    contentSet_ = true;
+    std::string folder = folderIn;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || !files::isDirectory(folder)) {
+        log::error("Content folder '" + folderIn + "' does not exist.");
+        return false;
+    }
+
+    // project settings: the content's layer names
+    std::vector<std::pair<int, std::string>> layers;
+    std::string productName;
+    const std::string projectFile = folder + "/project.json";
+    if (files::exists(projectFile)) {
+        std::string error;
+        std::optional<Json> project = readJsonFile(projectFile, error);
+        if (!project || !project->is_object()) {
+            log::error("Content file '" + projectFile + "' is " + (project ? "not a JSON object" : error) + ".");
+            return false;
+        }
+        if (project->contains("layers")) {
+            const Json& table = (*project)["layers"];
+            if (!table.is_object()) {
+                log::error(projectFile + ": \"layers\" must be an object of layer index to name.");
+            } else {
+                for (auto it = table.begin(); it != table.end(); ++it) {
+                    int index = -1;
+                    const std::string& key = it.key();
+                    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+                    if (ec != std::errc() || end != key.data() + key.size() || index < 0 || index > 31 ||
+                        !it.value().is_string()) {
+                        log::error(projectFile + ": layer \"" + key + "\" must be an index 0 to 31 naming a string.");
+                        continue;
+                    }
+                    layers.emplace_back(index, it.value().get<std::string>());
+                }
+            }
+        }
+        if (project->contains("productName")) {
+            if ((*project)["productName"].is_string()) productName = (*project)["productName"].get<std::string>();
+            else log::error(projectFile + ": \"productName\" must be a string.");
+        }
+    }
+
+    // the build list
+    auto registry = std::make_unique<AssetRegistry>(world_, folder);
+    std::vector<BuildScene> build;
+    const std::string buildFile = folder + "/build.json";
+    if (files::exists(buildFile)) {
+        std::string error;
+        std::optional<Json> doc = readJsonFile(buildFile, error);
+        if (!doc || !doc->is_object() || !doc->contains("scenes") || !(*doc)["scenes"].is_array()) {
+            log::error("Content file '" + buildFile + "' is " +
+                       (doc ? "not an object with a \"scenes\" list" : error) + ".");
+            return false;
+        }
+        for (const Json& entry : (*doc)["scenes"]) {
+            std::string pathError;
+            std::optional<std::string> file;
+            if (entry.is_string()) file = registry->filePath(entry.get<std::string>(), pathError);
+            else pathError = "a build list entry must be a content path, got " + entry.dump();
+            if (!file) {
+                log::error(buildFile + ": " + pathError + ".");
+                return false;
+            }
+            BuildScene scene{entry.get<std::string>(), stem(entry.get<std::string>())};
+            std::string ignored;
+            if (std::optional<Json> sceneDoc = readJsonFile(*file, ignored);
+                sceneDoc && sceneDoc->is_object() && sceneDoc->contains("name") && (*sceneDoc)["name"].is_string()) {
+                scene.name = (*sceneDoc)["name"].get<std::string>();
+            }
+            build.push_back(std::move(scene));
+        }
+    }
+
+    for (auto& [index, name] : layers) LayerMask::setLayerName(index, name);
+    if (!productName.empty()) Application::setProductName(productName);
+    if (assets_) assets_->clear();
+    assets_ = std::move(registry);
+    root_ = folder;
+    build_ = std::move(build);
+    return true;
+}
+
+int SceneSystem::buildIndexOf(std::string_view nameOrPath) {
+    ensureContent();
+    for (std::size_t i = 0; i < build_.size(); ++i) {
+        if (build_[i].name == nameOrPath) return static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < build_.size(); ++i) {
+        if (build_[i].path == nameOrPath) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// -- loads ---------------------------------------------------------------------------------------
+
+std::optional<SceneSystem::SceneSource> SceneSystem::resolve(std::string_view nameOrPath) {
+    const int index = buildIndexOf(nameOrPath);
+    if (index >= 0) return resolve(index);
+    if (nameOrPath.ends_with(".json")) {
+        std::string error;
+        std::optional<std::string> file = assets_->filePath(nameOrPath, error);
+        if (file && files::exists(*file)) return SceneSource{std::string(nameOrPath), stem(nameOrPath), -1};
+    }
+    log::error("Scene '" + std::string(nameOrPath) +
+               "' couldn't be loaded because it is not in the build list and no scene file of the content has that path.");
+    return std::nullopt;
+}
+
+std::optional<SceneSystem::SceneSource> SceneSystem::resolve(int buildIndex) {
+    ensureContent();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
+        log::error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because the build list has " + std::to_string(build_.size()) + " scenes.");
+        return std::nullopt;
+    }
+    const BuildScene& b = build_[static_cast<std::size_t>(buildIndex)];
+    return SceneSource{b.path, b.name, buildIndex};
+}
+
+std::shared_ptr<SceneSystem::PreparedScene> SceneSystem::prepare(const SceneSource& source) {
+    std::string error;
+    std::optional<Json> doc;
+    if (std::optional<std::string> file = assets_->filePath(source.path, error)) doc = readJsonFile(*file, error);
+    if (doc) {
+        if (!doc->is_object()) error = "not a JSON object";
+        else if (doc->contains("objects") && !(*doc)["objects"].is_array()) error = "\"objects\" is not an array";
+        else if (doc->contains("name") && !(*doc)["name"].is_string()) error = "\"name\" is not a string";
+        else if (doc->contains("settings") && !(*doc)["settings"].is_object()) error = "\"settings\" is not an object";
+    }
+    if (!doc || !error.empty()) {
+        log::error("Scene '" + source.name + "' couldn't be loaded: " + source.path + " is " + error + ".");
+        return nullptr;
+    }
+    auto prepared = std::make_shared<PreparedScene>();
+    prepared->source = source;
+    if (doc->contains("name")) prepared->source.name = (*doc)["name"].get<std::string>();
+    prepared->document = std::move(*doc);
+    return prepared;
+}
+
+void SceneSystem::activate(const PreparedScene& prepared, LoadSceneMode mode) {
+    const SceneSource& src = prepared.source;
+    Scene& scene = world_.createScene(src.name, src.buildIndex, false, src.path);
+    paths_[scene.handle()] = src.path;
+    const Json& doc = prepared.document;
+    if (doc.contains("settings")) settings_[scene.handle()] = doc["settings"];
+
+    if (mode == LoadSceneMode::Single) {
+        // the new scene is active before the old ones go, so the world never falls back to an empty one
+        std::vector<Scene*> old = world_.loadedScenes();
+        world_.setActiveScene(scene);
+        for (Scene* s : old) {
+            if (s == &scene) continue;
+            settings_.erase(s->handle());
+            paths_.erase(s->handle());
+            world_.unloadScene(*s);
+        }
+    }
+
+    if (doc.contains("settings")) {
+        for (auto it = doc["settings"].begin(); it != doc["settings"].end(); ++it) {
+            auto handler = settingsHandlers().find(it.key());
+            if (handler == settingsHandlers().end()) continue;  // read later by the module that wants it
+            try {
+                handler->second(it.value(), scene);
+            } catch (const std::exception& e) {
+                log::error(src.path + ": settings \"" + it.key() + "\": " + e.what());
+            }
+        }
+    }
+
+    static const Json kNoObjects = Json::array();
+    const Json& objects = doc.contains("objects") ? doc["objects"] : kNoObjects;
+    world_.holdLifecycle();
+    SceneBuilder builder(world_, assets_.get(), src.path);
+    builder.build(objects, scene);
+    world_.releaseLifecycle();
+    world_.notifySceneLoaded(scene);
+}
+
+bool SceneSystem::requestLoad(const std::optional<SceneSource>& source, LoadSceneMode mode) {
+    if (!source) return false;
+    std::shared_ptr<PreparedScene> prepared = prepare(*source);
+    if (!prepared) return false;
+    world_.atEndOfFrame([this, prepared, mode] { activate(*prepared, mode); });
+    return true;
+}
+
+bool SceneSystem::loadScene(std::string_view nameOrPath, LoadSceneMode mode) {
+    return requestLoad(resolve(nameOrPath), mode);
+}
+
+bool SceneSystem::loadScene(int buildIndex, LoadSceneMode mode) { return requestLoad(resolve(buildIndex), mode); }
+
+std::shared_ptr<SceneLoadOperation> SceneSystem::requestAsync(const std::optional<SceneSource>& source,
+                                                              LoadSceneMode mode) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    std::shared_ptr<PreparedScene> prepared = source ? prepare(*source) : nullptr;
+    if (!prepared) {
+        op->failed_ = true;
+        op->done_ = true;
+        return op;
+    }
+    op->sceneName_ = prepared->source.name;
+    pending_.push_back(PendingLoad{op, std::move(prepared), mode});
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneSystem::loadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+    return requestAsync(resolve(nameOrPath), mode);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneSystem::loadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    return requestAsync(resolve(buildIndex), mode);
+}
+
+void SceneSystem::beginFrame() {
+    const std::size_t n = pending_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        PendingLoad& load = pending_[i];
+        SceneLoadOperation& op = *load.operation;
+        if (op.done_ || op.activationQueued_) continue;
+        if (op.progress_ < SceneLoadOperation::kHeldProgress) {
+            const int step = std::min<int>(op.steps_, static_cast<int>(std::size(kProgressSteps)) - 1);
+            op.progress_ = kProgressSteps[step];
+            ++op.steps_;
+        }
+        if (op.progress_ >= SceneLoadOperation::kHeldProgress && op.allowActivation_) queueActivation(load);
+    }
+}
+
+void SceneSystem::queueActivation(PendingLoad& load) {
+    load.operation->activationQueued_ = true;
+    std::shared_ptr<SceneLoadOperation> op = load.operation;
+    std::shared_ptr<PreparedScene> scene = load.scene;
+    const LoadSceneMode mode = load.mode;
+    world_.atEndOfFrame([this, op, scene, mode] {
+        std::erase_if(pending_, [&](const PendingLoad& p) { return p.operation == op; });
+        activate(*scene, mode);
+        op->progress_ = 1.0f;
+        op->done_ = true;
+    });
+}
+
+// -- per-scene data ------------------------------------------------------------------------------
+
+const Json& SceneSystem::settings(const Scene& scene, std::string_view section) const {
+    auto it = settings_.find(scene.handle());
+    if (it == settings_.end() || !it->second.is_object()) return nullJson();
+    auto member = it->second.find(std::string(section));
+    return member == it->second.end() ? nullJson() : *member;
+}
+
+std::string SceneSystem::scenePath(const Scene& scene) const {
+    auto it = paths_.find(scene.handle());
+    return it == paths_.end() ? std::string() : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The state dump: every object of the running scenes with its transform and every registered field.
+#pragma once
+
+#include <string>
+
+#include "engine/core/json.hpp"
+
+namespace engine {
+
+class World;
+
+/// {"scene", "time", "frame", "objects": [{"name", "path", "active", "tag", "layer", "position",
+/// "eulerAngles", "components": [{"type", "enabled", "fields": {...}}]}]} over every object of the
+/// loaded scenes and the surviving ones, in creation order; prefab templates are left out. "active"
+/// is the object's own flag; position and angles are world values; references are written as
+/// object paths and asset paths, enumerations by name, floats in their shortest exact form.
+Json stateDump(World& world);
+
+/// Writes the dump (indented) atomically, creating the folder; false with an error line.
+bool writeStateDump(World& world, const std::string& file);
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/touch_controls.hpp"
+#include "engine/scene/input_script.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scene_types.hpp"
+#include "engine/scene/script_runner.hpp"
+#include "engine/testing/test_world.hpp"
+#include "tests/engine/scene/scene_test_support.hpp"
+
+using namespace engine;
+
+namespace {
+
+/// Records the calls a script makes, and whether E was down in each frame.
+struct Target : Behaviour {
+    int amount = 0;
+    float speed = 0.0f;
+    std::string word;
+    std::vector<std::string> calls;
+    std::vector<bool> eDown;
+
+    void onFrame() override { eDown.push_back(Input::getKeyDown(KeyCode::E)); }
+    void Ping() { calls.push_back("Ping"); }
+    void Give(int n) { calls.push_back("Give " + std::to_string(n)); }
+    void Scale(float f) { calls.push_back("Scale " + std::to_string(f)); }
+    void Say(std::string s) { calls.push_back("Say " + s); }
+    void Move(Vector3 v) { calls.push_back("Move " + std::to_string(v.x) + "," + std::to_string(v.z)); }
+    void click() { calls.push_back("click"); }
+
+    static void describe(TypeInfo<Target>& t) {
+        t.field("amount", &Target::amount);
+        t.field("speed", &Target::speed);
+        t.field("word", &Target::word);
+        t.method("Ping", &Target::Ping);
+        t.method("Give", &Target::Give);
+        t.method("Scale", &Target::Scale);
+        t.method("Say", &Target::Say);
+        t.method("Move", &Target::Move);
+        t.method("click", &Target::click);
+    }
+};
+
+struct Other : Behaviour {
+    int amount = 0;
+    std::vector<std::string> calls;
+    void Ping() { calls.push_back("Ping"); }
+    static void describe(TypeInfo<Other>& t) {
+        t.field("amount", &Other::amount);
+        t.method("Ping", &Other::Ping);
+    }
+};
+
+struct ScriptRunnerTest : ::testing::Test {
+    engine::testing::TestWorld tw{0.1f};
+    scenetest::TempContent content;
+    Target* target = nullptr;
+    Other* other = nullptr;
+
+    void SetUp() override {
+        registerSceneTypes();
+        TypeRegistry::add<Target>("Target");
+        TypeRegistry::add<Other>("Other");
+        GameObject& g = tw.create("Panel");
+        target = &g.addComponent<Target>();
+        other = &g.addComponent<Other>();
+    }
+
+    ScriptRunner runner(const std::string& json) {
+        std::string error;
+        auto script = InputScript::parse(Json::parse(json), error);
+        EXPECT_TRUE(script.has_value()) << error;
+        return ScriptRunner(script ? std::move(*script) : InputScript());
+    }
+
+    /// Runs due steps before each frame, as the runner does.
+    void play(ScriptRunner& r, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            r.runDue(tw.world());
+            tw.step();
+        }
+    }
+};
+
+TEST_F(ScriptRunnerTest, KeyIsDownForExactlyTheFrameAfterItsStep) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0.2, "key": "E"}, {"at": 0.25, "key": "NoSuchKey"}]})");
+    play(r, 5);
+    EXPECT_EQ(target->eDown, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_TRUE(tw.logContains("Script step 2 (key at 0.25 s): unknown key 'NoSuchKey'")) << tw.logText();
+    EXPECT_TRUE(r.finished());
+}
+
+TEST_F(ScriptRunnerTest, HeldKeysButtonsAndAxesFollowTheirSteps) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "keyDown": "W"}, {"at": 0, "press": "Use"},
+        {"at": 0, "axis": "Horizontal", "value": -1}, {"at": 0.3, "keyUp": "W"}, {"at": 0.3, "release": "Use"}]})");
+    play(r, 2);
+    EXPECT_TRUE(Input::getKey(KeyCode::W));
+    EXPECT_TRUE(TouchControls::getButton("Use"));
+    EXPECT_FLOAT_EQ(TouchControls::getAxis("Horizontal"), -1.0f);
+    play(r, 3);
+    EXPECT_FALSE(Input::getKey(KeyCode::W));
+    EXPECT_FALSE(TouchControls::getButton("Use"));
+}
+
+TEST_F(ScriptRunnerTest, StepsRunOnUnscaledTimeSoAPausedGameStillGetsThem) {
+    tw.world().timeState().timeScale = 0.0f;
+    ScriptRunner r = runner(R"({"steps": [{"at": 0.5, "call": {"object": "Panel", "component": "Target", "method": "Ping"}}]})");
+    play(r, 5);
+    EXPECT_TRUE(target->calls.empty());
+    play(r, 1);
+    EXPECT_EQ(target->calls, (std::vector<std::string>{"Ping"}));
+}
+
+TEST_F(ScriptRunnerTest, CallReachesMethodsByNameWithTheArgumentKinds) {
+    GameObject& later = tw.create("Second");
+    Target& second = later.addComponent<Target>();
+    ScriptRunner r = runner(R"({"steps": [
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Give", "arg": 3}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Scale", "arg": 1.5}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Say", "arg": "hi"}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Move", "arg": [1, 2, 3]}},
+        {"at": 0, "call": {"object": "Panel", "method": "Ping"}},
+        {"at": 0, "call": {"component": "Target", "method": "Give", "arg": 2.0}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Nope"}},
+        {"at": 0, "call": {"object": "Nobody", "method": "Ping"}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Give", "arg": "many"}}
+    ]})");
+    play(r, 1);
+    EXPECT_EQ(target->calls, (std::vector<std::string>{"Give 3", "Scale 1.500000", "Say hi", "Move 1.000000,3.000000",
+                                                       "Ping", "Give 2"}));
+    EXPECT_EQ(other->calls, (std::vector<std::string>{"Ping"}));  // without a component: every one with the method
+    EXPECT_TRUE(second.calls.empty());                            // without an object: the first active one
+    EXPECT_TRUE(tw.logContains("Script step 7 (call at 0 s): Target has no method Nope")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 8 (call at 0 s): no active object named 'Nobody'")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Failed to call function Give of class Target")) << tw.logText();
+}
+
+TEST_F(ScriptRunnerTest, SetWritesFieldsByNameAndReportsBadValues) {
+    ScriptRunner r = runner(R"({"steps": [
+        {"at": 0, "set": {"object": "Panel", "component": "Target", "field": "speed", "value": 2.5}},
+        {"at": 0, "set": {"object": "Panel", "field": "amount", "value": 7}},
+        {"at": 0, "set": {"component": "Target", "field": "word", "value": "ok"}},
+        {"at": 0, "set": {"object": "Panel", "component": "Target", "field": "amount", "value": "x"}},
+        {"at": 0, "set": {"object": "Panel", "component": "Target", "field": "nope", "value": 1}}
+    ]})");
+    play(r, 1);
+    EXPECT_FLOAT_EQ(target->speed, 2.5f);
+    EXPECT_EQ(target->amount, 7);
+    EXPECT_EQ(other->amount, 7);
+    EXPECT_EQ(target->word, "ok");
+    EXPECT_TRUE(tw.logContains("Script step 4 (set at 0 s): Target.amount of 'Panel': expected an integer")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 5 (set at 0 s): Target has no field nope")) << tw.logText();
+}
+
+TEST_F(ScriptRunnerTest, ClickCallsTheButtonMethodOfTheNamedObject) {
+    tw.create("Label");
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "click": "Panel"}, {"at": 0, "click": "Label"}, {"at": 0, "click": "Ghost"}]})");
+    play(r, 1);
+    EXPECT_EQ(target->calls, (std::vector<std::string>{"click"}));
+    EXPECT_TRUE(tw.logContains("object 'Label' has nothing to click")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("no active object named 'Ghost' to click")) << tw.logText();
+}
+
+TEST_F(ScriptRunnerTest, LoadSceneAndDumpSteps) {
+    content.write("build.json", R"({"scenes": ["scenes/a.json", "scenes/b.json"]})");
+    content.write("scenes/a.json", R"({"name": "A", "objects": [{"name": "InA"}]})");
+    content.write("scenes/b.json", R"({"name": "B", "objects": [{"name": "InB"}]})");
+    ASSERT_TRUE(SceneManager::setContentRoot(content.root()));
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "loadScene": "B"}, {"at": 0.1, "dump": ")" + content.path("out/b.json") +
+                            R"("}, {"at": 0.2, "loadScene": 0}, {"at": 0.3, "dump": ")" + content.path("out/a.json") + R"("}]})");
+    play(r, 5);
+    Json b = content.readJson("out/b.json");
+    Json a = content.readJson("out/a.json");
+    EXPECT_EQ(b["scene"], "B");
+    EXPECT_EQ(b["objects"][0]["name"], "InB");
+    EXPECT_EQ(a["scene"], "A");
+    EXPECT_EQ(a["objects"][0]["name"], "InA");
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* script;
+    const char* reason;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+
+class InputScriptParseTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(InputScriptParseTest, MalformedScriptIsRefusedWithItsReason) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(Json::parse(GetParam().script), error).has_value());
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, InputScriptParseTest,
+    ::testing::Values(MalformedCase{"NotAnObject", "[1]", "\"steps\" list"},
+                      MalformedCase{"NoSteps", R"({"stops": []})", "\"steps\" list"},
+                      MalformedCase{"StepNotObject", R"({"steps": [3]})", "step 1 is not an object"},
+                      MalformedCase{"NoTime", R"({"steps": [{"key": "E"}]})", "step 1 needs \"at\""},
+                      MalformedCase{"NegativeTime", R"({"steps": [{"at": -1, "key": "E"}]})", "step 1 needs \"at\""},
+                      MalformedCase{"UnknownAction", R"({"steps": [{"at": 0, "jump": true}]})", "unknown member \"jump\""},
+                      MalformedCase{"TwoActions", R"({"steps": [{"at": 0, "key": "E", "tap": "Use"}]})", "more than one action"},
+                      MalformedCase{"NoAction", R"({"steps": [{"at": 0}]})", "has no action"},
+                      MalformedCase{"AxisWithoutValue", R"({"steps": [{"at": 0, "axis": "Vertical"}]})", "numeric \"value\""},
+                      MalformedCase{"CallWithoutMethod", R"({"steps": [{"at": 0, "call": {"object": "A"}}]})", "\"method\""},
+                      MalformedCase{"CallWithoutTarget", R"({"steps": [{"at": 0, "call": {"method": "M"}}]})", "\"object\" or a \"component\""},
+                      MalformedCase{"SetWithoutValue", R"({"steps": [{"at": 0, "set": {"object": "A", "field": "f"}}]})", "needs a \"value\""},
+                      MalformedCase{"KeyNotAName", R"({"steps": [{"at": 1, "key": 5}]})", "expects a name"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+TEST(InputScriptTest, StepsAreKeptInTimeOrderAndFilesAreRead) {
+    scenetest::TempContent content;
+    content.write("s.json", R"({"steps": [{"at": 2, "key": "B"}, {"at": 1, "key": "A"}, {"at": 2, "key": "C"}]})");
+    std::string error;
+    auto script = InputScript::load(content.path("s.json"), error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 3u);
+    EXPECT_EQ(script->steps()[0].json["key"], "A");
+    EXPECT_EQ(script->steps()[1].json["key"], "B");
+    EXPECT_EQ(script->steps()[2].json["key"], "C");
+    EXPECT_EQ(script->endTime(), 2.0);
+    content.write("bad.json", "{\"steps\": [");
+    EXPECT_FALSE(InputScript::load(content.path("bad.json"), error));
+    EXPECT_NE(error.find("is not valid JSON"), std::string::npos) << error;
+    EXPECT_FALSE(InputScript::load(content.path("none.json"), error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace
