@@ -241,15 +241,17 @@ void SceneSystem::activate(const PreparedScene& prepared, LoadSceneMode mode) {
         }
     }
 
-    if (doc.contains("settings")) {
-        for (auto it = doc["settings"].begin(); it != doc["settings"].end(); ++it) {
-            auto handler = settingsHandlers().find(it.key());
-            if (handler == settingsHandlers().end()) continue;  // read later by the module that wants it
-            try {
-                handler->second(it.value(), scene);
-            } catch (const std::exception& e) {
-                log::error(src.path + ": settings \"" + it.key() + "\": " + e.what());
-            }
+    // a single load hands every registered section to its handler (empty when the scene has none),
+    // so no setting carries over from the scene that was replaced
+    static const Json kNoSettings = Json::object();
+    const Json& settings = doc.contains("settings") && doc["settings"].is_object() ? doc["settings"] : kNoSettings;
+    for (const auto& [section, handler] : settingsHandlers()) {
+        const bool present = settings.contains(section);
+        if (!present && mode != LoadSceneMode::Single) continue;
+        try {
+            handler(present ? settings[section] : kNoSettings, scene);
+        } catch (const std::exception& e) {
+            log::error(src.path + ": settings \"" + section + "\": " + e.what());
         }
     }
 

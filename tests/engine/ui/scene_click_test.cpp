@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/script_runner.hpp"
 #include "engine/testing/test_world.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/ui/button.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 
@@ -51,4 +52,18 @@ TEST(SceneClickTest, ScriptClickReachesTheButtonsSceneWiredCallAndCodeListeners)
     EXPECT_EQ(GameObject::find("MenuManager")->getComponent<Menu>()->started, "EASY") << tw.logText();
     EXPECT_EQ(codeCalls, 1);
     EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
+TEST(SceneClickTest, RenderSettingsOfAReplacedSceneDoNotCarryOver) {
+    engine::testing::TestWorld tw(0.1f);
+    registerEngineTypes();
+    scenetest::TempContent content;
+    content.write("build.json", R"({"scenes": ["scenes/foggy.json", "scenes/plain.json"]})");
+    content.write("scenes/foggy.json", R"({"name": "Foggy", "settings": {"render": {"fog": true}}, "objects": []})");
+    content.write("scenes/plain.json", R"({"name": "Plain", "objects": []})");
+    SceneManager::setContentRoot(content.root());
+    ASSERT_TRUE(SceneManager::loadScene("Foggy"));
+    EXPECT_TRUE(RenderSettings::fog()) << tw.logText();
+    ASSERT_TRUE(SceneManager::loadScene("Plain"));
+    EXPECT_FALSE(RenderSettings::fog());
 }
