@@ -12,6 +12,7 @@
 #include "engine/core/world.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/navigation/navigation_system.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"
@@ -75,6 +76,7 @@ int runGame(const RunnerOptions& options) {
 
     engine::World world;
     world.system<engine::InputSystem>();  // present from the first frame
+    world.system<engine::NavigationSystem>();  // builds each scene's nav mesh as it loads
     if (!engine::SceneManager::setContentRoot(options.content)) return 2;
 
     std::optional<engine::ScriptRunner> script;

@@ -1,0 +1,129 @@
+// Path queries through the engine's nav-mesh layer and an agent, against Detour on the same mesh.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include <DetourNavMeshQuery.h>
+
+#include "engine/core/world.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_tiles.hpp"
+#include "engine/navigation/navigation_system.hpp"
+
+using namespace engine;
+
+namespace {
+
+NavMeshBuildSource floorQuad(float x0, float z0, float x1, float z1) {
+    NavMeshBuildSource s;
+    s.vertices = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
+    s.indices = {0, 2, 1, 0, 3, 2};
+    return s;
+}
+
+NavMeshBuildSource box(const Vector3& lo, const Vector3& hi) {
+    NavMeshBuildSource s;
+    for (int i = 0; i < 8; ++i) s.vertices.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    s.indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    return s;
+}
+
+/// A 60 m square of 6 m rooms, each wall with a 1.5 m doorway: paths wind through many polygons.
+struct Fixture {
+    World world;
+    NavigationSystem& system;
+    std::vector<std::pair<Vector3, Vector3>> pairs;
+    NavMeshAgent* agent = nullptr;
+
+    Fixture() : system(world.system<NavigationSystem>()) {
+        std::vector<NavMeshBuildSource> sources{floorQuad(0, 0, 60, 60)};
+        for (int i = 1; i < 10; ++i) {
+            const float c = static_cast<float>(i) * 6.0f;
+            for (int j = 0; j < 10; ++j) {
+                const float a = static_cast<float>(j) * 6.0f;
+                const float door = a + 2.0f + static_cast<float>((i * 7 + j * 3) % 3);
+                sources.push_back(box({c - 0.15f, 0, a}, {c + 0.15f, 2.5f, door}));
+                sources.push_back(box({c - 0.15f, 0, door + 1.5f}, {c + 0.15f, 2.5f, a + 6.0f}));
+                sources.push_back(box({a, 0, c - 0.15f}, {door, 2.5f, c + 0.15f}));
+                sources.push_back(box({door + 1.5f, 0, c - 0.15f}, {a + 6.0f, 2.5f, c + 0.15f}));
+            }
+        }
+        system.build(sources, {});
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> d(1.0f, 59.0f);
+        while (pairs.size() < 256) {
+            NavMeshHit a, b;
+            if (!system.samplePosition({d(rng), 0, d(rng)}, a, 1.0f, NavMesh::AllAreas)) continue;
+            if (!system.samplePosition({d(rng), 0, d(rng)}, b, 1.0f, NavMesh::AllAreas)) continue;
+            pairs.emplace_back(a.position, b.position);
+        }
+        GameObject& g = world.createObject("Agent");
+        g.transform().setPosition(pairs[0].first);
+        agent = &g.addComponent<NavMeshAgent>();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_NavMeshCalculatePath(benchmark::State& state) {
+    Fixture& f = fixture();
+    NavMeshPath path;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = f.pairs[i++ % f.pairs.size()];
+        benchmark::DoNotOptimize(f.system.calculatePath(a, b, NavMesh::AllAreas, path));
+        benchmark::DoNotOptimize(path.corners().size());
+    }
+}
+BENCHMARK(BM_NavMeshCalculatePath);
+
+void BM_AgentWarpSetDestinationRemaining(benchmark::State& state) {
+    Fixture& f = fixture();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = f.pairs[i++ % f.pairs.size()];
+        f.agent->warp(a);
+        benchmark::DoNotOptimize(f.agent->setDestination(b));
+        benchmark::DoNotOptimize(f.agent->remainingDistance());
+    }
+}
+BENCHMARK(BM_AgentWarpSetDestinationRemaining);
+
+/// The same work done on Detour directly: both ends found on the mesh, A*, then the corners.
+void BM_DetourFindPathStraightPath(benchmark::State& state) {
+    Fixture& f = fixture();
+    const dtNavMeshQuery& q = f.system.mesh()->query();
+    dtQueryFilter filter;
+    const Vector3 near = f.system.placementExtents();
+    const Vector3 far = f.system.destinationExtents();
+    const float nearExt[3] = {near.x, near.y, near.z};
+    const float farExt[3] = {far.x, far.y, far.z};
+    std::vector<dtPolyRef> polys(1024);
+    std::vector<float> corners(256 * 3);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = f.pairs[i++ % f.pairs.size()];
+        const float pa[3] = {a.x, a.y, a.z};
+        const float pb[3] = {b.x, b.y, b.z};
+        dtPolyRef ra = 0, rb = 0;
+        float sa[3], sb[3];
+        q.findNearestPoly(pa, nearExt, &filter, &ra, sa);
+        q.findNearestPoly(pb, farExt, &filter, &rb, sb);
+        int n = 0;
+        q.findPath(ra, rb, sa, sb, &filter, polys.data(), &n, 1024);
+        int nc = 0;
+        q.findStraightPath(sa, sb, polys.data(), n, corners.data(), nullptr, nullptr, &nc, 256, 0);
+        benchmark::DoNotOptimize(nc);
+    }
+}
+BENCHMARK(BM_DetourFindPathStraightPath);
+
+}  // namespace
+
+BENCHMARK_MAIN();

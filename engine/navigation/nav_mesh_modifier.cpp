@@ -1,0 +1,12 @@
+#include "engine/navigation/nav_mesh_modifier.hpp"
+
+namespace engine {
+
+void NavMeshModifier::describe(TypeInfo<NavMeshModifier>& t) {
+    t.field("overrideArea", &NavMeshModifier::overrideArea);
+    t.field("area", &NavMeshModifier::area);
+    t.field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild);
+    t.field("applyToChildren", &NavMeshModifier::applyToChildren);
+}
+
+}  // namespace engine
