@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/asset_json.hpp"
+
 namespace engine {
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
@@ -15,24 +17,11 @@ void AnimationClip::addEvent(AnimationEvent event) {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::fromJson(const Json& doc, std::string& error) {
-    if (!doc.is_object()) {
-        error = "an animation clip must be a JSON object";
-        return nullptr;
-    }
+    if (!assetjson::requireObject(doc, "an animation clip", error)) return nullptr;
     auto clip = std::make_shared<AnimationClip>();
-    if (auto n = doc.find("name"); n != doc.end()) {
-        if (!n->is_string()) {
-            error = "\"name\" must be a string";
-            return nullptr;
-        }
-        clip->setName(n->get<std::string>());
-    }
-    auto len = doc.find("length");
-    if (len == doc.end() || !len->is_number() || !std::isfinite(len->get<double>()) || len->get<double>() < 0.0) {
-        error = "\"length\" must be a number of seconds, 0 or more";
-        return nullptr;
-    }
-    clip->length_ = len->get<float>();
+    double length = 0.0;
+    if (!assetjson::readName(doc, *clip, error) || !assetjson::readLength(doc, length, error)) return nullptr;
+    clip->length_ = static_cast<float>(length);
     if (auto w = doc.find("wrapMode"); w != doc.end() && !w->is_null()) {
         if (!w->is_string() || !enumFromName(w->get<std::string>(), clip->wrapMode_)) {
             error = "\"wrapMode\" must be Default, Once, Loop, PingPong or ClampForever";

@@ -2,27 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/asset_json.hpp"
+
 namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::fromJson(const Json& doc, std::string& error) {
-    if (!doc.is_object()) {
-        error = "an audio clip must be a JSON object";
-        return nullptr;
-    }
+    if (!assetjson::requireObject(doc, "an audio clip", error)) return nullptr;
     auto clip = std::make_shared<AudioClip>();
-    if (auto n = doc.find("name"); n != doc.end() && !n->is_null()) {
-        if (!n->is_string()) {
-            error = "\"name\" must be a string";
-            return nullptr;
-        }
-        clip->setName(n->get<std::string>());
-    }
-    auto len = doc.find("length");
-    if (len == doc.end() || !len->is_number() || !std::isfinite(len->get<double>()) || len->get<double>() < 0.0) {
-        error = "\"length\" must be a number of seconds, 0 or more";
-        return nullptr;
-    }
-    clip->length_ = len->get<float>();
+    double length = 0.0;
+    if (!assetjson::readName(doc, *clip, error) || !assetjson::readLength(doc, length, error)) return nullptr;
+    clip->length_ = static_cast<float>(length);
     auto readPositive = [&](const char* key, int& out) {
         auto it = doc.find(key);
         if (it == doc.end() || it->is_null()) return true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/asset_json.hpp"
+
 namespace engine {
 
 VideoClip::VideoClip(std::string name, double length, float frameRate)
@@ -10,24 +12,11 @@ VideoClip::VideoClip(std::string name, double length, float frameRate)
 std::uint64_t VideoClip::frameCount() const { return static_cast<std::uint64_t>(std::llround(length_ * frameRate_)); }
 
 std::shared_ptr<VideoClip> VideoClip::fromJson(const Json& doc, std::string& error) {
-    if (!doc.is_object()) {
-        error = "a video clip must be a JSON object";
-        return nullptr;
-    }
+    if (!assetjson::requireObject(doc, "a video clip", error)) return nullptr;
     auto clip = std::make_shared<VideoClip>();
-    if (auto n = doc.find("name"); n != doc.end() && !n->is_null()) {
-        if (!n->is_string()) {
-            error = "\"name\" must be a string";
-            return nullptr;
-        }
-        clip->setName(n->get<std::string>());
-    }
-    auto len = doc.find("length");
-    if (len == doc.end() || !len->is_number() || !std::isfinite(len->get<double>()) || len->get<double>() < 0.0) {
-        error = "\"length\" must be a number of seconds, 0 or more";
-        return nullptr;
-    }
-    clip->length_ = len->get<double>();
+    double length = 0.0;
+    if (!assetjson::readName(doc, *clip, error) || !assetjson::readLength(doc, length, error)) return nullptr;
+    clip->length_ = length;
     if (auto f = doc.find("frameRate"); f != doc.end() && !f->is_null()) {
         if (!f->is_number() || !(f->get<double>() > 0.0) || f->get<double>() > 1000.0) {
             error = "\"frameRate\" must be above 0";
