@@ -1,24 +1,25 @@
 #include "app/game_types.hpp"
 
-// Each subsystem joins when its library exists (the build defines NAREI_HAVE_GAME_<SUBSYSTEM>).
-#if defined(NAREI_HAVE_GAME_FRAMEWORK) && __has_include("game/framework/framework_types.hpp")
+#include "game/antagonist/antagonist_types.hpp"
+#include "game/characters/characters_types.hpp"
 #include "game/framework/framework_types.hpp"
-#define NAREI_WITH_GAME_FRAMEWORK 1
-#endif
-#if defined(NAREI_HAVE_GAME_PRESENTATION) && __has_include("game/presentation/presentation_types.hpp")
+#include "game/items/items_types.hpp"
+#include "game/levels/levels_types.hpp"
+#include "game/player/player_types.hpp"
 #include "game/presentation/presentation_types.hpp"
-#define NAREI_WITH_GAME_PRESENTATION 1
-#endif
+#include "game/world/world_types.hpp"
 
 namespace narei {
 
 void registerGameTypes() {
-#ifdef NAREI_WITH_GAME_FRAMEWORK
     ::registerFrameworkTypes();
-#endif
-#ifdef NAREI_WITH_GAME_PRESENTATION
     ::registerPresentationTypes();
-#endif
+    ::registerPlayerTypes();
+    ::registerItemsTypes();
+    ::registerWorldTypes();
+    ::registerAntagonistTypes();
+    ::registerCharactersTypes();
+    ::registerLevelsTypes();
 }
 
 }  // namespace narei

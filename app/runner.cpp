@@ -80,8 +80,14 @@ int runGame(const RunnerOptions& options) {
     if (!engine::SceneManager::setContentRoot(options.content)) return 2;
 
     std::optional<engine::ScriptRunner> script;
-    if (!options.script.empty()) {
-        std::optional<engine::InputScript> parsed = engine::InputScript::load(options.script, error);
+    std::string scriptPath = options.script;
+    if (scriptPath.empty() && !options.sceneGiven) {
+        // the main job: a new game from the menu through the loader into the level
+        const std::string mainJob = options.content + "/scripts/new_game.json";
+        if (engine::files::exists(mainJob)) scriptPath = mainJob;
+    }
+    if (!scriptPath.empty()) {
+        std::optional<engine::InputScript> parsed = engine::InputScript::load(scriptPath, error);
         if (!parsed) {
             engine::log::error(error);
             return 2;

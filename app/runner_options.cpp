@@ -72,6 +72,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             if (!value(o.data)) return std::nullopt;
         } else if (name == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+            o.sceneGiven = true;
             if (o.scene.empty()) {
                 error = "--scene needs a scene name or build index";
                 return std::nullopt;
@@ -128,7 +129,9 @@ Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX] [--seconds S] [--
                        step has run (one frame more), or 60 without a script
   --frame-time S       length of one frame in seconds; default 1/60
   --seed N             seed of the engine's random generator; default 1
-  --script FILE        input script (JSON) played during the run, see below
+  --script FILE        input script (JSON) played during the run, see below; with neither
+                       --scene nor --script, the content's scripts/new_game.json is played
+                       (the main job: a new game from the menu through the loader)
   --dump FILE          write the state dump (JSON) here when the run ends
   --log FILE           also write every log line to this file
   --quiet              print only error lines on standard output (the --log file keeps all)

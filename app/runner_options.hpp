@@ -14,6 +14,7 @@ struct RunnerOptions {
     std::string data;
     /// A build index (digits) or a scene name or content path.
     std::string scene = "0";
+    bool sceneGiven = false;
     std::optional<double> seconds;
     float frameTime = 1.0f / 60.0f;
     std::uint32_t seed = 1;

@@ -12,12 +12,12 @@
 namespace engine {
 
 /// Builds an asset from its JSON document; null with an error text for a malformed one.
-using AssetLoader = std::function<std::shared_ptr<Asset>(const Json& document, std::string& error)>;
+using AssetKindLoader = std::function<std::shared_ptr<Asset>(const Json& document, std::string& error)>;
 
 class AssetTypes {
 public:
-    static void add(std::string kind, AssetLoader loader);
-    static const AssetLoader* find(std::string_view kind);
+    static void add(std::string kind, AssetKindLoader loader);
+    static const AssetKindLoader* find(std::string_view kind);
 };
 
 }  // namespace engine

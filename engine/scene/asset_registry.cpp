@@ -191,7 +191,7 @@ std::shared_ptr<Asset> AssetRegistry::build(const Json& doc, const std::string& 
         }
         return prefabAsset(path, error);
     }
-    const AssetLoader* loader = AssetTypes::find(kind);
+    const AssetKindLoader* loader = AssetTypes::find(kind);
     if (!loader) {
         error = "asset '" + reference + "' is of unknown kind \"" + kind + "\"";
         return nullptr;

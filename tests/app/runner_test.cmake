@@ -118,6 +118,13 @@ elseif(CASE STREQUAL "BadInputExitsWithTwo")
   run(2 --data ${DATA} --script ${WORK}/none.json)
   run(0 --data ${DATA} --seconds 0 --scene=1 --quiet)
 
+elseif(CASE STREQUAL "LoaderScriptReachesTheTestLevel")
+  run(0 --scene Loader --data ${DATA} --script ${CONTENT}/scripts/loader_to_level.json --dump ${WORK}/end.json)
+  dump_names(${WORK}/end.json end)
+  if(NOT end_scene STREQUAL "TestLevel")
+    message(FATAL_ERROR "the loader should hand over to TestLevel, ended in '${end_scene}':\n${output}")
+  endif()
+
 elseif(CASE STREQUAL "HelpNamesEveryOption")
   run(0 --help)
   foreach(option --content --data --scene --seconds --frame-time --seed --script --dump --log --quiet

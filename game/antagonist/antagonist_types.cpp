@@ -1,0 +1,22 @@
+#include "game/antagonist/antagonist_types.hpp"
+
+#include "engine/core/type_info.hpp"
+#include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/mind/darozur_ai.hpp"
+#include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/lip_sync_voice.hpp"
+#include "game/antagonist/mind/darozur_mood_controller.hpp"
+#include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/antagonist/mind/npc_tag_manager.hpp"
+#include "game/antagonist/mind/narei_chooser.hpp"
+
+void registerAntagonistTypes() {
+    engine::TypeRegistry::add<NPCDetectionTag>("NPCDetectionTag");
+    engine::TypeRegistry::add<DarozurAI>("DarozurAI");
+    engine::TypeRegistry::add<DarozurMoodController>("DarozurMoodController");
+    engine::TypeRegistry::add<NPCTagManager>("NPCTagManager");
+    engine::TypeRegistry::add<DarozurController>("DarozurController");
+    engine::TypeRegistry::add<LipSyncVoice>("LipSyncVoice");
+    engine::TypeRegistry::add<DarozurFacialControl>("DarozurFacialControl");
+    engine::TypeRegistry::add<NareiChooser>("NareiChooser");
+}

@@ -1,0 +1,80 @@
+// The antagonist's face and voice: her voice-line lists, subtitle fonts and the lines she says.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/type_info.hpp"
+#include "engine/ui/font.hpp"
+#include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/mind/lip_sync_voice.hpp"
+
+class DarozurFacialControl : public engine::Behaviour {
+public:
+    engine::Ref<DarozurController> controller;
+    /// Subtitle font of the hostile persona; the language manager may replace it.
+    std::shared_ptr<engine::Font> yangireFont;
+    /// Subtitle font of the sweet persona; the language manager may replace it.
+    std::shared_ptr<engine::Font> darozurFont;
+
+    std::vector<LipSyncVoice> darozurDoorAsk;
+    std::vector<LipSyncVoice> darozurTalking;
+    std::vector<LipSyncVoice> takeHealth;
+    std::vector<LipSyncVoice> sorry;
+    std::vector<LipSyncVoice> iHurtedYou;
+    std::vector<LipSyncVoice> iwontallow;
+    std::vector<LipSyncVoice> voices;
+    std::vector<LipSyncVoice> introVoices;
+    std::vector<LipSyncVoice> badEndingVoices;
+    std::vector<LipSyncVoice> badEndingYangireVoices;
+    std::vector<LipSyncVoice> there;
+    std::vector<LipSyncVoice> youAreInRoom;
+    std::vector<LipSyncVoice> foundYou;
+    std::vector<LipSyncVoice> notHere;
+    std::vector<LipSyncVoice> dontHide;
+    std::vector<LipSyncVoice> heyyou;
+    std::vector<LipSyncVoice> iwillpunish;
+    std::vector<LipSyncVoice> itHurts;
+    std::vector<LipSyncVoice> lastChance;
+    std::vector<LipSyncVoice> linkedVoices;
+    std::vector<LipSyncVoice> angryVoice;
+    std::vector<LipSyncVoice> darozurSaneTalk;
+    std::vector<LipSyncVoice> rpsgame;
+    std::vector<LipSyncVoice> rpslines;
+    std::vector<LipSyncVoice> scaredLines;
+    LipSyncVoice notAllow;
+
+    static void describe(engine::TypeInfo<DarozurFacialControl>& t) {
+        t.field("controller", &DarozurFacialControl::controller);
+        t.field("yangireFont", &DarozurFacialControl::yangireFont);
+        t.field("darozurFont", &DarozurFacialControl::darozurFont);
+        t.field("darozurDoorAsk", &DarozurFacialControl::darozurDoorAsk);
+        t.field("darozurTalking", &DarozurFacialControl::darozurTalking);
+        t.field("takeHealth", &DarozurFacialControl::takeHealth);
+        t.field("sorry", &DarozurFacialControl::sorry);
+        t.field("iHurtedYou", &DarozurFacialControl::iHurtedYou);
+        t.field("iwontallow", &DarozurFacialControl::iwontallow);
+        t.field("voices", &DarozurFacialControl::voices);
+        t.field("introVoices", &DarozurFacialControl::introVoices);
+        t.field("badEndingVoices", &DarozurFacialControl::badEndingVoices);
+        t.field("badEndingYangireVoices", &DarozurFacialControl::badEndingYangireVoices);
+        t.field("there", &DarozurFacialControl::there);
+        t.field("youAreInRoom", &DarozurFacialControl::youAreInRoom);
+        t.field("foundYou", &DarozurFacialControl::foundYou);
+        t.field("notHere", &DarozurFacialControl::notHere);
+        t.field("dontHide", &DarozurFacialControl::dontHide);
+        t.field("heyyou", &DarozurFacialControl::heyyou);
+        t.field("iwillpunish", &DarozurFacialControl::iwillpunish);
+        t.field("itHurts", &DarozurFacialControl::itHurts);
+        t.field("lastChance", &DarozurFacialControl::lastChance);
+        t.field("linkedVoices", &DarozurFacialControl::linkedVoices);
+        t.field("angryVoice", &DarozurFacialControl::angryVoice);
+        t.field("darozurSaneTalk", &DarozurFacialControl::darozurSaneTalk);
+        t.field("rpsgame", &DarozurFacialControl::rpsgame);
+        t.field("rpslines", &DarozurFacialControl::rpslines);
+        t.field("scaredLines", &DarozurFacialControl::scaredLines);
+        t.field("notAllow", &DarozurFacialControl::notAllow);
+    }
+};

@@ -1,0 +1,4 @@
+// Registers the NPC characters' component types by name (scene files, saves, scripts and dumps use them).
+#pragma once
+
+void registerCharactersTypes();

@@ -1,0 +1,7 @@
+#include "game/framework/input_map.hpp"
+
+void InputMap::describe(engine::TypeInfo<InputMap>& t) {
+    t.field("Input", &InputMap::Input);
+    t.field("Key", &InputMap::Key);
+    t.field("InputButton", &InputMap::InputButton);
+}

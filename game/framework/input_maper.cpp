@@ -1,0 +1,6 @@
+#include "game/framework/input_maper.hpp"
+
+void InputMaper::describe(engine::TypeInfo<InputMaper>& t) {
+    t.field("InputName", &InputMaper::InputName);
+    t.field("DefaultKey", &InputMaper::DefaultKey);
+}

@@ -1,0 +1,49 @@
+// A portal at an apartment door or on a maze tile; the player fades out near it and arrives at its target.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/type_info.hpp"
+
+enum class HallwayTeleporterType : int {
+    HallwayNetwork = 0,
+    HallwayOppo = 1,
+    LocalTeleport = 2,
+    HallwayInsideRoomApartment = 3,
+    HallwayGoingToSchool = 4,
+    HallwayGoingToZuzidApartment = 5,
+    HallwayGoingToForest = 7,
+    NoTeleport = 8,
+    AISpawnTeleporter = 9,
+};
+
+NAREI_ENUM(HallwayTeleporterType, {"HallwayNetwork", 0}, {"HallwayOppo", 1}, {"LocalTeleport", 2},
+           {"HallwayInsideRoomApartment", 3}, {"HallwayGoingToSchool", 4}, {"HallwayGoingToZuzidApartment", 5},
+           {"HallwayGoingToForest", 7}, {"NoTeleport", 8}, {"AISpawnTeleporter", 9});
+
+class HallwayTeleporter : public engine::Behaviour {
+public:
+    std::string spawnedHallwayNumber;
+    /// Index 1 is the arrival point, index 2 the point the player is turned to face.
+    std::vector<engine::Ref<engine::Transform>> teleportPoints;
+    /// Element 0 is the centre of the fade.
+    std::vector<engine::Ref<engine::Transform>> portalsInfluencePoints;
+    engine::Ref<HallwayTeleporter> targetHallwayTeleporter;
+    bool isWhiteShadow = false;
+    std::string targetRoomIndex;
+    HallwayTeleporterType hallwayTeleportType = HallwayTeleporterType::NoTeleport;
+
+    static void describe(engine::TypeInfo<HallwayTeleporter>& t) {
+        t.field("spawnedHallwayNumber", &HallwayTeleporter::spawnedHallwayNumber);
+        t.field("teleportPoints", &HallwayTeleporter::teleportPoints);
+        t.field("portalsInfluencePoints", &HallwayTeleporter::portalsInfluencePoints);
+        t.field("targetHallwayTeleporter", &HallwayTeleporter::targetHallwayTeleporter);
+        t.field("isWhiteShadow", &HallwayTeleporter::isWhiteShadow);
+        t.field("targetRoomIndex", &HallwayTeleporter::targetRoomIndex);
+        t.field("hallwayTeleportType", &HallwayTeleporter::hallwayTeleportType);
+    }
+};

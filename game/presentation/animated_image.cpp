@@ -1,0 +1,5 @@
+#include "game/presentation/animated_image.hpp"
+
+#include "engine/core/time.hpp"
+
+void AnimatedImage::onFirstFrame() { engine::Time::setTimeScale(1.0f); }

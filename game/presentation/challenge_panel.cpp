@@ -1,0 +1,8 @@
+#include "game/presentation/challenge_panel.hpp"
+
+void ChallengePanel::onEnable() { startSequence("delaySelectBtn"); }
+
+engine::Sequence ChallengePanel::delaySelectBtn() {
+    co_await engine::seconds(0.1f);
+    if (engine::Button* button = btn.get()) button->select();
+}

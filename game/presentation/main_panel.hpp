@@ -1,0 +1,21 @@
+// A menu panel that selects its first button shortly after it appears, for pad and touch focus.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/type_info.hpp"
+#include "engine/ui/button.hpp"
+
+class MainPanel : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> btn;
+
+    void onEnable() override;
+    engine::Sequence delaySelectBtn();
+
+    static void describe(engine::TypeInfo<MainPanel>& t) {
+        t.field("btn", &MainPanel::btn);
+        t.sequence("delaySelectBtn", &MainPanel::delaySelectBtn);
+    }
+};
