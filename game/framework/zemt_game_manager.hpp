@@ -384,6 +384,8 @@ private:
 
     // Ending videos.
     engine::Sequence playBundleClip(std::shared_ptr<engine::VideoClip> clip, int subtitleIndex, bool continueGame);
+    /// The clip from the loaded bundle, else the fallback clip (null when neither exists).
+    std::shared_ptr<engine::VideoClip> bundleClipOrFallback(const std::string& videoFile) const;
 
     std::set<std::string> reported_;
 };

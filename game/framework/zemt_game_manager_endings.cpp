@@ -16,6 +16,7 @@
 #include "game/items/item_switcher.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/presentation/asset_loader.hpp"
+#include "game/presentation/video_sound.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/presentation/video_subtitles_manager.hpp"
 
@@ -72,13 +73,17 @@ void ZEMT_GameManager::SkipIntro() {
     if (SoundManager* sound = SoundManager::instance.get()) sound->GameEnded = false;
 }
 
-void ZEMT_GameManager::PlayStreamingClipAssetBundle(std::string videoFile, int currentVideoSubtitleIndexChosen, bool looping) {
+std::shared_ptr<engine::VideoClip> ZEMT_GameManager::bundleClipOrFallback(const std::string& videoFile) const {
     AssetLoader* loader = AssetLoader::loader.get();
     std::shared_ptr<engine::DataBundle> bundle = loader ? loader->databundle : nullptr;
     std::shared_ptr<engine::VideoClip> clip;
     if (bundle && !bundle->isUnloaded()) clip = bundle->loadAsset<engine::VideoClip>(videoFile);
     // A bundle without the clip falls back like no bundle at all, so play never waits on nothing.
-    if (clip == nullptr) clip = halloweenClip;
+    return clip ? clip : halloweenClip;
+}
+
+void ZEMT_GameManager::PlayStreamingClipAssetBundle(std::string videoFile, int currentVideoSubtitleIndexChosen, bool looping) {
+    std::shared_ptr<engine::VideoClip> clip = bundleClipOrFallback(videoFile);
     engine::VideoPlayer* player = endingPlayer.get();
     if (clip == nullptr || player == nullptr) {
         engine::log::warning("ZEMT_GameManager: no video '" + videoFile + "' to play");
@@ -91,11 +96,7 @@ void ZEMT_GameManager::PlayStreamingClipAssetBundle(std::string videoFile, int c
 }
 
 void ZEMT_GameManager::PlayStreamingClipAssetBundleContinue(std::string videoFile, int currentVideoSubtitleIndexChosen) {
-    AssetLoader* loader = AssetLoader::loader.get();
-    std::shared_ptr<engine::DataBundle> bundle = loader ? loader->databundle : nullptr;
-    std::shared_ptr<engine::VideoClip> clip;
-    if (bundle && !bundle->isUnloaded()) clip = bundle->loadAsset<engine::VideoClip>(videoFile);
-    if (clip == nullptr) clip = halloweenClip;
+    std::shared_ptr<engine::VideoClip> clip = bundleClipOrFallback(videoFile);
     engine::VideoPlayer* player = endingPlayer.get();
     if (clip == nullptr || player == nullptr) {
         engine::log::warning("ZEMT_GameManager: no video '" + videoFile + "' to play");
@@ -113,13 +114,7 @@ engine::Sequence ZEMT_GameManager::playBundleClip(std::shared_ptr<engine::VideoC
     skippedEnding = false;
     engine::VideoPlayer* player = endingPlayer.get();
     if (player == nullptr) co_return;
-    player->audioOutputMode = engine::VideoAudioOutputMode::AudioSource;
-    player->setControlledAudioTrackCount(1);
-    player->enableAudioTrack(0, true);
-    if (engine::AudioSource* sound = player->gameObject().getComponent<engine::AudioSource>()) {
-        player->setTargetAudioSource(0, sound);
-        sound->setVolume(std::max(engine::Preferences::getFloat("MasterVolume", 1.0f) - 0.1f, 0.0f));
-    }
+    RouteVideoSoundBelowMasterVolume(*player);
     player->prepare();
     const float deadline = engine::Time::realtimeSinceStartup() + kVideoPrepareTimeout;
     while (endingPlayer.get() != nullptr && !endingPlayer.get()->isPrepared()) {

@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/render/texture.hpp"
 #include "game/presentation/asset_loader.hpp"
+#include "game/presentation/video_sound.hpp"
 #include "game/presentation/main_menu_manager.hpp"
 
 void StoryPage::setShown(engine::Ref<engine::GameObject>& object, bool shown) {
@@ -81,13 +82,7 @@ engine::Sequence StoryPage::playingVideo(std::shared_ptr<engine::VideoClip> clip
     if (player == nullptr) co_return;
     // Each video returns to the menu at its own end; a skip of an earlier one must not keep it up.
     skippedEnding = false;
-    player->audioOutputMode = engine::VideoAudioOutputMode::AudioSource;
-    player->setControlledAudioTrackCount(1);
-    player->enableAudioTrack(0, true);
-    if (engine::AudioSource* sound = player->gameObject().getComponent<engine::AudioSource>()) {
-        player->setTargetAudioSource(0, sound);
-        sound->setVolume(std::max(engine::Preferences::getFloat("MasterVolume", 1.0f) - 0.1f, 0.0f));
-    }
+    RouteVideoSoundBelowMasterVolume(*player);
     player->prepare();
     const float deadline = engine::Time::realtimeSinceStartup() + kPrepareTimeout;
     while (endingPlayer.get() != nullptr && !endingPlayer.get()->isPrepared()) {
