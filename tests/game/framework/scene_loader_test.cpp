@@ -43,7 +43,7 @@ struct SceneLoaderTest : ::testing::Test {
     SceneLoader* loader = nullptr;
     GameObject* busy = nullptr;
     Spinner* spinner = nullptr;
-    GameObject* prompt = nullptr;
+    Ref<GameObject> prompt;  // goes with the loader when a level replaces it
     GameObject* tipsText = nullptr;
     Text* nameText = nullptr;
     Text* descriptionText = nullptr;
@@ -82,7 +82,7 @@ struct SceneLoaderTest : ::testing::Test {
         GameObject& spinnerObject = tw.create("Spinner");
         spinnerObject.transform().setParent(&busy->transform());
         spinner = &spinnerObject.addComponent<Spinner>();
-        prompt = &tw.create("TapToContinue");
+        prompt = Ref<GameObject>(tw.create("TapToContinue"));
         tipsText = &tw.create("TipsText");
         tipsText->setActive(false);
         Text& tips = tipsText->addComponent<Text>();
@@ -126,7 +126,7 @@ struct SceneLoaderTest : ::testing::Test {
         return -1;
     }
 
-    bool promptShown() const { return prompt->activeSelf(); }
+    bool promptShown() const { return prompt && prompt->activeSelf(); }
     static bool levelIs(const std::string& name) { return SceneManager::activeSceneName() == name; }
 };
 

@@ -108,11 +108,12 @@ TEST_P(ChooseDifficultyTest, SetsTheChoiceAndStartsANewGameThroughTheLoader) {
     data->difficultyChosen = DifficultyChosen::Rovedov;
     data->challengeChosen = ChallengeChosen::Practice;
     Preferences::setInt("LoadGame", 1);
+    const std::string level = menu->newGameLevel;  // the menu goes with its scene when the loader replaces it
     menu->ChooseDifficulty(GetParam().text);
     EXPECT_EQ(data->difficultyChosen, GetParam().difficulty);
     EXPECT_EQ(data->challengeChosen, GetParam().challenge);
     EXPECT_EQ(Preferences::getInt("LoadGame", -1), 0) << "a new game never restores an old save";
-    EXPECT_EQ(Preferences::getString("LevelToLoad"), menu->newGameLevel);
+    EXPECT_EQ(Preferences::getString("LevelToLoad"), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
