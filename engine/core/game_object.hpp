@@ -93,6 +93,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool survivesLoads_ = false;
+    bool removing_ = false;  // inside the world's removal pass
     std::uint64_t order_ = 0;
 };
 

@@ -88,6 +88,7 @@ SequenceHandle SequenceScheduler::start(Object& owner, std::string name, Sequenc
     auto s = std::make_shared<SequenceState>();
     s->scheduler = this;
     s->owner = Ref<Object>(owner);
+    s->ownerAddress = &owner;
     s->name = std::move(name);
     s->id = nextId_++;
     s->top = sequence.release();
@@ -146,21 +147,32 @@ void SequenceScheduler::stop(const SequenceHandle& handle) {
 
 void SequenceScheduler::stopByName(const Object& owner, std::string_view name) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        auto s = states_[i];
-        if (!s->finished && s->owner.get() == &owner && s->name == name) markStopped(s);
+        const SequenceState& peek = *states_[i];
+        if (!peek.finished && peek.ownerAddress == &owner && peek.name == name && peek.owner.get() == &owner) {
+            markStopped(std::shared_ptr<SequenceState>(states_[i]));
+        }
     }
 }
 
 void SequenceScheduler::stopAll(const Object& owner) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        auto s = states_[i];
-        if (!s->finished && s->owner.get() == &owner) markStopped(s);
+        const SequenceState& peek = *states_[i];
+        if (!peek.finished && peek.ownerAddress == &owner && peek.owner.get() == &owner) {
+            markStopped(std::shared_ptr<SequenceState>(states_[i]));
+        }
+    }
+}
+
+void SequenceScheduler::stopAllOwnedBy(const std::unordered_set<const void*>& owners) {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        const SequenceState& peek = *states_[i];
+        if (!peek.finished && owners.count(peek.ownerAddress) > 0) markStopped(std::shared_ptr<SequenceState>(states_[i]));
     }
 }
 
 bool SequenceScheduler::isRunning(const Object& owner, std::string_view name) const {
     return std::any_of(states_.begin(), states_.end(), [&](const auto& s) {
-        return !s->finished && !s->stopped && s->owner.get() == &owner && s->name == name;
+        return !s->finished && !s->stopped && s->ownerAddress == &owner && s->name == name && s->owner.get() == &owner;
     });
 }
 
@@ -210,8 +222,10 @@ void SequenceScheduler::resumePhysicsStep() {
         PassGuard g(passDepth_);
         const std::size_t n = states_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            auto s = states_[i];
-            if (!s->finished && !s->running && !s->stopped && ready(*s, WaitKind::PhysicsStep)) resume(s);
+            const SequenceState& peek = *states_[i];
+            if (!peek.finished && !peek.running && !peek.stopped && ready(peek, WaitKind::PhysicsStep)) {
+                resume(std::shared_ptr<SequenceState>(states_[i]));
+            }
         }
     }
     if (passDepth_ == 0) compact();
@@ -222,18 +236,19 @@ void SequenceScheduler::resumeFrame() {
         PassGuard g(passDepth_);
         const std::size_t n = states_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            auto s = states_[i];
-            if (s->finished || s->running || s->stopped) continue;
+            const SequenceState& peek = *states_[i];
+            if (peek.finished || peek.running || peek.stopped) continue;
             bool go = false;
             try {
-                go = ready(*s, WaitKind::NextFrame);
+                go = ready(peek, WaitKind::NextFrame);
             } catch (const std::exception& e) {
                 // a condition that reads a destroyed object ends its sequence like any other fault
+                auto s = states_[i];
                 if (onError) onError(s->owner.get(), s->name, e.what());
                 finish(s);
                 continue;
             }
-            if (go) resume(s);
+            if (go) resume(std::shared_ptr<SequenceState>(states_[i]));  // held: the list may grow meanwhile
         }
     }
     if (passDepth_ == 0) compact();
@@ -244,8 +259,10 @@ void SequenceScheduler::resumeEndOfFrame() {
         PassGuard g(passDepth_);
         const std::size_t n = states_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            auto s = states_[i];
-            if (!s->finished && !s->running && !s->stopped && ready(*s, WaitKind::EndOfFrame)) resume(s);
+            const SequenceState& peek = *states_[i];
+            if (!peek.finished && !peek.running && !peek.stopped && ready(peek, WaitKind::EndOfFrame)) {
+                resume(std::shared_ptr<SequenceState>(states_[i]));
+            }
         }
     }
     if (passDepth_ == 0) compact();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/async_operation.hpp"
@@ -130,6 +131,7 @@ struct SequenceState {
     Sequence::Handle leaf;
     SequenceScheduler* scheduler = nullptr;
     Ref<Object> owner;
+    const Object* ownerAddress = nullptr;  // identity for fast lookups; `owner` says whether it lives
     std::string name;
     std::uint64_t id = 0;
     bool running = false;
@@ -178,6 +180,8 @@ public:
     /// Stops every instance of that name on that owner.
     void stopByName(const Object& owner, std::string_view name);
     void stopAll(const Object& owner);
+    /// Stops every sequence whose owner is in the set (one pass, for removing many objects).
+    void stopAllOwnedBy(const std::unordered_set<const void*>& owners);
     bool isRunning(const Object& owner, std::string_view name) const;
     int runningCount() const;
 

@@ -33,17 +33,11 @@ World::World() : scheduler_(clock_) {
 
 World::~World() {
     // behaviours see their own teardown, as on quitting
-    while (!objects_.empty()) {
-        GameObject* root = nullptr;
-        for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-            if ((*it)->transform().parent() == nullptr) {
-                root = it->get();
-                break;
-            }
-        }
-        if (!root) break;
-        removeObjectNow(*root);
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (o->transform().parent() == nullptr) roots.push_back(o.get());
     }
+    removeObjectsNow(roots);
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
@@ -222,7 +216,7 @@ Scene* World::findScene(std::string_view name) const {
 
 void World::unloadScene(Scene& scene) {
     if (&scene == survivorScene_) return;
-    for (GameObject* root : scene.rootObjects()) removeObjectNow(*root);
+    removeObjectsNow(scene.rootObjects());
     scene.loaded_ = false;
     if (activeScene_ == &scene) {
         activeScene_ = nullptr;
@@ -565,16 +559,24 @@ void World::flushDestroys() {
     }
 }
 
-void World::removeObjectNow(GameObject& object) {
+void World::removeObjectNow(GameObject& object) { removeObjectsNow({&object}); }
+
+void World::removeObjectsNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&object.transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(&t->gameObject());
-        const auto& ch = t->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    for (GameObject* root : roots) {
+        if (root->removing_) continue;  // already part of this removal
+        std::vector<Transform*> stack{&root->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (t->gameObject().removing_) continue;
+            t->gameObject().removing_ = true;
+            tree.push_back(&t->gameObject());
+            const auto& ch = t->children();
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+        }
     }
+    if (tree.empty()) return;
     for (GameObject* g : tree) g->destroyPending_ = true;
     for (GameObject* g : tree) {
         for (const auto& c : g->components()) {
@@ -592,27 +594,25 @@ void World::removeObjectNow(GameObject& object) {
     for (GameObject* g : tree) {
         for (WorldSystem* s : systemsSnapshot()) s->objectRemoved(*g);
         for (const auto& c : g->components()) {
-            scheduler_.stopAll(*c);
             c->onDetached();
-            gone.insert(c.get());
+            gone.insert(static_cast<const Object*>(c.get()));
         }
-        gone.insert(g);
+        gone.insert(static_cast<const Object*>(g));
     }
-    if (Transform* p = object.transform().parent()) {
-        std::erase(p->children_, &object.transform());
-        object.transform().parent_ = nullptr;
+    scheduler_.stopAllOwnedBy(gone);
+    for (GameObject* root : roots) {
+        if (Transform* p = root->transform().parent(); p && !p->gameObject().removing_) {
+            std::erase(p->children_, &root->transform());
+            root->transform().parent_ = nullptr;
+        }
     }
-    std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(static_cast<Component*>(b)) > 0; });
-    std::erase_if(pendingStart_, [&](Behaviour* b) { return gone.count(static_cast<Component*>(b)) > 0; });
-    std::erase_if(heldObjects_, [&](GameObject* g) { return gone.count(g) > 0; });
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
-    // children first, so no object outlives a parent that still lists it
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* g = *it;
-        g->transform().children_.clear();
-        auto pos = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == g; });
-        if (pos != objects_.end()) objects_.erase(pos);
-    }
+    auto isGone = [&](const Object* o) { return gone.count(o) > 0; };
+    std::erase_if(behaviours_, [&](Behaviour* b) { return isGone(b); });
+    std::erase_if(pendingStart_, [&](Behaviour* b) { return isGone(b); });
+    std::erase_if(heldObjects_, [&](GameObject* g) { return isGone(g); });
+    for (GameObject* g : tree) g->transform().children_.clear();
+    // one pass over the object list; the objects and their components are deleted here
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return isGone(o.get()); });
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
 }
 

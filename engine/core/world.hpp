@@ -180,6 +180,8 @@ private:
     void runDelayedCalls();
     void flushDestroys();
     void removeObjectNow(GameObject& object);
+    /// Removes whole trees in one pass (scene unloads, teardown).
+    void removeObjectsNow(const std::vector<GameObject*>& roots);
     void removeComponentNow(Component& component);
     void createAndEnable(const std::vector<GameObject*>& objects);
     void enableBehaviour(Behaviour& b);
