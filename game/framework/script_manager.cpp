@@ -8,7 +8,7 @@
 #include "game/items/interact_manager.hpp"
 #include "game/items/inventory.hpp"
 #include "game/items/item_switcher.hpp"
-#include "game/items/player_functions.hpp"
+#include "game/player/player_functions.hpp"
 
 void ScriptManager::onCreate() {
     if (ZEMT_GameManager* hub = m_GameManager.get()) {

@@ -17,7 +17,7 @@
 #include "game/framework/script_manager.hpp"
 #include "game/items/interact_manager.hpp"
 #include "game/items/inventory.hpp"
-#include "game/items/player_functions.hpp"
+#include "game/player/player_functions.hpp"
 #include "game/items/take_note.hpp"
 #include "game/levels/nightmare_switcher.hpp"
 #include "game/levels/random_spawner.hpp"

@@ -6,14 +6,12 @@
 #include "game/items/inventory_item_data.hpp"
 #include "game/items/item_pickup_notification.hpp"
 #include "game/items/item_switcher.hpp"
-#include "game/items/player_functions.hpp"
 #include "game/items/take_note.hpp"
 
 void registerItemsTypes() {
     engine::TypeRegistry::add<Inventory>("Inventory");
     engine::TypeRegistry::add<ItemSwitcher>("ItemSwitcher");
     engine::TypeRegistry::add<InteractManager>("InteractManager");
-    engine::TypeRegistry::add<PlayerFunctions>("PlayerFunctions");
     engine::TypeRegistry::add<TakeNote>("TakeNote");
     engine::TypeRegistry::add<InventoryItemData>("InventoryItemData");
     engine::TypeRegistry::add<ItemPickupNotification>("ItemPickupNotification");

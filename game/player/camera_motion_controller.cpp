@@ -236,4 +236,8 @@ void CameraMotionController::describe(engine::TypeInfo<CameraMotionController>& 
     t.method("PlayFallDownHardSound", &C::PlayFallDownHardSound);
     t.method("PlayScreamSound", &C::PlayScreamSound);
     t.method("SittingInChair", &C::SittingInChair);
+    describeFalls(t);
+    describeKills(t);
+    describeDeaths(t);
+    describeCaptivity(t);
 }

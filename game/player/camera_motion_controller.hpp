@@ -110,6 +110,14 @@ public:
     /// The escape from the chair once the player broke free; built with the captivity sequences.
     void EscapeKidnap();
 
+    // -- falls, get-ups, wake-ups and collapses --
+
+    // -- paired kill and attack sequences --
+
+    // -- deaths, fatalities and revival --
+
+    // -- captivity in the chair and the bed, kidnap and escapes --
+
     void onFirstFrame() override;
     void onLateFrame() override;
 
@@ -118,4 +126,18 @@ public:
 private:
     void applyTurn(const engine::Quaternion& yaw, bool isFreezeMovement);
     void playOnce(const std::shared_ptr<engine::AudioClip>& clip);
+
+    // -- falls, get-ups, wake-ups and collapses --
+
+    // -- paired kill and attack sequences --
+
+    // -- deaths, fatalities and revival --
+
+    // -- captivity in the chair and the bed, kidnap and escapes --
+
+    // Type-table entries of each family of sequences, defined beside it.
+    static void describeFalls(engine::TypeInfo<CameraMotionController>& t);
+    static void describeKills(engine::TypeInfo<CameraMotionController>& t);
+    static void describeDeaths(engine::TypeInfo<CameraMotionController>& t);
+    static void describeCaptivity(engine::TypeInfo<CameraMotionController>& t);
 };

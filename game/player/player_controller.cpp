@@ -515,4 +515,10 @@ void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
     t.sequence("delaySwitchSets", &P::delaySwitchSets);
     t.sequence("moveBackQuickly", &P::moveBackQuickly);
     t.sequence("fallingIntoDreamState", &P::fallingIntoDreamState);
+    describeHolds(t);
+    describeWeapons(t);
+    describeRockPaperScissors(t);
+    describeConditions(t);
+    describeItemsInHand(t);
+    describeKnockDowns(t);
 }

@@ -305,6 +305,20 @@ public:
     void TeleportToAnotherHallway(engine::Ref<HallwayTeleporter> targetTeleporter,
                                   engine::Ref<engine::Transform> targetPosition, bool removePrevSpawnedHallway);
 
+    // -- stamina, lean and zoom --
+
+    // -- attacks, holds and chokes on the player --
+
+    // -- weapons and combat --
+
+    // -- rock-paper-scissors --
+
+    // -- drugs, poison, bleeding and blood --
+
+    // -- items in hand --
+
+    // -- knock-downs, sleep and kidnap hand-offs, revive --
+
     // -- lifecycle --
     void onCreate() override;
     void onFirstFrame() override;
@@ -338,4 +352,24 @@ private:
     engine::Sequence fallingIntoDreamState();
 
     bool fallingDownSet_ = false;
+
+    // -- attacks, holds and chokes on the player --
+
+    // -- weapons and combat --
+
+    // -- rock-paper-scissors --
+
+    // -- drugs, poison, bleeding and blood --
+
+    // -- items in hand --
+
+    // -- knock-downs, sleep and kidnap hand-offs, revive --
+
+    // Type-table entries of each area, defined beside its behaviour.
+    static void describeHolds(engine::TypeInfo<PlayerController>& t);
+    static void describeWeapons(engine::TypeInfo<PlayerController>& t);
+    static void describeRockPaperScissors(engine::TypeInfo<PlayerController>& t);
+    static void describeConditions(engine::TypeInfo<PlayerController>& t);
+    static void describeItemsInHand(engine::TypeInfo<PlayerController>& t);
+    static void describeKnockDowns(engine::TypeInfo<PlayerController>& t);
 };

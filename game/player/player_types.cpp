@@ -7,6 +7,7 @@
 #include "game/player/health_manager.hpp"
 #include "game/player/mouse_look.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/player_functions.hpp"
 #include "game/player/player_voice_box.hpp"
 
 void registerPlayerTypes() {
@@ -17,4 +18,5 @@ void registerPlayerTypes() {
     engine::TypeRegistry::add<CameraMotionController>("CameraMotionController");
     engine::TypeRegistry::add<Footsteps>("Footsteps");
     engine::TypeRegistry::add<CollideTrigger>("CollideTrigger");
+    engine::TypeRegistry::add<PlayerFunctions>("PlayerFunctions");
 }

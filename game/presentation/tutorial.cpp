@@ -11,7 +11,7 @@
 #include "game/antagonist/mind/narei_chooser.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
-#include "game/items/player_functions.hpp"
+#include "game/player/player_functions.hpp"
 #include "game/levels/level_changer.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/player/player_controller.hpp"

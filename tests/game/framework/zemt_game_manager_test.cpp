@@ -21,7 +21,7 @@
 #include "game/items/interact_manager.hpp"
 #include "game/items/inventory.hpp"
 #include "game/items/item_switcher.hpp"
-#include "game/items/player_functions.hpp"
+#include "game/player/player_functions.hpp"
 #include "game/player/health_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "tests/game/framework/config_test_support.hpp"
