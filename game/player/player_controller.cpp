@@ -515,6 +515,7 @@ void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
     t.sequence("delaySwitchSets", &P::delaySwitchSets);
     t.sequence("moveBackQuickly", &P::moveBackQuickly);
     t.sequence("fallingIntoDreamState", &P::fallingIntoDreamState);
+    describeBody(t);
     describeHolds(t);
     describeWeapons(t);
     describeRockPaperScissors(t);

@@ -366,6 +366,7 @@ private:
     // -- knock-downs, sleep and kidnap hand-offs, revive --
 
     // Type-table entries of each area, defined beside its behaviour.
+    static void describeBody(engine::TypeInfo<PlayerController>& t);
     static void describeHolds(engine::TypeInfo<PlayerController>& t);
     static void describeWeapons(engine::TypeInfo<PlayerController>& t);
     static void describeRockPaperScissors(engine::TypeInfo<PlayerController>& t);
