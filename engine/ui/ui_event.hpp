@@ -79,11 +79,21 @@ public:
     void invoke(Args... args) {
         Value value;
         if constexpr (sizeof...(Args) == 1) value = Value(args...);
+        // A call may remove the widget that owns this event (a button that replaces its scene), so
+        // everything is copied first and the rest is skipped once the owner is gone.
+        const Component* owner = owner_;
+        const Ref<Component> alive(const_cast<Component*>(owner));
+        const std::string name = name_;
         const auto calls = persistentCalls_;
-        for (const PersistentCall& call : calls) detail::runPersistentCall(owner_, name_, call, value);
         const auto listeners = listeners_;
+        const auto ownerGone = [&] { return owner != nullptr && alive.get() == nullptr; };
+        for (const PersistentCall& call : calls) {
+            if (ownerGone()) return;
+            detail::runPersistentCall(owner, name, call, value);
+        }
         for (const auto& entry : listeners) {
-            detail::runGuarded(owner_, name_, [&] { entry.second(args...); });
+            if (ownerGone()) return;
+            detail::runGuarded(owner, name, [&] { entry.second(args...); });
         }
     }
 

@@ -9,6 +9,8 @@
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/antagonist/mind/narei_chooser.hpp"
+#include "game/antagonist/mind/multi_npc_director.hpp"
+#include "game/antagonist/mind/waypoint.hpp"
 
 void registerAntagonistTypes() {
     engine::TypeRegistry::add<NPCDetectionTag>("NPCDetectionTag");
@@ -19,4 +21,6 @@ void registerAntagonistTypes() {
     engine::TypeRegistry::add<LipSyncVoice>("LipSyncVoice");
     engine::TypeRegistry::add<DarozurFacialControl>("DarozurFacialControl");
     engine::TypeRegistry::add<NareiChooser>("NareiChooser");
+    engine::TypeRegistry::add<MultiNPCDirector>("MultiNPCDirector");
+    engine::TypeRegistry::add<Waypoint>("Waypoint");
 }

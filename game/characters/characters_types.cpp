@@ -3,8 +3,18 @@
 #include "engine/core/type_info.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "game/characters/npc_manager.hpp"
+#include "game/characters/zombie_behaviour.hpp"
+#include "game/characters/npc_facial_controller.hpp"
+#include "game/characters/npc_head_hold.hpp"
+#include "game/characters/npc_skin_manager.hpp"
 
 void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCController>("NPCController");
     engine::TypeRegistry::add<NPCAI>("NPCAI");
+    engine::TypeRegistry::add<ZombieBehaviour>("ZombieBehaviour");
+    engine::TypeRegistry::add<NPCManager>("NPCManager");
+    engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");
+    engine::TypeRegistry::add<NPCHeadHold>("NPCHeadHold");
+    engine::TypeRegistry::add<NPCSkinManager>("NPCSkinManager");
 }

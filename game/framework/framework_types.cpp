@@ -7,6 +7,8 @@
 #include "game/framework/example_input.hpp"
 #include "game/framework/example_input_manager.hpp"
 #include "game/framework/fixed_button.hpp"
+#include "game/framework/graphic_scriptable.hpp"
+#include "game/framework/quality_levels.hpp"
 #include "game/framework/input_controller.hpp"
 #include "game/framework/input_map.hpp"
 #include "game/framework/input_maper.hpp"
@@ -20,6 +22,10 @@
 #include "game/framework/script_manager.hpp"
 #include "game/framework/ui_custom_options.hpp"
 #include "game/framework/zemt_game_manager.hpp"
+#include "game/framework/autosave.hpp"
+#include "game/framework/load_manager.hpp"
+#include "game/framework/save_notification.hpp"
+#include "game/framework/saved_game.hpp"
 
 void registerFrameworkTypes() {
     engine::TypeRegistry::add<GameData>("GameData");
@@ -33,6 +39,9 @@ void registerFrameworkTypes() {
     engine::TypeRegistry::add<ExampleInput>("ExampleInput");
     engine::TypeRegistry::add<ExampleInputManager>("ExampleInputManager");
     engine::AssetTypes::add("InputScriptable", &InputScriptable::load);
+    // the options screen's graphics presets
+    engine::TypeRegistry::add<QualityLevels>("QualityLevels");
+    engine::AssetTypes::add("GraphicScriptable", &GraphicScriptable::load);
     // the level hub and the player rig's registry
     engine::TypeRegistry::add<ZEMT_GameManager>("ZEMT_GameManager");
     engine::TypeRegistry::add<ScriptManager>("ScriptManager");
@@ -40,6 +49,11 @@ void registerFrameworkTypes() {
     engine::TypeRegistry::add<SaveGameHandler>("SaveGameHandler");
     engine::TypeRegistry::add<SaveObject>("SaveObject");
     engine::TypeRegistry::add<SaveHelper>("SaveHelper");
+    engine::TypeRegistry::add<BasePair>("BasePair");
+    engine::TypeRegistry::add<Autosave>("Autosave");
+    engine::TypeRegistry::add<SaveNotification>("SaveNotification");
+    engine::TypeRegistry::add<SavedGame>("SavedGame");
+    engine::TypeRegistry::add<LoadManager>("LoadManager");
     engine::AssetTypes::add("SaveLoadScriptable", &SaveLoadScriptable::load);
     // scene loading
     engine::TypeRegistry::add<SceneLoader>("SceneLoader");

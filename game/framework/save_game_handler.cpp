@@ -342,6 +342,21 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         }
         target->AddItemSlot(slotID, itemID, itemAmount);
     }
+    // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing unseen.
+    for (int i = count; i < saved; ++i) {
+        const std::string key = "inv_slot_" + std::to_string(i);
+        const engine::Json* slot = member(*slotsData, key);
+        if (!slot || (slot->is_string() && slot->get<std::string>() == "null")) continue;
+        int itemID = -1;
+        int itemAmount = 0;
+        if (slot->is_object()) {
+            readInt(member(*slot, "itemID"), itemID);
+            readInt(member(*slot, "itemAmount"), itemAmount);
+        }
+        engine::log::warning("<color=yellow>Load: </color> the saved slot " + key + " is beyond the inventory's " +
+                             std::to_string(count) + " slots and is dropped (itemID " + std::to_string(itemID) +
+                             ", amount " + std::to_string(itemAmount) + ")");
+    }
 }
 
 // -- saving ---------------------------------------------------------------------------------------
@@ -396,6 +411,11 @@ bool SaveGameHandler::Save(bool allData) {
             SaveObject* object = ref.get();
             if (!object) continue;
             engine::Json record = object->GetObjectData();
+            // A set-up error of the scene (logged by the object) ends the save with no file written.
+            if (record.is_discarded()) {
+                ok = false;
+                break;
+            }
             if (!record.is_object()) continue;
             for (auto& [key, value] : record.items()) {
                 if (!JsonManager::UpdateArray(key, value)) {

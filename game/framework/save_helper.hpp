@@ -5,6 +5,8 @@
 #include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 
+/// Receivers: "OnSave" (no argument) puts a new map into m_dictionaryArray through SetArray;
+/// "OnLoad" gets the record as its JSON text (a string argument), since messages carry plain values.
 class SaveHelper : public engine::Behaviour {
 public:
     /// Member names to values; empty when created. A JSON object, so it has no field codec and is
@@ -16,7 +18,9 @@ public:
     /// Sends "OnLoad" with the record to every component of this object.
     void LoadSavedValues(const engine::Json& record);
 
-    static void describe(engine::TypeInfo<SaveHelper>& t) {
-        t.method("CallScriptGetValues", &SaveHelper::CallScriptGetValues);
-    }
+    void SetArray(engine::Json map);
+    const engine::Json& GetArray() const { return m_dictionaryArray; }
+    int ValuesCount();
+
+    static void describe(engine::TypeInfo<SaveHelper>& t);
 };

@@ -34,6 +34,10 @@ enum class HealthState : int { Healthy = 0, Injured = 1 };
 
 /// The kill family chosen by the attacker and played by the camera sequences.
 enum class KillType : int { StabNeck = 0, NeckBreak = 1, StabBack = 2, StrangleChoke = 3, StabbingToDeath = 4, HeartOut = 5 };
+/// The body zone of a hit collider.
+enum class BodyPart : int { Torse = 0, Head = 1, Limbs = 2 };
+/// The form of a flesh piece in hand.
+enum class MeatPartType : int { Hand = 0, Foot = 1 };
 
 /// The action value the characters mirror into their animators (there is no 3).
 enum class ActionState : int {
@@ -71,6 +75,8 @@ NAREI_ENUM(NPCCharacter, {"Zazive", 0}, {"Duz", 1}, {"Player", 2}, {"Narei", 3},
 NAREI_ENUM(HealthState, {"Healthy", 0}, {"Injured", 1});
 NAREI_ENUM(KillType, {"StabNeck", 0}, {"NeckBreak", 1}, {"StabBack", 2}, {"StrangleChoke", 3},
            {"StabbingToDeath", 4}, {"HeartOut", 5});
+NAREI_ENUM(BodyPart, {"Torse", 0}, {"Head", 1}, {"Limbs", 2});
+NAREI_ENUM(MeatPartType, {"Hand", 0}, {"Foot", 1});
 NAREI_ENUM(ActionState, {"Idle", 0}, {"Moving", 1}, {"Stalking", 2}, {"LookingARound", 4}, {"Interacting", 5},
            {"AmbushingOnCorner", 6}, {"Jumping", 7});
 NAREI_ENUM(SlowDownType, {"Normal", 0}, {"PowerShutDown", 1}, {"StealKey", 2}, {"HideAndSeek", 3},

@@ -42,6 +42,7 @@ class HealthManager;
 class VideoSubtitlesManager;
 class PlayerController;
 class CCTVCameraSystem;
+class DarozurController;
 class MouseLook;
 class PlayerFunctions;
 class ItemPickupNotification;
@@ -316,6 +317,35 @@ public:
     void PlayStreamingClipAssetBundleContinue(std::string videoFile, int currentVideoSubtitleIndexChosen);
     /// "00h:04m:59s" for 299 seconds.
     static std::string formatCompletionTime(int totalSeconds);
+    /// Leaves through the exit: the good ending of the current difficulty.
+    void GoodEnding();
+    void BestEnding();
+    /// Only the sleep-and-bad-ending sequence passes true.
+    void BadEnding(bool isSleepEnding);
+    /// The level changer has just set Nightmare: the intro video, then SkipIntro.
+    void TransferToDifferentModeWithIntro();
+    /// Blacks out and wakes the player at the new place of `level`.
+    void TransferToDifferentMode(LevelFlag level);
+    void StartGoodEndingSequence();
+    /// Plays streamingAssetsPath() + "/" + videoFile, with no volume, subtitles or continue handling.
+    void PlayStreamingClip(std::string videoFile, bool looping);
+    void WakeUpFromNightmareInZuzidApartment();
+    void WakeUpOutsideNareiApartment();
+    void WakeUpInForest();
+    /// Reached by delayed calls of the wake-ups, 0.5 s and 1.5 s after them.
+    void LateGetUpFromBed();
+    void LateGetUpFromGround();
+    void ShockBreathUp();
+
+    /// Which video an ending plays, the preference key it sets to 1 and its subtitle script.
+    struct EndingVideo {
+        std::string file;
+        std::string key;
+        int subtitles = 0;
+    };
+    enum class EndingKind { Good, Best, Bad, NightmareIntro };
+    /// The ending table by difficulty; `extreme` is the two-antagonist mode, `sleepEnding` BadEnding(true).
+    static EndingVideo endingVideoFor(EndingKind kind, DifficultyChosen difficulty, bool extreme, bool sleepEnding);
     /// The table entries of the ending operations; called from describe.
     static void describeEndings(engine::TypeInfo<ZEMT_GameManager>& t);
 
@@ -333,6 +363,18 @@ public:
     void ExitGame();
     /// Waits for the fade and any save write, writes the loader's preferences and loads `m_sceneLoader`.
     engine::Sequence LoadScene(std::string scene, bool LoadSceneData);
+    /// Starts "knifeMoving": a knife along an arc from knifeThrowPos to where the player is now.
+    void ThrowKnifeAtPlayer();
+    engine::Sequence knifeMoving();
+    /// Ignored while the player switches hands.
+    void SetRPSSign(int sign);
+    /// Hides the antagonist and disables her navigation agent.
+    void DeactivateDarozur();
+    /// DeactivateDarozur, then every object of objectsToApearLater shown.
+    void SecondPhase();
+    void RespawnDarozurBack();
+    /// Sends `command` (value false) to every NPC handle of that character.
+    void SendCommandToNPC(NPCCharacter npcChar, std::string command);
     /// The table entries of the dead panel's operations; called from describe.
     static void describeDeadPanel(engine::TypeInfo<ZEMT_GameManager>& t);
 
@@ -386,6 +428,25 @@ private:
     engine::Sequence playBundleClip(std::shared_ptr<engine::VideoClip> clip, int subtitleIndex, bool continueGame);
     /// The clip from the loaded bundle, else the fallback clip (null when neither exists).
     std::shared_ptr<engine::VideoClip> bundleClipOrFallback(const std::string& videoFile) const;
+    engine::Sequence playStreamingFile(std::string address);
+    /// The player's antagonist, or null.
+    DarozurController* antagonist();
+    bool extremeModeActive() const;
+    std::string message(int index);
+    void reportAchievement(int id);
+    /// Her state GoodEnding and her object hidden, when she exists.
+    void sendAntagonistAway();
+    /// The player's root hidden, the black panel and the ending camera shown.
+    void blackOut();
+    /// Held item away, pause menu and HUD hidden, touch controls off, uiInteractive off, cursor free, GameEnded.
+    void endPlay();
+    void showEndingCamera(bool shown);
+    void showEyeBlinkOverlay(bool shown);
+    void playEnding(const EndingVideo& video);
+    /// blackPanel and the ending camera hidden, HUD and touch controls back, uiInteractive, GameEnded cleared.
+    void finishWakeUp();
+    /// Moves and turns the player for a wake-up and freezes its movement.
+    void placeForWakeUp(const engine::Ref<engine::Transform>& place, const engine::Ref<engine::Transform>& lookAt);
 
     std::set<std::string> reported_;
 };

@@ -21,7 +21,12 @@ public:
     /// Adds slots; refused with a warning above maxSlots.
     void ExpandSlots(int slotsAmount);
 
+    /// Drops the item with that id (a negative id: the selected slot) into the world at the drop point
+    /// and returns the new object, or null when there is none to drop.
+    engine::Ref<engine::GameObject> DropItemGroundAndGet(int itemId);
+
     static void describe(engine::TypeInfo<Inventory>& t) {
+        t.method("DropItemGroundAndGet", &Inventory::DropItemGroundAndGet);
         t.field("slots", &Inventory::slots);
         t.field("slotAmout", &Inventory::slotAmout);
         t.field("maxSlots", &Inventory::maxSlots);

@@ -1,11 +1,18 @@
 // Operations of item classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
 #include "game/items/inventory.hpp"
+#include "game/items/inventory_item.hpp"
 #include "game/items/item_pickup_notification.hpp"
 #include "game/items/item_switcher.hpp"
 #include "game/items/take_note.hpp"
+#include "game/items/headless_drop_sound.hpp"
+#include "game/items/burnout_mask.hpp"
 
 void TakeNote::SetPagesOnFire() { engine::log::info("not built yet: TakeNote::SetPagesOnFire"); }
+
+void HeadlessDropSound::DisableGravityAndForce() {
+    engine::log::info("not built yet: HeadlessDropSound::DisableGravityAndForce");
+}
 
 void Inventory::AddItemSlot(int, int, int) { engine::log::info("not built yet: Inventory::AddItemSlot"); }
 
@@ -28,3 +35,14 @@ void ItemPickupNotification::SetNotificationIcon(const std::string&, std::shared
 }
 
 void ItemSwitcher::Ladder(bool) { engine::log::info("not built yet: ItemSwitcher::Ladder"); }
+
+void InventoryItem::DisableObject(bool) { engine::log::info("not built yet: InventoryItem::DisableObject"); }
+
+engine::Ref<engine::GameObject> Inventory::DropItemGroundAndGet(int) {
+    engine::log::info("not built yet: Inventory::DropItemGroundAndGet");
+    return nullptr;
+}
+
+void BurnoutMask::StartBurnOut() { engine::log::info("not built yet: BurnoutMask::StartBurnOut"); }
+
+void HeadlessDropSound::AttachToParent(engine::Ref<engine::Transform>) { engine::log::info("not built yet: HeadlessDropSound::AttachToParent"); }

@@ -8,6 +8,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/world/ai_room_manager.hpp"
+#include "game/world/dynamic_object.hpp"
 
 enum class HallwayTeleporterType : int {
     HallwayNetwork = 0,
@@ -36,6 +38,12 @@ public:
     bool isWhiteShadow = false;
     std::string targetRoomIndex;
     HallwayTeleporterType hallwayTeleportType = HallwayTeleporterType::NoTeleport;
+    /// Where the player stands when a level starts at this hallway.
+    engine::Ref<engine::Transform> playerSpawnPosition;
+    /// The apartment door the portal stands at.
+    engine::Ref<DynamicObject> doorConnected;
+    /// The room manager of the level part the portal leads into.
+    engine::Ref<AIRoomManager> connectedAIRoomManager;
 
     static void describe(engine::TypeInfo<HallwayTeleporter>& t) {
         t.field("spawnedHallwayNumber", &HallwayTeleporter::spawnedHallwayNumber);
@@ -45,5 +53,8 @@ public:
         t.field("isWhiteShadow", &HallwayTeleporter::isWhiteShadow);
         t.field("targetRoomIndex", &HallwayTeleporter::targetRoomIndex);
         t.field("hallwayTeleportType", &HallwayTeleporter::hallwayTeleportType);
+        t.field("playerSpawnPosition", &HallwayTeleporter::playerSpawnPosition);
+        t.field("doorConnected", &HallwayTeleporter::doorConnected);
+        t.field("connectedAIRoomManager", &HallwayTeleporter::connectedAIRoomManager);
     }
 };

@@ -2,17 +2,37 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/levels/hallway_generator.hpp"
 
 class LevelChanger : public engine::Behaviour {
 public:
     inline static engine::Ref<LevelChanger> instance;
 
+    /// Where the nightmare apartment's wake-up places the player, and what it faces.
+    engine::Ref<engine::Transform> apartmentTeleportPos, apartmentTeleportLookAt;
+    /// Where the wake-up outside the antagonist's apartment places the player, and what it faces.
+    engine::Ref<engine::Transform> nareiApartmentTeleportPos, nareiApartmentlookAtpos;
+    /// The spawned apartment level; it carries an AIRoomManager.
+    engine::Ref<engine::GameObject> loadedApartment;
+    engine::Ref<HallwayGenerator> forestLevelGenerator;
+
     /// Switches into the apartment level in nightmare mode.
     void SpawnApartmentAndLoadNightmare();
 
+    void SpawnForestLevelAndLoadNightmareWithoutIntro();
+
     static void describe(engine::TypeInfo<LevelChanger>& t) {
+        t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
         t.method("SpawnApartmentAndLoadNightmare", &LevelChanger::SpawnApartmentAndLoadNightmare);
+        t.field("apartmentTeleportPos", &LevelChanger::apartmentTeleportPos);
+        t.field("apartmentTeleportLookAt", &LevelChanger::apartmentTeleportLookAt);
+        t.field("nareiApartmentTeleportPos", &LevelChanger::nareiApartmentTeleportPos);
+        t.field("nareiApartmentlookAtpos", &LevelChanger::nareiApartmentlookAtpos);
+        t.field("loadedApartment", &LevelChanger::loadedApartment);
+        t.field("forestLevelGenerator", &LevelChanger::forestLevelGenerator);
     }
 };

@@ -1,14 +1,32 @@
 #include "game/levels/levels_types.hpp"
 
 #include "engine/core/type_info.hpp"
+#include "game/levels/hall_way_connector.hpp"
+#include "game/levels/hallway_generator.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/levels/level_changer.hpp"
+#include "game/levels/apartment_morpher.hpp"
+#include "game/levels/ending_sequence_controller.hpp"
+#include "game/levels/hallway_generator.hpp"
+#include "game/levels/level_color_settings.hpp"
+#include "game/levels/hallway_teleporter_manager.hpp"
 #include "game/levels/nightmare_switcher.hpp"
+#include "game/levels/page_spawn_manager.hpp"
 #include "game/levels/random_spawner.hpp"
+#include "game/levels/items_manager.hpp"
 
 void registerLevelsTypes() {
     engine::TypeRegistry::add<NightmareSwitcher>("NightmareSwitcher");
     engine::TypeRegistry::add<RandomSpawner>("RandomSpawner");
     engine::TypeRegistry::add<HallwayTeleporter>("HallwayTeleporter");
     engine::TypeRegistry::add<LevelChanger>("LevelChanger");
+    engine::TypeRegistry::add<HallwayGenerator>("HallwayGenerator");
+    engine::TypeRegistry::add<LevelColorSettings>("LevelColorSettings");
+    engine::TypeRegistry::add<HallwayTeleporterManager>("HallwayTeleporterManager");
+    engine::TypeRegistry::add<ApartmentMorpher>("ApartmentMorpher");
+    engine::TypeRegistry::add<EndingSequenceController>("EndingSequenceController");
+    engine::TypeRegistry::add<HallwayGenerator>("HallwayGenerator");
+    engine::TypeRegistry::add<HallWayConnector>("HallWayConnector");
+    engine::TypeRegistry::add<PageSpawnManager>("PageSpawnManager");
+    engine::TypeRegistry::add<ItemsManager>("ItemsManager");
 }

@@ -1,7 +1,59 @@
 // Operations of level classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
 #include "game/levels/level_changer.hpp"
+#include "game/levels/apartment_morpher.hpp"
+#include "game/levels/ending_sequence_controller.hpp"
+#include "game/levels/level_color_settings.hpp"
+#include "game/levels/hallway_teleporter_manager.hpp"
+#include "game/levels/page_spawn_manager.hpp"
 
 void LevelChanger::SpawnApartmentAndLoadNightmare() {
     engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmare");
 }
+
+void LevelColorSettings::SetupFakeMorning() { engine::log::info("not built yet: LevelColorSettings::SetupFakeMorning"); }
+
+void LevelColorSettings::ChangeToDreamStateColor() {
+    engine::log::info("not built yet: LevelColorSettings::ChangeToDreamStateColor");
+}
+
+int HallwayTeleporterManager::GetApartmentNumberIndex(std::string) {
+    engine::log::info("not built yet: HallwayTeleporterManager::GetApartmentNumberIndex");
+    return 0;
+}
+
+void HallwayTeleporterManager::RemoveLastHallwayTeleporter() {
+    engine::log::info("not built yet: HallwayTeleporterManager::RemoveLastHallwayTeleporter");
+}
+
+engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex(int) {
+    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex");
+    return nullptr;
+}
+
+engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom(
+    int, engine::Ref<HallwayTeleporter>) {
+    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom");
+    return nullptr;
+}
+
+void ApartmentMorpher::StartInitiateApartmentSettings() {
+    engine::log::info("not built yet: ApartmentMorpher::StartInitiateApartmentSettings");
+}
+
+void EndingSequenceController::StartGoodEndingSequence() {
+    engine::log::info("not built yet: EndingSequenceController::StartGoodEndingSequence");
+}
+
+void PageSpawnManager::RespawnJournalForce(engine::Ref<engine::Transform>, std::vector<engine::Ref<engine::Transform>>,
+                                           float) {
+    engine::log::info("not built yet: PageSpawnManager::RespawnJournalForce");
+}
+
+void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
+    engine::log::info("not built yet: PageSpawnManager::RespawnJournal");
+}
+
+void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
+
+void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }

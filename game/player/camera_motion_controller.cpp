@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/quaternion.hpp"
+#include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/player/mouse_look.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -145,7 +146,9 @@ void CameraMotionController::onLateFrame() {
         transform().setPosition(target->position());
         transform().setRotation(target->rotation());
     };
-    engine::Transform* hand = nullptr;  // the antagonist's hand; reached once her controller is built
+    const PlayerController* pc = playerController.get();
+    const DarozurController* her = pc != nullptr ? pc->darozurController.get() : nullptr;
+    engine::Transform* hand = her != nullptr ? her->handTransToFollow.get() : nullptr;
     follow(isFollowingObject, hand);
     follow(isFollowingDoorLookThrough, doorLookThroughTrans.get());
     follow(isFollowingPlayerHead, headPosAttachment.get());

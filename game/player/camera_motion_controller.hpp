@@ -1,7 +1,9 @@
 // The first-person camera rig: freezes and frees the player, turns it to face targets and pins the camera to follow targets.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
@@ -16,6 +18,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/sphere_collider.hpp"
 
+class DarozurController;
 class MouseLook;
 class PlayerController;
 
@@ -111,12 +114,75 @@ public:
     void EscapeKidnap();
 
     // -- falls, get-ups, wake-ups and collapses --
+    /// Wakes the player at once; true also turns the environment sounds down for the nightmare.
+    void WakeUp(bool turnDownEnvironmentSound);
+    /// Game-time seconds a fall waits for her to reach a fallen player before the player gets up anyway.
+    static constexpr float kReachPlayerLimit = 8.0f;
+    /// Game-time seconds a fall waits for her ground attack to let go before the player gets up anyway.
+    static constexpr float kHoldDownLimit = 30.0f;
+    /// Pushed down (false, false), jumped on (false, true) or drop-kicked (true, false).
+    void PlayFallDown(bool isDropKick, bool isJumpedOn);
+    /// The trip-rope fall along the trap's forward direction; ignored while the player is down.
+    void PlayFallFaceDown(engine::Vector3 trapForward);
+    void PlayerGetUp();
+    /// PlayerGetUp after `time` seconds.
+    void DelayPlayerGetUp(float time);
+    void PlayerGetUpFromDrugged();
+    void WakeUpInTheSamePlace();
+    /// As WakeUpInTheSamePlace, with the player put at `place` (world space).
+    void WakeUpInThePlace(engine::Vector3 place);
+    void PlaySleepAnim();
+    void PlaySleepAnimAndBadEnding();
 
     // -- paired kill and attack sequences --
+    void PlayNewNeckBreakAnimation();
+    void PlayStrangleChokeAnimation();
+    void PlayStabToDeathAnimation();
+    void PlayHackToDeathAnimation();
+    void PlayHackToDeathBackAnimation();
+    void PlayBackStabAnimation();
+    void PlayNeckStabAnimation();
+    /// The old neck break: her hand carries the camera, then it drops to headDropPoint.
+    void PlayNeckBreakAnimation();
+    /// The kick in the guts; the player survives.
+    void PlayKickOnGuts();
+    /// The choke from behind; the player survives and stays on the ground.
+    void PlayChoking();
+    void FinalStab();
+    void delayNeckBreakVoiceAudio();
+    /// neckBreakSound through the sound director.
+    void PlayNeckSnapSound();
 
     // -- deaths, fatalities and revival --
+    /// Brings the player back to play at once.
+    void Revive();
+    /// The plain death sequence ("playDieAnim").
+    void PlayDieAnim();
+    void PlayDecapitateOnTheGround();
+    void PlayStrangledAnim();
+    void PlayDieAnimInSleep();
+    void AttachToDecapitationCamOnGround();
+    void PlayFinalDeathAnimation();
+    void BadEndingFatality();
+    void BadEndingYangireFatality();
+    /// Revive without stopping "playDieAnim" and without the log line.
+    void JustRevive();
 
     // -- captivity in the chair and the bed, kidnap and escapes --
+    /// The chair hold ends when the player is freed; the seat of a kidnap also decides what it leads to.
+    void PlayKidnapAnim();
+    void WakeUpFromKidnap();
+    /// The escape from the start chair at the end of her intro.
+    void EscapeChair();
+    void TiedToBed();
+    void WakeUpOnBed();
+    void SpawnAtDarozurGate();
+    void SpawnDarozurAtBed();
+    /// Reached by delayed calls of the escapes.
+    void ChangeParentOfChair();
+    void PlayChairImpactSound();
+    void PlayDoorCloseDelay();
+    void PlayDoorLockedDelay();
 
     void onFirstFrame() override;
     void onLateFrame() override;
@@ -128,12 +194,67 @@ private:
     void playOnce(const std::shared_ptr<engine::AudioClip>& clip);
 
     // -- falls, get-ups, wake-ups and collapses --
+    // Shared by every sequence family: the antagonist (may be absent), null-safe animator parameters
+    // and the common end of a fall.
+    DarozurController* her() const;
+    static void trigger(const engine::Ref<engine::Animator>& animator, std::string_view name);
+    static void setBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value);
+    void rigAnimator(bool on);
+    void headCamera(bool on);
+    void controlBack();
+    void fallAsleep();
+    /// One frame at a time while `holding` stays true, at most `limit` game-time seconds; false on time-out.
+    engine::Sequence waitBounded(std::function<bool()> holding, float limit, bool* timedOut);
+    engine::Sequence playFallDown(bool isDropKick, bool isJumpedOn);
+    engine::Sequence playFallFaceDown(engine::Vector3 trapForward);
+    engine::Sequence playerGetUp();
+    engine::Sequence playerGetUpFromDrugged();
+    engine::Sequence wakeUpInTheSamePlace();
+    engine::Sequence wakeUpInThePlace(engine::Vector3 place);
+    engine::Sequence playSleepAnim();
+    engine::Sequence playSleepAnimAndBadEnding();
+    engine::Sequence playDropDownAnim();
+    engine::Sequence fallGetUp();
+    void groundAttack(DarozurController& her);
 
     // -- paired kill and attack sequences --
+    struct KillPlan;
+    static const KillPlan& killSpec(int kind);
+    engine::Sequence playKill(const KillPlan& plan);
+    /// Her agent and capsule off, placed at the anchor, turned against the player's forward or toward the player.
+    void pairWith(DarozurController& her, engine::GameObject* anchor, bool towardPlayer);
+    void killEnd();
+    engine::Sequence playNewNeckBreakAnimation();
+    engine::Sequence playStrangleChokeAnimation();
+    engine::Sequence playStabToDeathAnimation();
+    engine::Sequence playHackedToDeathAnimation();
+    engine::Sequence playHackedToDeathBackAnimation();
+    engine::Sequence playBackStabAnim();
+    engine::Sequence playNeckStabAnim();
+    engine::Sequence playNeckBreakAnimation();
+    engine::Sequence playKickOnGuts();
+    engine::Sequence playChokeAnim();
 
     // -- deaths, fatalities and revival --
+    void reviveCommon();
+    engine::Sequence playDieAnim();
+    engine::Sequence playDieAnimInSleep();
+    engine::Sequence playStrangledAnim();
+    engine::Sequence playDecapitateOnTheGround();
+    engine::Sequence playFinalDeathAnimation();
+    engine::Sequence badEndingFatality();
+    engine::Sequence badEndingYangireFatality();
 
     // -- captivity in the chair and the bed, kidnap and escapes --
+    engine::Sequence chairHold();
+    engine::Sequence escapeStep();
+    engine::Sequence sittingInChair();
+    engine::Sequence playKidnappedAnim();
+    engine::Sequence wakeUpFromKidnap();
+    engine::Sequence escapeChair();
+    engine::Sequence escapeKidnap();
+    engine::Sequence tiedToBed();
+    engine::Sequence wakeUpOnBed();
 
     // Type-table entries of each family of sequences, defined beside it.
     static void describeFalls(engine::TypeInfo<CameraMotionController>& t);

@@ -1,4 +1,4 @@
-// A corner probe around the player's body: set while it touches something.
+// A trigger probe (the player's corner probes, trip ropes): set while something is inside it.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -7,6 +7,10 @@
 class CollideTrigger : public engine::Behaviour {
 public:
     bool isTriggered = false;
+
+    void onTriggerEnter(engine::Collider&) override { isTriggered = true; }
+    void onTriggerStay(engine::Collider&) override { isTriggered = true; }
+    void onTriggerExit(engine::Collider&) override { isTriggered = false; }
 
     static void describe(engine::TypeInfo<CollideTrigger>& t) { t.field("isTriggered", &CollideTrigger::isTriggered); }
 };

@@ -14,7 +14,20 @@
 #include "game/framework/input_controller.hpp"
 #include "game/framework/script_manager.hpp"
 #include "game/framework/zemt_game_manager.hpp"
+#include "game/items/headless_drop_sound.hpp"
 #include "game/items/item_switcher.hpp"
+#include "game/antagonist/mind/narei_chooser.hpp"
+#include "game/levels/hallway_generator.hpp"
+#include "game/levels/hallway_teleporter_manager.hpp"
+#include "game/levels/level_changer.hpp"
+#include "game/levels/level_color_settings.hpp"
+#include "game/presentation/darozur_graphic_quality_manager.hpp"
+#include "game/presentation/sound_manager.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/dynamic_node.hpp"
+#include "game/world/dynamic_object.hpp"
+#include "game/world/stair_trap.hpp"
+#include "engine/render/quality_settings.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/player/footsteps.hpp"
@@ -68,9 +81,25 @@ void PlayerController::onFirstFrame() {
         BuffHealth();
     }
 
+    if (const DarozurController* her = darozurController.get(); her != nullptr && her->chaseSpeed > 5.0f)
+        totalBleedingTimer = 40.0f;
+
+    for (auto& page : bookPageMats)
+        if (page != nullptr) page->setTexture("_MainTex", defaultPageTex);
+
     if (difficulty != DifficultyChosen::Rovedov && rooms != nullptr) startSequence("delaySwitchSets", delaySwitchSets());
 
     while (tags.size() != Bulletmarks.size()) tags.push_back(Bulletmarks[tags.size()].Tag);
+
+    if (engine::QualitySettings::getQualityLevel() == 3)
+        if (const DarozurGraphicQualityManager* quality = qualityManager.get(); quality != nullptr) {
+            if (quality->lowerMaterials.size() > 3) bloodHoldMaterial = quality->lowerMaterials[3];
+            else engine::log::warning("PlayerController: the quality manager has no lower material 3 for the shirt");
+        }
+
+    if (darozurController.get() == nullptr)
+        if (const NareiChooser* chooser = NareiChooser::instance.get(); chooser != nullptr && !chooser->nareis.empty())
+            darozurController = chooser->nareis[0];
 }
 
 engine::Sequence PlayerController::delaySwitchSets() {
@@ -95,6 +124,13 @@ void PlayerController::ToggleCharacterMotion(bool toggle) {
 
 void PlayerController::SetNonSenpai() {
     isSenpai = false;
+    if (engine::SkinnedMeshRenderer* body = bodyRenderer.get(); body != nullptr && eyeMat.size() > 1) {
+        std::vector<std::shared_ptr<engine::Material>> materials = body->sharedMaterials;
+        if (materials.size() > 1) {
+            materials[1] = eyeMat[1];
+            body->sharedMaterials = materials;
+        }
+    }
     if (CameraMotionController* rig = cameraMotionController.get()) rig->ToggleBodyParts(true, hasShoes, isSenpai);
 }
 
@@ -113,6 +149,68 @@ void PlayerController::SetNotFallingDown() {
         body->setBool("Sitting", false);
         body->setTrigger("GetUp");
     }
+}
+
+void PlayerController::LookThroughDoorHole(engine::Ref<engine::Transform> lookThrough) {
+    if (!mirtUIMask.empty() && screenUI.size() > 1)
+        if (engine::Image* overlay = mirtUIMask[0].get()) overlay->sprite = screenUI[1];
+    if (ZEMT_GameManager* gm = ZEMT_GameManager::instance.get())
+        if (engine::GameObject* mask = gm->maskUI.get()) mask->setActive(true);
+    callLater("IsLookThroughActive", 0.2f);
+    if (CameraMotionController* rig = cameraMotionController.get()) rig->SetLookThroughDoor(lookThrough);
+    inAction = true;
+}
+
+void PlayerController::IsLookThroughActive() { isLookingThroughHole = true; }
+
+void PlayerController::SetHeadlessBody() {
+    CameraMotionController* rig = cameraMotionController.get();
+    if (rig != nullptr) {
+        rig->isFollowingHeadlessHead = true;
+        rig->isFollowingPlayerHead = false;
+        if (engine::Transform* head = rig->headlessBodyHead.get()) head->gameObject().setActive(true);
+    }
+    if (engine::GameObject* body = headlessbody.get()) body->setActive(true);
+    if (engine::Animator* model = playerAnimModel.get()) model->gameObject().setActive(false);
+}
+
+void PlayerController::SetHeadlessBody2() {
+    CameraMotionController* rig = cameraMotionController.get();
+    engine::Transform* head = rig != nullptr ? rig->headlessBodyHead.get() : nullptr;
+    if (head != nullptr) {
+        if (auto* drop = head->gameObject().getComponentInParent<HeadlessDropSound>()) drop->DisableGravityAndForce();
+        head->gameObject().setActive(true);
+    }
+    if (rig != nullptr) {
+        rig->isFollowingHeadlessHead = true;
+        rig->isFollowingPlayerHead = false;
+    }
+}
+
+bool PlayerController::DetectSolid(float range, engine::Vector3 direction) {
+    const engine::Transform* origin = doorDetectRayCastPoint.get();
+    if (origin == nullptr) return false;
+    engine::RaycastHit doorHit;
+    const Vector3 along = transform().transformDirection(direction);
+    if (!engine::Physics::raycast(origin->position(), along, doorHit, range, doorDetectMask)) return false;
+    engine::GameObject* hitObject = doorHit.collider != nullptr ? &doorHit.collider->gameObject() : nullptr;
+    if (hitObject == nullptr || hitObject->name() != "door") return false;
+    AIInteractibleObject* door = hitObject->getComponent<AIInteractibleObject>();
+    if (door == nullptr) return false;
+    // The drop kick that sends the player into the door has already dealt its damage; the door hit
+    // only breaks or opens the door.
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayDoorBreak();
+    const AIRoom* room = door->room.get();
+    DynamicObject* dynamic = door->dynamicObj.get();
+    if (room != nullptr && room->canBreakDoor) {
+        if (dynamic != nullptr) dynamic->BrokenDoor();
+        door->BreakTheDoorDown(currentRoom.get() != nullptr);
+    } else if (dynamic != nullptr) {
+        bool side = currentRoom.get() != nullptr;
+        if (const DynamicNode* node = dynamic->gameObject().getComponent<DynamicNode>()) side = node->isSide;
+        dynamic->ForceOpenDoor(side);
+    }
+    return true;
 }
 
 // -- each frame --
@@ -142,7 +240,9 @@ void PlayerController::pausableSteps(float dt) {
             body->setBool("Blocking", false);
         isBlocking = false;
         if (engine::GameObject* b = blockCollider.get()) b->setActive(false);
-        isBlockTimer = std::max(isBlockTimer - engine::Time::fixedDeltaTime(), 0.0f);
+        // A residue of float steps (0.2 less ten 0.02 steps is not exactly 0) would refuse one more swing.
+        isBlockTimer -= engine::Time::fixedDeltaTime();
+        if (isBlockTimer < 1e-4f) isBlockTimer = 0.0f;
     };
     if ((hasKnifeInHand || hasScissorInHand || hasBatInHand) && handsUsable && free) {
         if (!isAttackingKnife && fire) {
@@ -186,8 +286,56 @@ void PlayerController::pausableSteps(float dt) {
         }
     }
 
-    // The fear step (rise near a nightmare-form antagonist, reset to 0 otherwise) waits for her
-    // controller: until it exists the hub keeps the fear level that others give it.
+    fearStep();
+}
+
+void PlayerController::stopItVoice(float dt) {
+    const HealthManager* health = hm.get();
+    const bool dead = health != nullptr && health->isDead;
+    DarozurController* her = darozurController.get();
+    DarozurAI* ai = her != nullptr ? her->aI.get() : nullptr;
+    if (dead || isStunned || timeUntilSlowDown <= 0.0f || fellDown || inAction || her == nullptr || !her->isLoaded ||
+        ai == nullptr)
+        return;
+    if (!(ai->GetPlayerDistance() < 6.0f) || ai->currentState != AIState::FoundYou) return;
+    if (canSayVoiceAgain <= 0.0f) {
+        if (PlayerVoiceBox* voice = voiceBox.get()) voice->PlayStopIT();
+        canSayVoiceAgain = 20.0f;
+    } else {
+        canSayVoiceAgain = std::max(canSayVoiceAgain - dt, 0.0f);
+    }
+}
+
+void PlayerController::fearStep() {
+    ZEMT_GameManager* gm = ZEMT_GameManager::instance.get();
+    if (gm == nullptr) return;
+    DarozurController* her = darozurController.get();
+    if (her == nullptr || !her->nightmare || !hasHeart) {
+        gm->fearLevel = 0.0f;
+        return;
+    }
+    if (her->currentTarget.get() == nullptr) her->currentTarget = npcDetect;
+    DarozurAI* ai = her->aI.get();
+    if (ai == nullptr) return;
+    // Fear moves by the physics step once per rendered frame, as the hub's other counters do.
+    const float step = engine::Time::fixedDeltaTime();
+    float fear = gm->fearLevel;
+    if (ai->DistanceReachedPlayerAndAI(5.0f)) {
+        if (her->isHaunting) fear += step;
+        if (!her->turnedInvisible) {
+            if (ai->playerLookingAt()) {
+                const DarozurMoodController* mood = her->mood.get();
+                const NareiState persona = mood != nullptr ? mood->nareiState : NareiState::Yangire;
+                fear += step * (persona == NareiState::Rovedov ? 2.0f : 4.0f);
+            } else {
+                fear += step;
+            }
+        }
+        fear = std::min(fear, 100.0f);
+    } else {
+        fear = std::max(fear - step, 0.0f);
+    }
+    gm->fearLevel = fear;
 }
 
 void PlayerController::layerWeights() {
@@ -265,6 +413,7 @@ void PlayerController::CheckCornered() {
 void PlayerController::onFrame() {
     const float dt = engine::Time::deltaTime();
     peepholeExit();
+    stopItVoice(dt);
     const ZEMT_GameManager* gm = ZEMT_GameManager::instance.get();
     if (gm == nullptr || !gm->isPaused) pausableSteps(dt);
     if (startedRPS && !isInSwitchingHands && rpsUI.get() != nullptr && rpsUI->gameObject().activeInHierarchy()) {
@@ -284,9 +433,42 @@ void PlayerController::onFrame() {
     movementStep(dt);
 }
 
-// The antagonist's and the companions' animators are reached once their controllers are built;
-// until then there is no pose to follow.
-void PlayerController::poseSync() {}
+void PlayerController::poseSync() {
+    if (!inAction) return;
+    engine::Animator* body = playerAnimModel.get();
+    if (body != nullptr) stateInfo = body->getCurrentAnimatorStateInfo(0);
+    DarozurController* her = darozurController.get();
+    NPCController* npc = npcController.get();
+    if (currentAttackingTarget.get() == nullptr) {
+        if (her != nullptr) currentAttackingTarget = her->myDetectionTag;
+        else if (npc != nullptr) currentAttackingTarget = npc->myDetectionTag;
+    }
+    const NPCDetectionTag* target = currentAttackingTarget.get();
+    if (body == nullptr || target == nullptr) return;
+    auto follow = [body](const engine::AnimatorStateInfo& theirs, const char* name) {
+        body->play(name, -1, theirs.normalizedTime - std::floor(theirs.normalizedTime));
+    };
+    if (target->type == NPCType::Rovedov) {
+        const engine::Animator* herAnim = her != nullptr ? her->anim.get() : nullptr;
+        if (herAnim == nullptr) return;
+        const engine::AnimatorStateInfo theirs = herAnim->getCurrentAnimatorStateInfo(0);
+        static const char* const kShared[] = {"StealingKey_Loop", "GetsCalm",   "GetsCalm2",    "StandingStrangle",
+                                              "ChokeKill",        "StabToDeath", "NewNeckBreak", "TakeDiary"};
+        for (const char* name : kShared) {
+            if (!theirs.isName(name)) continue;
+            if (std::string_view(name) == "NewNeckBreak") engine::log::info("playing neckbreak");
+            if (std::string_view(name) == "TakeDiary") engine::log::info("playing give book");
+            follow(theirs, name);
+            return;
+        }
+    } else if (target->type == NPCType::NPC) {
+        const NPCController* owner = target->npcController.get() != nullptr ? target->npcController.get() : npc;
+        const engine::Animator* theirAnim = owner != nullptr ? owner->gameObject().getComponentInChildren<engine::Animator>() : nullptr;
+        if (theirAnim == nullptr) return;
+        const engine::AnimatorStateInfo theirs = theirAnim->getCurrentAnimatorStateInfo(0);
+        if (theirs.isName("StealingKey_Loop")) follow(theirs, "StealingKey_Loop");
+    }
+}
 
 void PlayerController::onLateFrame() { lastPosition = currentPosition; }
 
@@ -350,10 +532,24 @@ void PlayerController::portalFade(float) {
             target = portal->targetHallwayTeleporter.get();
             break;
         case HallwayTeleporterType::HallwayNetwork:
+            if (const HallwayGenerator* maze = HallwayGenerator::instance.get()) target = maze->startingHallway.get();
+            break;
         case HallwayTeleporterType::HallwayOppo:
+            if (HallwayTeleporterManager* portals = HallwayTeleporterManager::instance.get())
+                target = portals
+                             ->SpawnHallwayTeleporterOpoPointAtIndex(
+                                 portals->GetApartmentNumberIndex(portal->spawnedHallwayNumber))
+                             .get();
+            remove = true;
+            break;
         case HallwayTeleporterType::HallwayInsideRoomApartment:
-            // The maze generator and the teleporter manager resolve these targets once they are built.
-            remove = portal->hallwayTeleportType == HallwayTeleporterType::HallwayOppo;
+            if (HallwayTeleporterManager* portals = HallwayTeleporterManager::instance.get())
+                target = portals
+                             ->SpawnHallwayTeleporterPointAtIndexInRoom(
+                                 portals->GetApartmentNumberIndex(portal->targetRoomIndex), portal)
+                             .get();
+            if (target != nullptr)
+                if (DynamicObject* door = target->doorConnected.get()) door->UnlockDoor();
             break;
         case HallwayTeleporterType::HallwayGoingToSchool:
         case HallwayTeleporterType::HallwayGoingToZuzidApartment:
@@ -387,6 +583,7 @@ void PlayerController::longFall(float stepTime) {
         }
         if (fallingTime > 5.0f && !hasBeginToTransfer) {
             hasBeginToTransfer = true;
+            if (SoundManager* sounds = SoundManager::instance.get()) sounds->RemovePitchMusic();
             startSequence("fallingIntoDreamState", fallingIntoDreamState());
         }
     } else if (fallingDownSet_) {
@@ -399,9 +596,10 @@ void PlayerController::longFall(float stepTime) {
 
 engine::Sequence PlayerController::fallingIntoDreamState() {
     engine::log::info("PlayerController: falling into the dream state");
+    if (LevelColorSettings* colours = LevelColorSettings::instance.get()) colours->ChangeToDreamStateColor();
     co_await engine::seconds(10.0f);
     hasFallingIntoDream = true;
-    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmare");
+    if (LevelChanger* changer = LevelChanger::instance.get()) changer->SpawnApartmentAndLoadNightmare();
 }
 
 void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
@@ -485,10 +683,16 @@ void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
     NAREI_PC_FIELD(hasFootInHand); NAREI_PC_FIELD(hasArmInHand); NAREI_PC_FIELD(currentKeyIdInHand);
     NAREI_PC_FIELD(attacked); NAREI_PC_FIELD(timeBeforeNextBleed); NAREI_PC_FIELD(canSayVoiceAgain);
     NAREI_PC_FIELD(fallingTime); NAREI_PC_FIELD(isFallingFromTop); NAREI_PC_FIELD(hasBeginToTransfer);
-    NAREI_PC_FIELD(hasFallingIntoDream); NAREI_PC_FIELD(teleporterFade);
+    NAREI_PC_FIELD(hasFallingIntoDream); NAREI_PC_FIELD(triggeredTrap); NAREI_PC_FIELD(teleporterFade);
     NAREI_PC_FIELD(isLookingThroughHole); NAREI_PC_FIELD(numOfTriggerCorners); NAREI_PC_FIELD(triggers);
     NAREI_PC_FIELD(isAttackingKnife); NAREI_PC_FIELD(isShootingGun); NAREI_PC_FIELD(throwingBook);
     NAREI_PC_FIELD(throwingBrick);
+    NAREI_PC_FIELD(darozurController); NAREI_PC_FIELD(npcController); NAREI_PC_FIELD(inputManager);
+    NAREI_PC_FIELD(switcher); NAREI_PC_FIELD(bloodHoldMaterial); NAREI_PC_FIELD(qualityManager);
+    NAREI_PC_FIELD(currentStairTrap); NAREI_PC_FIELD(eyeMat); NAREI_PC_FIELD(bodyRenderer);
+    NAREI_PC_FIELD(bookPageMats); NAREI_PC_FIELD(defaultPageTex); NAREI_PC_FIELD(mirtUIMask);
+    NAREI_PC_FIELD(screenUI); NAREI_PC_FIELD(debugPoint);
+    NAREI_PC_FIELD(totalNumberOfTimesKidnapped);
 #undef NAREI_PC_FIELD
     t.method("IsDead", &P::IsDead);
     t.method("CanDoNormalActions", &P::CanDoNormalActions);
@@ -500,6 +704,10 @@ void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
     t.method("BuffHealth", &P::BuffHealth);
     t.method("FeetShardsToggle", &P::FeetShardsToggle);
     t.method("SetNotFallingDown", &P::SetNotFallingDown);
+    t.method("LookThroughDoorHole", &P::LookThroughDoorHole);
+    t.method("IsLookThroughActive", &P::IsLookThroughActive);
+    t.method("SetHeadlessBody", &P::SetHeadlessBody);
+    t.method("SetHeadlessBody2", &P::SetHeadlessBody2);
     t.method("LadderUpdate", &P::LadderUpdate);
     t.method("PlayLadderSound", &P::PlayLadderSound);
     t.method("ApplyFallingDamage", &P::ApplyFallingDamage);

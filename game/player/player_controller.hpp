@@ -18,7 +18,15 @@
 #include "engine/math/vector3.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/core/mesh.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text_label.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/player/collide_trigger.hpp"
 #include "game/player/health_manager.hpp"
@@ -35,6 +43,12 @@ class InputController;
 class ItemSwitcher;
 class DarozurController;
 class NPCController;
+class AIInteractibleObject;
+class CustomTag;
+class StaminaMeter;
+class MouseLook;
+class StairTrap;
+class DarozurGraphicQualityManager;
 
 /// One bullet-hole decal kind, chosen by the tag of the surface hit.
 struct m_bulletmarks {
@@ -108,11 +122,29 @@ public:
     engine::Ref<NPCDetectionTag> currentAttackingTarget;
     engine::Ref<HallwayTeleporter> currentHallwayTeleporter;
     engine::Ref<AIRoom> currentRoom;
+    /// Blood-soaked shirt material (the cheap one at graphics level 3).
+    std::shared_ptr<engine::Material> bloodHoldMaterial;
+    /// Graphics-level materials of the player's model.
+    engine::Ref<DarozurGraphicQualityManager> qualityManager;
+    /// The stair zone the player is in (set and cleared by the zone).
+    engine::Ref<StairTrap> currentStairTrap;
 
     // -- blood and body effects --
     bool usedProtectiveItem = false;
     engine::Ref<engine::GameObject> headlessbody, bloodPool, bloodPatches;
     std::vector<engine::Ref<engine::GameObject>> feetGlass;
+    /// Eye materials; element 1 is the non-Senpai body's.
+    std::vector<std::shared_ptr<engine::Material>> eyeMat;
+    /// The player body; material slot 1 is the eyes.
+    engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
+    /// Journal page materials, reset to defaultPageTex at the first frame.
+    std::vector<std::shared_ptr<engine::Material>> bookPageMats;
+    std::shared_ptr<engine::Texture> defaultPageTex;
+    /// Full-screen overlays (mask, peephole) and their pictures: 0 mask, 1 peephole.
+    std::vector<engine::Ref<engine::Image>> mirtUIMask;
+    std::vector<std::shared_ptr<engine::Sprite>> screenUI;
+    /// Marker that a debug routine moves.
+    engine::Ref<engine::GameObject> debugPoint;
 
     // -- conditions --
     float timeFoundCornered = 0.0f;
@@ -137,6 +169,8 @@ public:
     int transitionSpeed = 3;
     int numberOfTimesUsedBottles = 0;
     int numberOfTimesKidnapped = 0;
+    /// Every kidnapping, counted by the antagonist controller.
+    int totalNumberOfTimesKidnapped = 0;
     float baseGravity = 24.0f;
     float fallDamageMultiplier = 5.0f;
     float standFallTreshold = 8.0f;
@@ -216,6 +250,8 @@ public:
 
     // -- action and item state --
     engine::Ref<NPCDetectionTag> lastAttackedPlayer;
+    /// The body animator's state on layer 0 this frame, kept while in action.
+    engine::AnimatorStateInfo stateInfo;
     int newLayerMask = engine::Physics::kDefaultRaycastLayers;
     float inputY = 0.0f;
     float inputX = 0.0f;
@@ -244,6 +280,8 @@ public:
     float timeBeforeLastAttackedPlayerBecomesNull = 0.0f;
     bool hasHeart = true;
     bool fellDown = false;
+    /// Lying face down after tripping a trap (set and cleared by the face-down fall).
+    bool triggeredTrap = false;
     bool collectingPage = false;
     bool hasKeyInHand = false;
     bool hasBrickInRightHand = false;
@@ -283,6 +321,17 @@ public:
     void BuffHealth();
     void FeetShardsToggle(bool toggle);
     void SetNotFallingDown();
+    /// The peephole view of a door: overlay, hub mask, camera through the hole, in action.
+    void LookThroughDoorHole(engine::Ref<engine::Transform> lookThrough);
+    /// From this delayed call on, "Use" ends the peephole view.
+    void IsLookThroughActive();
+    /// The camera follows the headless head; the headless body is shown and the body model hidden.
+    void SetHeadlessBody();
+    /// The head cut off on the ground lies still and the camera follows it; the body is untouched.
+    void SetHeadlessBody2();
+    /// A ray of `range` metres along the player's local `direction` from doorDetectRayCastPoint; a door
+    /// hit takes the drop kick, breaking or forcing the door. True on a door.
+    bool DetectSolid(float range, engine::Vector3 direction);
 
     // -- actions, built with the combat and item behaviour --
     void AttackWithKnife();
@@ -306,18 +355,260 @@ public:
                                   engine::Ref<engine::Transform> targetPosition, bool removePrevSpawnedHallway);
 
     // -- stamina, lean and zoom --
+    /// The locker the player hides in (set by the floor markers), null otherwise.
+    engine::Ref<AIInteractibleObject> currentLocker;
+    /// The stamina bar.
+    engine::Ref<StaminaMeter> stamMeter;
+    /// The floor marker under the player, or null.
+    engine::Ref<CustomTag> GetFloorTag();
+    /// On a drag tile in front of an outside room.
+    bool CanDragTile();
+    /// That outside room, unless it has a trap laid and not yet gone off.
+    engine::Ref<AIRoom> GetOutSideRoom();
+    /// Ends a hold or attack on the player.
+    void StopBeingAttacked();
 
     // -- attacks, holds and chokes on the player --
+    /// Layers that count as the bat's block.
+    int blockMask = 0;
+    /// The camera shake clip is playing.
+    bool cameraShaking = false;
+    /// Hold starters: each starts its timed sequence by name.
+    void BeingAttacked();
+    void BeingChoked();
+    void BeingFakeAttacked();
+    void BeingHoldedDown(bool hasQuickTimeEvents);
+    /// Replaces any running pin-down.
+    void BeingPinnedDown();
+    void ActionFOV();
+    /// Stopping by name skips the release step: the caller takes over control and the view.
+    void StopBeingPinnedDown();
+    void StopBeingPinnedDownButNotAttacked();
+    /// The bat is raised and a ray from the attacker's head toward the player's head meets the block.
+    bool IsBlocking(engine::Ref<NPCDetectionTag> attackingTag);
+    void AttackedByNPC(engine::Ref<NPCDetectionTag> tag);
+    /// A bullet on the player's body zone.
+    void GetsKilled(BodyPart part);
+    void GetsNeckBroken();
+    void ScreamInFear() {}
+    bool hasBackCollided();
+    bool CheckPervertPosition();
+    /// Degrees between the object's forward axis and the direction from it to the player.
+    float GetAngleBetweenPlayerandObject(engine::Ref<AIInteractibleObject> obj);
+    bool IsNareiInPushStairRange();
+    /// Yaw-only rotations (x and z zeroed, not renormalised).
+    engine::Quaternion RotateTowardsDarozur(engine::Vector3 position);
+    engine::Quaternion RotateAwayDarozur(engine::Vector3 position);
+    engine::Quaternion RotateTowardsForwardDarozur(engine::Vector3 forward);
+    void ShakeCamera();
+    void ShakeCameraLoop();
+    void NormalCameraIdle();
 
     // -- weapons and combat --
+    /// The world pickup of the weapon in hand; the pickups set it before they hand the weapon over.
+    engine::Ref<engine::GameObject> currentHoldingWeapon;
+    /// The last trigger pull found no bullet.
+    bool gunEmptyClicked = false;
+    /// Layers the revolver ray hits.
+    int gunHitLayerMask = engine::Physics::kDefaultRaycastLayers;
+    /// Centre of the melee target search.
+    engine::Ref<engine::Transform> attackPoint;
+    /// The brick in hand, the thrown brick template, and the throw start [0] and aim point [1].
+    engine::Ref<engine::GameObject> holdedBrick;
+    engine::Ref<engine::GameObject> brickPrefab;
+    std::vector<engine::Ref<engine::Transform>> brickThrowPosition;
+    /// The door the antagonist holds shut that the player kicks.
+    engine::Ref<AIInteractibleObject> currentDoorToBash;
+    /// Body state of a scripted action, and the method called by name 0.1 s after it ends.
+    std::string playerActionAnimationName;
+    std::string afterActionFinishedEvent;
+    void TakeGun(int bullets);
+    void TakeKnife();
+    void TakeBat();
+    void TakeScissor();
+    void DropCurrentHoldingWeapon();
+    void PlayCheckGunAction();
+    void HoldGun();
+    void FireOnePellet();
+    /// Marks the surface hit (world space contact and rotation); a flesh surface gets "GetHit" instead of a decal.
+    void BulletMark(const engine::RaycastHit& hitInfo, engine::Vector3 contact, engine::Quaternion rotation);
+    void NotShootingGun();
+    void AlertAllNearbyNPCDetectionTags(float minDist, bool superScary);
+    void ShovingTheTarget();
+    /// The character handle in reach in front of the player that is nearest to it, or null.
+    engine::Ref<NPCDetectionTag> checkAttackCollider();
+    void GetBlockHit();
+    void SpawnBlockWoodChipFx();
+    void ThrowBookByForce();
+    void ThrowBrick();
+    void PushEnemy();
+    void delayPushEnemy();
+    void PushAway();
+    void delayPushAway();
+    void KickDoor(engine::Ref<engine::GameObject> rayCastObject);
+    void delayDoorBash();
 
     // -- rock-paper-scissors --
+    /// The player's game pose sequence is running.
+    bool inRPSProcess = false;
+    void BeginRPS();
+    /// One second in which sign changes are refused (the hand-switch clip's event).
+    void SwitchHandTimer();
+    /// Shows playerChosenSign on the hand.
+    void SetSignOnHand();
 
     // -- drugs, poison, bleeding and blood --
+    /// Fell asleep from a drug (set by the sleep hand-off, cleared by the sleep and seated sequences).
+    bool druggedToSleep = false;
+    /// The slow poison has been started and not cured.
+    bool startedPoisonTicked = false;
+    /// Damage per tick of the slow poison.
+    float poisonStack = 1.0f;
+    /// Low-vision flag, kept while dragged into a dark room.
+    bool isTrapped = false;
+    /// The last blood pool spawned.
+    engine::Ref<engine::GameObject> spawnedBloodPool;
+    engine::Ref<engine::ParticleSystem> bloodSpray, bloodSpray2, bloodSpray3, bloodSpray4, bloodSpray5, bloodSprayChest;
+    /// The shirt, swapped to bloodHoldMaterial.
+    engine::Ref<engine::SkinnedMeshRenderer> clothRender;
+    /// Template of the hit-blood effect (its own position is the spawn point).
+    engine::Ref<engine::GameObject> bloodFx;
+    /// Shapes of small (trail) and big floor patches.
+    std::vector<std::shared_ptr<engine::Mesh>> smallBloodMesh, bigBloodMesh;
+    /// An ordinary dose; a second one while counting leaves two seconds.
+    void GetsDrugged();
+    /// A strong dose; each call starts its own countdown.
+    void GetsSuperDrugged();
+    /// The slow poison; each later dose multiplies its damage per tick by five.
+    void GetsPoisoned();
+    void GetsQuickPoisoned();
+    /// Ends the ordinary drug, the poisons and the bleeding (not a strong dose).
+    void GetsCured();
+    void StartBleeding();
+    void StopBleeding();
+    void RestoreHealth(float health);
+    void RestoreSuperHealth(float health);
+    void ApplyDamage(float damage, bool isSerious);
+    void ApplyTickDamage(float dmg);
+    float GetHealth();
+    float checkHealth() { return GetHealth(); }
+    void SetDead();
+    bool GotHurtOnce();
+    void PlayRandomScream();
+    void StartLowVisionChange();
+    void ToggleLowVision(bool toggle) { isTrapped = toggle; }
+    /// A big floor patch that pursuers do not follow.
+    void SpawnBigBlood();
+    /// A pool in front of the player, on the floor of the storey frontSpot is on.
+    void SpawnBloodPool();
+    void MoveBloodPoolToCenter();
+    void PlayBloodSpray(bool normalSpray);
+    void PlayBloodChestSpray();
+    void PlayBackStabSpray();
+    void PlayNeckBackStabSpray();
+    void PlayScissorStabSpray();
+    void SwitchToBloodHoldCloth();
+    void DisableBloodSpray();
+    void NeckStabEyeBlink();
+    void SpawnBloodFx();
 
     // -- items in hand --
+    engine::Ref<engine::GameObject> fpsKeyObj, secondFpsKeyObj;
+    /// The tag mesh of the key-with-tag model, by key id (ids 22 to 62).
+    engine::Ref<engine::MeshFilter> secondKeyMeshFilter;
+    std::vector<std::shared_ptr<engine::Mesh>> keyTagMeshes;
+    /// The text on the key tag.
+    engine::Ref<engine::TextLabel> keyCode;
+    engine::Ref<engine::GameObject> lastDroppedKey;
+    /// The world objects picked up, put back when released.
+    engine::Ref<engine::GameObject> holdingHeart, holdingEye, holdingMeat, holdingFoot, holdingArm, holdingHead;
+    /// The character the player gives to or pairs with.
+    engine::Ref<NPCController> currentlyInteractedNPC;
+    /// A skeleton arm broken off during a paired action, and the hand bone it hangs from.
+    engine::Ref<engine::GameObject> armInHand;
+    engine::Ref<engine::Transform> leftHandRootBone;
+    /// The last page texture index shown in the hand book.
+    int lastPageTexNum = -1;
+    engine::Ref<engine::GameObject> protectWardPageObj;
+    std::shared_ptr<engine::Material> protectWardPageMat, protectWardTextMat;
+    engine::Ref<engine::GameObject> fireEffect;
+    bool hasMirtMask = false;
+    engine::Ref<engine::GameObject> mirtMask;
+
+    /// Releases any body part, swaps out a key already held, then shows the key with its tag.
+    void HoldKey(int keyId, std::string keyName);
+    void SetKeyTagMeshBasedOnId(int keyId);
+    /// Drops the key to the ground, where its room and the searchers know of it.
+    void DropKey(int keyId);
+    void RemoveKeyFromHand();
+    void TakeHeart(engine::Ref<engine::GameObject> heart);
+    void TakeEye(engine::Ref<engine::GameObject> eye, std::shared_ptr<engine::Material> mat);
+    void TakeMeat(engine::Ref<engine::GameObject> meat, MeatPartType type);
+    void TakeFoot(engine::Ref<engine::GameObject> foot);
+    void TakeArm(engine::Ref<engine::GameObject> arm);
+    void TakeHead(engine::Ref<engine::GameObject> head);
+    void DropExcistingItems();
+    void RelaseHeart();
+    void ReleaseEye();
+    void ReleaseMeat();
+    void ReleaseFoot();
+    void ReleaseArm();
+    void ReleaseHead();
+    void GiveMeat();
+    void GiveArm();
+    void PutHeartInNPC();
+    void PutFootOnNPC();
+    void PutHeadOnNPC();
+    void ArmBrokeOff();
+    void DropArm();
+    void PutHeartInNarei(engine::Ref<NPCController> npc);
+    void GiveEyeToNarei(engine::Ref<NPCController> npc);
+    void GiveMeatToNarei(engine::Ref<NPCController> npc);
+    void GiveArmToNarei(engine::Ref<NPCController> npc);
+    void PutHeadOnNarei(engine::Ref<NPCController> npc);
+    void PutFootOnNarei(engine::Ref<NPCController> npc);
+    void HoldHandWithZombie(engine::Ref<NPCController> npc);
+    void HeadPatZombie(engine::Ref<NPCController> npc);
+    void HeadPatDarozur();
+    void CalmDownNarei();
+    void GiveBookToNarei();
+    void StealKeyFromDarozur();
+    void HoldBook();
+    void GiveBook();
+    void DropBook();
+    void OpenThisBook();
+    void CloseThisBook();
+    void OpenBookAndFlip();
+    void CloseBook();
+    void TakePage();
+    void AddPageTexture(int index);
+    void HoldBrick(engine::Ref<engine::GameObject> brick);
+    void RelaseBrick();
+    void GiveWardTimer();
+    void LerpPaperMaterial();
+    void DisablePaperFire();
+    void PutMirtMask();
+    void RemoveMirtMask();
+    void LerpMirtUI();
+    void PutShoesOn() { hasShoes = true; }
+    void TakeOffShoes();
 
     // -- knock-downs, sleep and kidnap hand-offs, revive --
+    /// Records the attacker; unless already down, the push-down.
+    void StartFallDown(engine::Ref<NPCDetectionTag> npc);
+    void GetJumpedOn();
+    void GetDropKicked();
+    /// The drugged player falls asleep: one hand-off at a time, none for a dead player.
+    void DropKeyAndGoToSleep();
+    void DropKeyAndDropDown();
+    void DropKeyAndGetKidnapped();
+    void SpawnAtExtremeModeRoomPoint();
+    void GetsMurdered();
+    /// The dead panel's revive: a grip revive or a plain one.
+    void Revived();
+    /// Health 100 and alive again.
+    void Revive();
+    void ResetAllTriggers();
 
     // -- lifecycle --
     void onCreate() override;
@@ -344,6 +635,8 @@ private:
     void stanceBody(float dt);
     void portalFade(float stepTime);
     void longFall(float stepTime);
+    void stopItVoice(float dt);
+    void fearStep();
     void animateLimbs(const std::string& arms, const std::string& camera);
 
     engine::Sequence delaySwitchSets();
@@ -354,16 +647,65 @@ private:
     bool fallingDownSet_ = false;
 
     // -- attacks, holds and chokes on the player --
+    engine::Sequence beingAttacked();
+    engine::Sequence beingChoked();
+    engine::Sequence beingFakeAttacked();
+    engine::Sequence beingHoldedDown(bool hasQuickTimeEvents);
+    engine::Sequence beingPinnedDown();
+    engine::Sequence actionFOV();
+    /// The view turn of a hold; the registry's object carries it, the rig links it too.
+    MouseLook* holdLook();
 
     // -- weapons and combat --
+    engine::Sequence attackingKnife();
+    engine::Sequence shovingToAttract();
+    engine::Sequence playActionAnimation();
+    engine::Sequence throwBook();
+    engine::Sequence throwBrick();
+    /// Hides the held models and puts `pickup` back into the world at the hand.
+    void dropHeldWeapons(engine::GameObject* pickup);
+    /// A melee hit or shove on `target` unless it dodges; false when it dodged.
+    bool strike(NPCDetectionTag& target);
+    /// The world pickup of the weapon now in hand. Kept apart from currentHoldingWeapon, which the
+    /// next pickup overwrites before handing its weapon over.
+    engine::Ref<engine::GameObject> heldWeaponPickup_;
 
     // -- rock-paper-scissors --
+    engine::Sequence rpsBegin();
+    engine::Sequence switchHandTimer();
 
     // -- drugs, poison, bleeding and blood --
+    engine::Sequence getsDrugged();
+    engine::Sequence getsSuperDrugged();
+    engine::Sequence getsPoisoned();
+    engine::Sequence getsQuickPoisoned();
+    engine::Sequence startBleeding();
+    engine::Sequence lowVisionChange();
+    /// Ends a dose at sleep time: the hand-off unless a sleep since the dose began already spent it.
+    void fallAsleepFromDose(int doseSleeps);
+    /// The antagonist says a drug or poison line once per dose, when she is free to speak and sees the player.
+    bool herLineSaid(int line);
+    /// Sleeps the drugs have ended in; a dose remembers the count it started with.
+    int sleepsFromDrugs_ = 0;
 
     // -- items in hand --
+    engine::Sequence openBookFlipAndClose();
+    /// Puts a released part back into the world at its hand model, physics on when `physics`.
+    static void releaseToWorld(engine::GameObject* world, engine::GameObject* handModel, bool physics);
+    /// Walks the player to the NPC's front spot facing it, and remembers the NPC.
+    bool pairWith(NPCController* npc, engine::Transform* spot);
 
     // -- knock-downs, sleep and kidnap hand-offs, revive --
+    engine::Sequence pushedDown();
+    engine::Sequence getJumpedOn();
+    engine::Sequence droppedKicked();
+    engine::Sequence checkDoorBehindForBreak();
+    engine::Sequence playMurderAnimation();
+    engine::Sequence revived();
+    /// Lets go of the key and the book (and with it any body part) before the body is handed over.
+    void dropKeyAndBook();
+    /// The antagonist is the attacker of her jump-on and drop kick when none is recorded.
+    void recordAntagonistAsAttacker();
 
     // Type-table entries of each area, defined beside its behaviour.
     static void describeBody(engine::TypeInfo<PlayerController>& t);

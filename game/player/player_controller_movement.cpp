@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/hallway_teleporter.hpp"
+#include "game/levels/hallway_teleporter_manager.hpp"
 #include "game/items/item_switcher.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/player/footsteps.hpp"
@@ -268,10 +269,13 @@ void PlayerController::TeleportToAnotherHallway(engine::Ref<HallwayTeleporter> t
     if (rig != nullptr) rig->FreezeMovement();
     if (engine::Transform* to = targetPosition.get()) MovePlayerToANewPoint(to->position());
     HallwayTeleporter* target = targetTeleporter.get();
+    if (target != nullptr) activeRoomManager = target->connectedAIRoomManager;
     if (rig != nullptr && target != nullptr && target->teleportPoints.size() > 2 &&
         target->teleportPoints[2].get() != nullptr)
         rig->RotatePlayerToFacePosition(false, target->teleportPoints[2]->position());
-    if (removePrevSpawnedHallway) engine::log::info("not built yet: HallwayTeleporterManager::RemoveLastHallwayTeleporter");
+    if (removePrevSpawnedHallway)
+        if (HallwayTeleporterManager* portals = HallwayTeleporterManager::instance.get())
+            portals->RemoveLastHallwayTeleporter();
     startSequence("fadeOutTeleporterScreen", fadeOutTeleporterScreen(targetTeleporter));
 }
 

@@ -7,10 +7,24 @@
 #include "game/presentation/language_text.hpp"
 #include "game/presentation/main_menu_manager.hpp"
 #include "game/presentation/animated_image.hpp"
+#include "game/presentation/debug_panel.hpp"
+#include "game/presentation/ui_object_info.hpp"
 #include "game/presentation/button_event_selector.hpp"
 #include "game/presentation/challenge_panel.hpp"
 #include "game/presentation/difficulty_selection_option.hpp"
 #include "game/presentation/lowest_quality_settings.hpp"
+#include "game/presentation/settings_page.hpp"
+#include "game/presentation/item_quality_handler.hpp"
+#include "game/presentation/audio_volume_controller.hpp"
+#include "game/presentation/slider_value.hpp"
+#include "game/presentation/blood_on_floor.hpp"
+#include "game/presentation/blood_trail.hpp"
+#include "game/presentation/blood_pool_control.hpp"
+#include "game/presentation/wall_dripper.hpp"
+#include "game/presentation/bullet_hole.hpp"
+#include "game/presentation/destroy_particle.hpp"
+#include "game/presentation/destroy_after.hpp"
+#include "game/presentation/delay_effect.hpp"
 #include "game/presentation/main_panel.hpp"
 #include "game/presentation/ui_manager.hpp"
 #include "game/presentation/tutorial.hpp"
@@ -34,6 +48,7 @@
 #include "game/presentation/sound_manager.hpp"
 #include "game/presentation/spinner.hpp"
 #include "game/presentation/tips_manager.hpp"
+#include "game/presentation/darozur_graphic_quality_manager.hpp"
 
 void registerPresentationTypes() {
     engine::TypeRegistry::add<UIFadePanel>("UIFadePanel");
@@ -70,10 +85,27 @@ void registerPresentationTypes() {
     engine::TypeRegistry::add<DifficultySelectionOption>("DifficultySelectionOption");
     engine::TypeRegistry::add<ButtonEventSelector>("ButtonEventSelector");
     engine::TypeRegistry::add<LowestQualitySettings>("LowestQualitySettings");
+    engine::TypeRegistry::add<SettingsPage>("SettingsPage");
+    engine::TypeRegistry::add<ItemQualityHandler>("ItemQualityHandler");
+    engine::TypeRegistry::add<AudioVolumeController>("AudioVolumeController");
+    engine::TypeRegistry::add<SliderValue>("SliderValue");
+    // blood and surface effects
+    engine::TypeRegistry::add<BloodOnFloor>("BloodOnFloor");
+    engine::TypeRegistry::add<BloodTrail>("BloodTrail");
+    engine::TypeRegistry::add<BloodPoolControl>("BloodPoolControl");
+    engine::TypeRegistry::add<WallDripper>("WallDripper");
+    engine::TypeRegistry::add<BulletHole>("BulletHole");
+    engine::TypeRegistry::add<DestroyParticle>("DestroyParticle");
+    engine::TypeRegistry::add<DestroyAfter>("DestroyAfter");
+    engine::TypeRegistry::add<DelayEffect>("DelayEffect");
     engine::TypeRegistry::add<UIManager>("UIManager");
     engine::TypeRegistry::add<AnimatedImage>("AnimatedImage");
+    engine::TypeRegistry::add<UIObjectInfo::Titles>("UIObjectInfo/Titles");
+    engine::TypeRegistry::add<UIObjectInfo>("UIObjectInfo");
+    engine::TypeRegistry::add<DebugPanel>("DebugPanel");
     engine::TypeRegistry::add<Tutorial>("Tutorial");
     engine::TypeRegistry::add<MenuEvents>("MenuEvents");
     engine::TypeRegistry::add<TabButton>("TabButton");
     engine::TypeRegistry::add<CustomButton>("CustomButton");
+    engine::TypeRegistry::add<DarozurGraphicQualityManager>("DarozurGraphicQualityManager");
 }

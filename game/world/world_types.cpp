@@ -4,9 +4,29 @@
 #include "game/world/ai_room.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/cctv_camera_system.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/custom_tag.hpp"
+#include "game/world/dynamic_object.hpp"
+#include "game/world/keypad.hpp"
+#include "game/world/lamp.hpp"
+#include "game/world/light_switch.hpp"
+#include "game/world/stair_trap.hpp"
+#include "game/world/dynamic_node.hpp"
+#include "game/world/door_and_key_manager.hpp"
+#include "game/world/key_name_tag.hpp"
 
 void registerWorldTypes() {
     engine::TypeRegistry::add<CCTVCameraSystem>("CCTVCameraSystem");
     engine::TypeRegistry::add<AIRoom>("AIRoom");
     engine::TypeRegistry::add<AIRoomManager>("AIRoomManager");
+    engine::TypeRegistry::add<CustomTag>("CustomTag");
+    engine::TypeRegistry::add<AIInteractibleObject>("AIInteractibleObject");
+    engine::TypeRegistry::add<DynamicObject>("DynamicObject");
+    engine::TypeRegistry::add<Keypad>("Keypad");
+    engine::TypeRegistry::add<Lamp>("Lamp");
+    engine::TypeRegistry::add<LightSwitch>("LightSwitch");
+    engine::TypeRegistry::add<StairTrap>("StairTrap");
+    engine::TypeRegistry::add<DynamicNode>("DynamicNode");
+    engine::TypeRegistry::add<DoorAndKeyManager>("DoorAndKeyManager");
+    engine::TypeRegistry::add<KeyNameTag>("KeyNameTag");
 }

@@ -1,12 +1,30 @@
 // The antagonist's body and behaviour: the per-physics-step state machine with its starters and timed sequences.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/core/component.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/render/material.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/darozur_mood_controller.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/framework/shared_types.hpp"
+#include "game/world/ai_room.hpp"
+
+class DarozurFacialControl;
+
+/// Phase of her office-window opening and of the sweet bad ending.
+enum class BehaviourPhase : int { First = 0, Second = 1, Third = 2, Forth = 3, Fifth = 4 };
+
+NAREI_ENUM(BehaviourPhase, {"First", 0}, {"Second", 1}, {"Third", 2}, {"Forth", 3}, {"Fifth", 4});
 
 class DarozurController : public engine::Behaviour {
 public:
@@ -27,15 +45,177 @@ public:
     float timeAfterResultShown = 0.0f;
     /// She acts; the start panel switches her on at a first-run start.
     bool isActive = false;
+    /// Her next kill of a player on the ground is the stab to death, and she is not to look at the player.
+    bool isStabbedOnTheGroundToDeath = false;
+    bool dontLookForced = false;
+    /// Her head point.
+    engine::Ref<engine::Transform> headPos;
+    /// The character she last struck, or the one that last struck her.
+    engine::Ref<NPCDetectionTag> lastTargetAttacked;
+    bool isPushedDown = false;
+    /// Kicks on the door she holds shut.
+    int numberOfTimeHoldedDoorKicked = 0;
+    /// Her body's animator.
+    engine::Ref<engine::Animator> anim;
+    /// The hand the camera follows in the old neck break.
+    engine::Ref<engine::Transform> handTransToFollow;
+    /// Her running speed in a chase (m/s).
+    float chaseSpeed = 0.0f;
+    /// Her own character handle.
+    engine::Ref<NPCDetectionTag> myDetectionTag;
+
+    /// Her navigation agent; disabled while a scripted scene or the hub holds her.
+    engine::Ref<engine::NavMeshAgent> playerAgent;
+
+    /// Her body and cloth materials; the graphics-quality manager swaps cheap ones in on mobile.
+    std::shared_ptr<engine::Material> bodyMat;
+    std::shared_ptr<engine::Material> clothMat;
+
+    /// Puts her normal textures on bodyMat and clothMat.
+    void SetNormalTexture();
 
     /// Puts her back at her normal starting place.
     void ResetToNormalPosition();
 
+    /// She gets up at her sleep spot and goes after her target.
+    void GetUpfromSleep();
+
+    /// Pulls out the glass stuck in her feet and arm.
+    void RemoveAllGlass();
+
+    /// Her drop kick lands on the player: serious damage, camera shake, a shorter hostile timer.
+    void DropKickedPlayerAttack();
+
     /// Metres between her and her current target.
     float GetDistanceBetweenPlayer();
 
+    /// With `bypassMercy`, starts her front kill of her current target (state KillFromFront).
+    void KillPlayerFromFront(KillType killType, bool bypassMercy, bool forceFront);
+
+    /// If she holds the journal, hides it and the world journal reappears at her book's place.
+    void ReleaseBookFromHand();
+
+    /// Knocked down by the player: turns to the player with `manualPush`, else is pushed back.
+    void GetsPushedDown(bool manualPush);
+
+    /// Her face and voice.
+    engine::Ref<DarozurFacialControl> facial;
+    /// The room she drags the player into.
+    engine::Ref<AIRoom> draggingRoom;
+    /// Seconds she stays scared off.
+    float scareTimer = 0.0f;
+    /// The hostile bunny form.
+    bool yangirebunny = false;
+    /// In her view cone, within sight distance and seen by her brain.
+    bool IsInViewRange(engine::Ref<NPCDetectionTag> npc);
+    void SpawnOutSideRoomAndLockThePlayer();
+    void SpawnBehindPlayerAsPassive();
+    /// Destroys her pocket key.
+    void SwitchKeyToOfficeKey();
+    void MurderPlayerAlert();
+    void PushPlayerAlert();
+    void InstaKillPlayer();
+    void GoOnAndStealKey();
+    void CalmNarei();
+    void CalmNareiFromAnger();
+    void GiveBookToNarei();
+
+    /// The errand that holds her back; StairDrop while she pushes the player down the stairs.
+    SlowDownType slowDownType = SlowDownType::Normal;
+    bool jumpOnPlayerOnGround = false;
+    bool sleeping = false;
+    bool enemyKnows = false;
+    bool isChoking = false;
+    bool hasKnife = false;
+    /// Seconds.
+    float kidnapExpireTimer = 0.0f;
+    /// Damage the player has done to her.
+    float damageDealthSoFar = 0.0f;
+    /// The key she took from the player, if any.
+    engine::Ref<engine::GameObject> stolenKey;
+    std::vector<engine::Ref<engine::GameObject>> knifes;
+    engine::Ref<engine::TrailRenderer> trail;
+    engine::Ref<engine::TrailRenderer> trail2;
+    BehaviourPhase currentBehaviourPhase = BehaviourPhase::First;
+    /// Her bunny jump onto the fallen player.
+    void JumpOnPlayerOnGround();
+    /// Her agent is within its stopping distance + 0.5 of its destination.
+    bool PathCompleted();
+    /// Her ground attacks hold the player and clear beingHoldDown at their end.
+    void StranglingOnTheGround();
+    void StabbingOnTheGround();
+    void FallsDownWithPlayer();
+    void AlertToPlayerPosition(bool force, bool run);
+    /// Turns her to the yaw toward the position (world space).
+    void RotateTowardsObject(engine::Vector3 position);
+    /// Turns her to the yaw against the direction.
+    void RotateTowardsObjectForward(engine::Vector3 forward);
+    void StopTrail();
+    void AreYouOkSound();
+    void SpawnBloodFx();
+    void ShakeCamera();
+    void MoveToTauntPosition();
+    void StartDecapitationTrail();
+    void CloseTheDoorAndKeyLock();
+    void GoToWaitForPlayerToSleepPosition();
+    void SetHasCountedDown();
+    void SpawnAtExtremeSittingPosition();
+    void SpawnAtExtremeStandingPosition();
+    void DestroyAllKeysInVicinity();
+
     static void describe(engine::TypeInfo<DarozurController>& t) {
+        t.field("slowDownType", &DarozurController::slowDownType);
+        t.field("jumpOnPlayerOnGround", &DarozurController::jumpOnPlayerOnGround);
+        t.field("sleeping", &DarozurController::sleeping);
+        t.field("enemyKnows", &DarozurController::enemyKnows);
+        t.field("isChoking", &DarozurController::isChoking);
+        t.field("hasKnife", &DarozurController::hasKnife);
+        t.field("kidnapExpireTimer", &DarozurController::kidnapExpireTimer);
+        t.field("damageDealthSoFar", &DarozurController::damageDealthSoFar);
+        t.field("stolenKey", &DarozurController::stolenKey);
+        t.field("knifes", &DarozurController::knifes);
+        t.field("trail", &DarozurController::trail);
+        t.field("trail2", &DarozurController::trail2);
+        t.field("currentBehaviourPhase", &DarozurController::currentBehaviourPhase);
+        t.method("JumpOnPlayerOnGround", &DarozurController::JumpOnPlayerOnGround);
+        t.method("PathCompleted", &DarozurController::PathCompleted);
+        t.method("StranglingOnTheGround", &DarozurController::StranglingOnTheGround);
+        t.method("StabbingOnTheGround", &DarozurController::StabbingOnTheGround);
+        t.method("FallsDownWithPlayer", &DarozurController::FallsDownWithPlayer);
+        t.method("RotateTowardsObject", &DarozurController::RotateTowardsObject);
+        t.method("RotateTowardsObjectForward", &DarozurController::RotateTowardsObjectForward);
+        t.method("StopTrail", &DarozurController::StopTrail);
+        t.method("AreYouOkSound", &DarozurController::AreYouOkSound);
+        t.method("SpawnBloodFx", &DarozurController::SpawnBloodFx);
+        t.method("ShakeCamera", &DarozurController::ShakeCamera);
+        t.method("MoveToTauntPosition", &DarozurController::MoveToTauntPosition);
+        t.method("StartDecapitationTrail", &DarozurController::StartDecapitationTrail);
+        t.method("CloseTheDoorAndKeyLock", &DarozurController::CloseTheDoorAndKeyLock);
+        t.method("GoToWaitForPlayerToSleepPosition", &DarozurController::GoToWaitForPlayerToSleepPosition);
+        t.method("SetHasCountedDown", &DarozurController::SetHasCountedDown);
+        t.method("SpawnAtExtremeSittingPosition", &DarozurController::SpawnAtExtremeSittingPosition);
+        t.method("SpawnAtExtremeStandingPosition", &DarozurController::SpawnAtExtremeStandingPosition);
+        t.method("DestroyAllKeysInVicinity", &DarozurController::DestroyAllKeysInVicinity);
+        t.field("facial", &DarozurController::facial);
+        t.field("draggingRoom", &DarozurController::draggingRoom);
+        t.field("scareTimer", &DarozurController::scareTimer);
+        t.field("yangirebunny", &DarozurController::yangirebunny);
+        t.method("IsInViewRange", &DarozurController::IsInViewRange);
+        t.method("SpawnOutSideRoomAndLockThePlayer", &DarozurController::SpawnOutSideRoomAndLockThePlayer);
+        t.method("SpawnBehindPlayerAsPassive", &DarozurController::SpawnBehindPlayerAsPassive);
+        t.method("SwitchKeyToOfficeKey", &DarozurController::SwitchKeyToOfficeKey);
+        t.method("MurderPlayerAlert", &DarozurController::MurderPlayerAlert);
+        t.method("PushPlayerAlert", &DarozurController::PushPlayerAlert);
+        t.method("InstaKillPlayer", &DarozurController::InstaKillPlayer);
+        t.method("GoOnAndStealKey", &DarozurController::GoOnAndStealKey);
+        t.method("CalmNarei", &DarozurController::CalmNarei);
+        t.method("CalmNareiFromAnger", &DarozurController::CalmNareiFromAnger);
+        t.method("GiveBookToNarei", &DarozurController::GiveBookToNarei);
         t.field("isLoaded", &DarozurController::isLoaded);
+        t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
+        t.field("handTransToFollow", &DarozurController::handTransToFollow);
+        t.field("chaseSpeed", &DarozurController::chaseSpeed);
+        t.field("myDetectionTag", &DarozurController::myDetectionTag);
         t.field("inChase", &DarozurController::inChase);
         t.field("playerKnows", &DarozurController::playerKnows);
         t.field("isHaunting", &DarozurController::isHaunting);
@@ -47,7 +227,24 @@ public:
         t.field("otherSister", &DarozurController::otherSister);
         t.field("timeAfterResultShown", &DarozurController::timeAfterResultShown);
         t.field("isActive", &DarozurController::isActive);
+        t.field("isStabbedOnTheGroundToDeath", &DarozurController::isStabbedOnTheGroundToDeath);
+        t.field("dontLookForced", &DarozurController::dontLookForced);
+        t.field("headPos", &DarozurController::headPos);
+        t.field("lastTargetAttacked", &DarozurController::lastTargetAttacked);
+        t.field("isPushedDown", &DarozurController::isPushedDown);
+        t.field("numberOfTimeHoldedDoorKicked", &DarozurController::numberOfTimeHoldedDoorKicked);
+        t.field("anim", &DarozurController::anim);
+        t.method("ReleaseBookFromHand", &DarozurController::ReleaseBookFromHand);
+        t.method("GetsPushedDown", &DarozurController::GetsPushedDown);
         t.method("ResetToNormalPosition", &DarozurController::ResetToNormalPosition);
+        t.field("playerAgent", &DarozurController::playerAgent);
+        t.field("bodyMat", &DarozurController::bodyMat);
+        t.field("clothMat", &DarozurController::clothMat);
+        t.method("SetNormalTexture", &DarozurController::SetNormalTexture);
+        t.method("GetUpfromSleep", &DarozurController::GetUpfromSleep);
+        t.method("RemoveAllGlass", &DarozurController::RemoveAllGlass);
         t.method("GetDistanceBetweenPlayer", &DarozurController::GetDistanceBetweenPlayer);
     }
 };
+// Her face refers back to her; it is complete by the time her type table is used.
+#include "game/antagonist/mind/darozur_facial_control.hpp"

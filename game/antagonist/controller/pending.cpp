@@ -12,3 +12,94 @@ float DarozurController::GetDistanceBetweenPlayer() {
 }
 
 void DarozurController::ResetToNormalPosition() { engine::log::info("not built yet: DarozurController::ResetToNormalPosition"); }
+
+void DarozurController::KillPlayerFromFront(KillType, bool, bool) {
+    engine::log::info("not built yet: DarozurController::KillPlayerFromFront");
+}
+
+void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
+
+void DarozurController::RemoveAllGlass() { engine::log::info("not built yet: DarozurController::RemoveAllGlass"); }
+
+void DarozurController::SetNormalTexture() { engine::log::info("not built yet: DarozurController::SetNormalTexture"); }
+
+void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
+
+void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet: DarozurController::GetsPushedDown"); }
+
+void DarozurController::DropKickedPlayerAttack() {
+    engine::log::info("not built yet: DarozurController::DropKickedPlayerAttack");
+}
+
+bool DarozurController::IsInViewRange(engine::Ref<NPCDetectionTag>) {
+    engine::log::info("not built yet: DarozurController::IsInViewRange");
+    return false;
+}
+
+void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
+    engine::log::info("not built yet: DarozurController::SpawnOutSideRoomAndLockThePlayer");
+}
+
+void DarozurController::SpawnBehindPlayerAsPassive() {
+    engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
+}
+
+void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
+
+void DarozurController::MurderPlayerAlert() { engine::log::info("not built yet: DarozurController::MurderPlayerAlert"); }
+
+void DarozurController::PushPlayerAlert() { engine::log::info("not built yet: DarozurController::PushPlayerAlert"); }
+
+void DarozurController::InstaKillPlayer() { engine::log::info("not built yet: DarozurController::InstaKillPlayer"); }
+
+void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
+
+void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurController::CalmNarei"); }
+
+void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
+
+void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
+
+void DarozurController::JumpOnPlayerOnGround() { engine::log::info("not built yet: DarozurController::JumpOnPlayerOnGround"); }
+
+bool DarozurController::PathCompleted() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::PathCompleted");
+    return false;
+}
+
+void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
+
+void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet: DarozurController::StabbingOnTheGround"); }
+
+void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet: DarozurController::FallsDownWithPlayer"); }
+
+void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
+
+void DarozurController::RotateTowardsObject(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObject"); }
+
+void DarozurController::RotateTowardsObjectForward(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObjectForward"); }
+
+void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
+
+void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
+
+void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
+
+void DarozurController::ShakeCamera() { engine::log::info("not built yet: DarozurController::ShakeCamera"); }
+
+void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
+
+void DarozurController::StartDecapitationTrail() { engine::log::info("not built yet: DarozurController::StartDecapitationTrail"); }
+
+void DarozurController::CloseTheDoorAndKeyLock() { engine::log::info("not built yet: DarozurController::CloseTheDoorAndKeyLock"); }
+
+void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
+
+void DarozurController::SetHasCountedDown() { engine::log::info("not built yet: DarozurController::SetHasCountedDown"); }
+
+void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
+
+void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
+
+void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not built yet: DarozurController::DestroyAllKeysInVicinity"); }

@@ -46,8 +46,40 @@ public:
     std::vector<LipSyncVoice> scaredLines;
     LipSyncVoice notAllow;
 
+    /// Plays record `index` of her general voice list.
+    void PlayVoiceNumber(int index);
+
+    /// Her lip sync is playing.
+    bool IsPlaying();
+
+    /// Record `index` of her sweet list.
+    void PlayDarozurVoiceNumber(int index);
+    void PlayIntroVoice(int index);
+    void PlayLastChance(int num);
+    void PlayRPSLines(int num);
+    void PlayAreYouOk();
+    void IWillKillYou();
+    void PlayFullLaugh(bool force);
+    void PlayFullLaughYangire();
+    void PlayRandomLaughForce();
+    void PlayRandomSurprise();
+    void PlayerSurprisedForce();
+
     static void describe(engine::TypeInfo<DarozurFacialControl>& t) {
+        t.method("PlayDarozurVoiceNumber", &DarozurFacialControl::PlayDarozurVoiceNumber);
+        t.method("PlayIntroVoice", &DarozurFacialControl::PlayIntroVoice);
+        t.method("PlayLastChance", &DarozurFacialControl::PlayLastChance);
+        t.method("PlayRPSLines", &DarozurFacialControl::PlayRPSLines);
+        t.method("PlayAreYouOk", &DarozurFacialControl::PlayAreYouOk);
+        t.method("IWillKillYou", &DarozurFacialControl::IWillKillYou);
+        t.method("PlayFullLaugh", &DarozurFacialControl::PlayFullLaugh);
+        t.method("PlayFullLaughYangire", &DarozurFacialControl::PlayFullLaughYangire);
+        t.method("PlayRandomLaughForce", &DarozurFacialControl::PlayRandomLaughForce);
+        t.method("PlayRandomSurprise", &DarozurFacialControl::PlayRandomSurprise);
+        t.method("PlayerSurprisedForce", &DarozurFacialControl::PlayerSurprisedForce);
+        t.method("IsPlaying", &DarozurFacialControl::IsPlaying);
         t.field("controller", &DarozurFacialControl::controller);
+        t.method("PlayVoiceNumber", &DarozurFacialControl::PlayVoiceNumber);
         t.field("yangireFont", &DarozurFacialControl::yangireFont);
         t.field("darozurFont", &DarozurFacialControl::darozurFont);
         t.field("darozurDoorAsk", &DarozurFacialControl::darozurDoorAsk);

@@ -15,5 +15,11 @@ public:
     /// The five bodies; [0] is the sweet-difficulty one.
     std::vector<engine::Ref<DarozurController>> nareis;
 
-    static void describe(engine::TypeInfo<NareiChooser>& t) { t.field("nareis", &NareiChooser::nareis); }
+    /// Hides body 0, shows body 1 and makes it the antagonist of the level.
+    void SwitchToNormalNarei();
+
+    static void describe(engine::TypeInfo<NareiChooser>& t) {
+        t.field("nareis", &NareiChooser::nareis);
+        t.method("SwitchToNormalNarei", &NareiChooser::SwitchToNormalNarei);
+    }
 };

@@ -15,7 +15,11 @@ public:
     /// The active NPC brains.
     std::vector<engine::Ref<NPCAI>> listOfNPCActive;
 
+    /// Re-collects every NPC brain, antagonist brain and detection tag and refreshes each NPC's detection data.
+    void RefreshNPCDetectionTags();
+
     static void describe(engine::TypeInfo<NPCTagManager>& t) {
         t.field("listOfNPCActive", &NPCTagManager::listOfNPCActive);
+        t.method("RefreshNPCDetectionTags", &NPCTagManager::RefreshNPCDetectionTags);
     }
 };

@@ -63,6 +63,17 @@ TEST_F(ButtonTest, ClickReachesCodeListenersAndSceneWiredCalls) {
     EXPECT_EQ(menu->played, 3);
 }
 
+TEST_F(ButtonTest, ACallThatRemovesTheButtonEndsTheClick) {
+    // The scene-wired call goes first and takes the button's whole panel away at once, as a
+    // scene replacement does; the code listener of the removed button must not run.
+    Button& other = tw.create("RetryButton").addComponent<Button>();
+    other.onClick.addListener([this] { tw.world().destroyImmediate(*panel); });
+    other.onClick.addListener([this] { ++codeClicks; });
+    other.gameObject().transform().setParent(&panel->transform());
+    other.click();
+    EXPECT_EQ(codeClicks, 0);
+}
+
 TEST_F(ButtonTest, PersistentCallsCarryTheirFixedArgument) {
     PersistentCall call;
     call.target = menu;  // a component target needs no type name

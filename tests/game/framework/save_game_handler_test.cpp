@@ -374,6 +374,10 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
     EXPECT_LT(grow, refill);
     // Slots the inventory did not grow to are skipped: only slot 0 exists here.
     EXPECT_EQ(level.logLines("not built yet: Inventory::AddItemSlot"), 1);
+    // ...and named in the log, empty ones aside.
+    EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 1 slots and is dropped (itemID 5, amount 1)"), -1)
+        << level.tw.logText();
+    EXPECT_EQ(level.logIndex("inv_slot_3 is beyond"), -1);
 }
 
 TEST_F(SaveGameHandlerTest, RetryOfALevelEnteredWithCarriedStateRestartsWithIt) {

@@ -148,10 +148,10 @@ TEST_F(QuickTimeTest, EscapePressesInTheFirstHalfSecondDoNotCount) {
 
     pressAlternately(13, false);  // right, left, ..., right: 14 in all
     EXPECT_EQ(hub->numberOfTimeQuickClicked, 14);
-    EXPECT_FALSE(tw.logContains("EscapeKidnap"));
+    EXPECT_FALSE(player->cameraMotionController->isSequenceRunning("escapeKidnap"));
     press("QuickLeft");
     tw.step();
-    EXPECT_TRUE(tw.logContains("not built yet: CameraMotionController::EscapeKidnap")) << tw.logText();
+    EXPECT_TRUE(player->cameraMotionController->isSequenceRunning("escapeKidnap")) << tw.logText();
     EXPECT_TRUE(hub->mobileButtons);
     EXPECT_TRUE(normalButtonsShown());
 }
@@ -160,10 +160,10 @@ TEST_F(QuickTimeTest, EscapeRunsWhenThePlayerIsFreedByOtherMeans) {
     player->boundedInChair = true;
     hub->StartEscapeKidnapQuickTimeEvents();
     tw.step(40);
-    EXPECT_FALSE(tw.logContains("EscapeKidnap"));
+    EXPECT_FALSE(player->cameraMotionController->isSequenceRunning("escapeKidnap"));
     player->boundedInChair = false;
     tw.step();
-    EXPECT_TRUE(tw.logContains("not built yet: CameraMotionController::EscapeKidnap"));
+    EXPECT_TRUE(player->cameraMotionController->isSequenceRunning("escapeKidnap"));
     EXPECT_TRUE(hub->mobileButtons);
 }
 

@@ -193,6 +193,7 @@ TEST_F(HubTest, FiveNotificationsLeaveTheNewestThreeRows) {
 
 TEST_F(HubTest, FearLevelCapsAtHundredAndEmptiesTheFearIcon) {
     build();
+    player->setEnabled(false);  // the player resets fear to 0 while no nightmare-form antagonist is near
     start();
     for (int i = 0; i < 4; ++i) hub->IncreaseFearLevel(30.0f);
     EXPECT_FLOAT_EQ(hub->fearLevel, 100.0f);
@@ -313,6 +314,7 @@ TEST_F(HubTest, CreationReadsTheSensitivityAndShowsTheQuickTimeImages) {
 TEST_F(HubTest, MissingPlayerIsReportedOnceAndTheHubCarriesOn) {
     build();
     hub->Player = nullptr;
+    player->setEnabled(false);  // the player resets fear to 0 while no nightmare-form antagonist is near
     hub->gameButtons.clear();  // shorter than the fire button's index
     start();
     hub->IncreaseFearLevel(10.0f);

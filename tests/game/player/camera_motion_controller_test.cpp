@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/antagonist/controller/darozur_controller.hpp"
 #include "player_fixture.hpp"
 
 using engine::Vector3;
@@ -27,6 +28,22 @@ TEST_F(RigTest, TheLastTrueFollowFlagDecidesThePose) {
     w.tw.step(1);
     EXPECT_LT(Vector3::distance(w.rigObject.transform().position(), intro.transform().position()), 1e-4f);
     w.rig.SwitchToHeadCam();
+    w.tw.step(1);
+    EXPECT_LT(Vector3::distance(w.rigObject.transform().position(), head.transform().position()), 1e-4f);
+}
+
+TEST_F(RigTest, FollowingTheObjectPinsTheCameraToHerHandUnderLaterFlags) {
+    auto& her = w.tw.create("Narei").addComponent<DarozurController>();
+    her.setEnabled(false);
+    engine::GameObject& hand = w.tw.create("Hand");
+    hand.transform().setPosition({7.0f, 1.0f, -2.0f});
+    her.handTransToFollow = &hand.transform();
+    w.pc.darozurController = &her;
+    w.rig.DisableAllCameraFollow();  // the start chair follows the intro camera
+    w.rig.isFollowingObject = true;
+    w.tw.step(1);
+    EXPECT_LT(Vector3::distance(w.rigObject.transform().position(), hand.transform().position()), 1e-4f);
+    w.rig.isFollowingPlayerHead = true;  // later in the order: the head wins
     w.tw.step(1);
     EXPECT_LT(Vector3::distance(w.rigObject.transform().position(), head.transform().position()), 1e-4f);
 }

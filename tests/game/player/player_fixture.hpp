@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input_feed.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -60,18 +62,32 @@ struct PlayerWorld {
         pc.cameraMotionController = &rig;
         rig.playerController = &pc;
         rig.mouseLook = &mouseLook;
+        // Landing sounds: one clip for the floor's own material.
+        steps.soundsGO = &player.addComponent<engine::AudioSource>();
+        steps.m_Footsteps = {footsteps{floor.tag(), {std::make_shared<engine::AudioClip>("land", 0.3f)}}};
     }
 
     /// Settles the player on the floor.
-    void settle(int frames = 10) { tw.step(frames); }
+    void settle(int frames = 10) {
+        tw.step(frames);
+        // Out of the start chair: its hold keeps control off until an escape frees the player.
+        rig.stopSequence("sittingInChair");
+        pc.boundedInChair = false;
+    }
 
     int count(std::string_view text) const {
         int n = 0;
         for (const auto& r : tw.log()) n += r.text.find(text) != std::string::npos ? 1 : 0;
         return n;
     }
-    int damageCalls() const { return count("not built yet: HealthManager::ApplyDamage"); }
-    int landingSounds() const { return count("not built yet: Footsteps::JumpLand"); }
+    /// Each fresh world takes at most one hit in these tests: whether one was taken.
+    int damageCalls() const { return hm.gotHurtOnce ? 1 : 0; }
+    /// First clips of landings (volume 0.5) heard so far.
+    int landingSounds() {
+        int n = 0;
+        for (const auto& r : tw.world().system<engine::AudioSystem>().records()) n += r.clip == "land" && r.volume == 0.5f ? 1 : 0;
+        return n;
+    }
 };
 
 }  // namespace player_test

@@ -302,7 +302,8 @@ TEST(SoundManagerTest, GroansAfterTwentySecondsUnfoundWhenSheHuntsThePlayer) {
     EXPECT_EQ(rig.director->timeInNotKnows, 20.0f) << "capped at 20";
     rig.her->inChase = true;
     rig.steps(1);
-    EXPECT_TRUE(rig.tw.logContains("not built yet: PlayerVoiceBox::PlayUhh"));
+    // The rig's voice box has no clips: the groan is asked for and reported as silent.
+    EXPECT_TRUE(rig.tw.logContains("no clip or source for PlayUhh")) << rig.tw.logText();
     EXPECT_EQ(rig.director->timeInNotKnows, 0.0f);
 
     // chasing an NPC: the count is reset without a groan

@@ -1,0 +1,23 @@
+// An NPC's face and voice; a severed head with its own face speaks instead of the body.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/type_info.hpp"
+#include "game/characters/npc_controller.hpp"
+#include "game/characters/npc_skin_manager.hpp"
+
+class NPCFacialController : public engine::Behaviour {
+public:
+    engine::Ref<NPCController> controller_;
+    /// The body meshes of the character this face belongs to.
+    engine::Ref<NPCSkinManager> skinManager;
+
+    /// Plays voice line `index` unless the NPC has no tongue or, not `forced`, is on voice cool-down.
+    void PlayVoiceNumber(int index, bool forced);
+
+    static void describe(engine::TypeInfo<NPCFacialController>& t) {
+        t.field("controller_", &NPCFacialController::controller_);
+        t.field("skinManager", &NPCFacialController::skinManager);
+    }
+};

@@ -1,0 +1,22 @@
+// Spawns and moves the level's NPC characters.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/type_info.hpp"
+
+class NPCManager : public engine::Behaviour {
+public:
+    inline static engine::Ref<NPCManager> instance;
+
+    /// Moves Duz (NPC slot 1) to the point in the loaded forest level and binds that level's room.
+    void SpawnDuzInForest(engine::Ref<engine::Transform> npcSpawnPoint);
+    /// Moves Ulmira (NPC slot 3) to the point in the loaded forest level, searching.
+    void SpawnUlmiraInForest(engine::Ref<engine::Transform> npcSpawnPoint);
+
+    static void describe(engine::TypeInfo<NPCManager>& t) {
+        t.method("SpawnDuzInForest", &NPCManager::SpawnDuzInForest);
+        t.method("SpawnUlmiraInForest", &NPCManager::SpawnUlmiraInForest);
+    }
+};

@@ -1,0 +1,55 @@
+// Operations of NPC classes that other subsystems already call; each is replaced when its class is built.
+#include "engine/core/log.hpp"
+#include "game/characters/npc_controller.hpp"
+#include "game/characters/npc_manager.hpp"
+#include "game/characters/zombie_behaviour.hpp"
+#include "game/characters/npc_facial_controller.hpp"
+
+engine::Json ZombieBehaviour::GetNPCData() {
+    engine::log::info("not built yet: ZombieBehaviour::GetNPCData");
+    return engine::Json::object();
+}
+
+void ZombieBehaviour::SetNPCData(const engine::Json&) { engine::log::info("not built yet: ZombieBehaviour::SetNPCData"); }
+
+void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform>) {
+    engine::log::info("not built yet: NPCManager::SpawnDuzInForest");
+}
+
+void NPCManager::SpawnUlmiraInForest(engine::Ref<engine::Transform>) {
+    engine::log::info("not built yet: NPCManager::SpawnUlmiraInForest");
+}
+
+void NPCController::DelayFullLaugh() { engine::log::info("not built yet: NPCController::DelayFullLaugh"); }
+
+void NPCController::ReviveByHeartWithPlayer(bool) { engine::log::info("not built yet: NPCController::ReviveByHeartWithPlayer"); }
+
+void NPCController::GettingEyeFromPlayer() { engine::log::info("not built yet: NPCController::GettingEyeFromPlayer"); }
+
+void NPCController::GettingMeatFromPlayer() { engine::log::info("not built yet: NPCController::GettingMeatFromPlayer"); }
+
+void NPCController::GettingHeadFromPlayer() { engine::log::info("not built yet: NPCController::GettingHeadFromPlayer"); }
+
+void NPCController::GettingFootFromPlayer() { engine::log::info("not built yet: NPCController::GettingFootFromPlayer"); }
+
+void NPCController::HoldingHandWithZombie() { engine::log::info("not built yet: NPCController::HoldingHandWithZombie"); }
+
+void NPCController::HeadPatZombie() { engine::log::info("not built yet: NPCController::HeadPatZombie"); }
+
+void NPCController::AttachHead() { engine::log::info("not built yet: NPCController::AttachHead"); }
+
+void NPCController::PlayNareiQuickMoved() { engine::log::info("not built yet: NPCController::PlayNareiQuickMoved"); }
+
+void NPCController::GoreTouch() { engine::log::info("not built yet: NPCController::GoreTouch"); }
+
+void NPCSkinManager::ChangeLayerOfDeattachedHead() {
+    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHead");
+}
+
+void NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal() {
+    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal");
+}
+
+void NPCFacialController::PlayVoiceNumber(int, bool) {
+    engine::log::info("not built yet: NPCFacialController::PlayVoiceNumber");
+}

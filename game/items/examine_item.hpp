@@ -1,0 +1,13 @@
+// Makes a world object examinable: picked up to the camera, turned and read.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/type_info.hpp"
+
+class ExamineItem : public engine::Behaviour {
+public:
+    /// The player has examined it; kept by the object's saves.
+    bool isExamined = false;
+
+    static void describe(engine::TypeInfo<ExamineItem>& t) { t.field("isExamined", &ExamineItem::isExamined); }
+};

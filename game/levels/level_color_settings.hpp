@@ -1,0 +1,25 @@
+// The level's colour profiles and texture sets: normal, dream and the fake morning.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/type_info.hpp"
+
+class LevelColorSettings : public engine::Behaviour {
+public:
+    inline static engine::Ref<LevelColorSettings> instance;
+
+    /// Texture set 0, colour profile 4 and the level's blood splats hidden.
+    void SetupFakeMorning();
+    /// Starts the colour blend to the dream profile.
+    void ChangeToDreamStateColor();
+
+    /// Applies colour profile 1.
+    void SetupNormalProfile();
+
+    static void describe(engine::TypeInfo<LevelColorSettings>& t) {
+        t.method("SetupNormalProfile", &LevelColorSettings::SetupNormalProfile);
+        t.method("SetupFakeMorning", &LevelColorSettings::SetupFakeMorning);
+        t.method("ChangeToDreamStateColor", &LevelColorSettings::ChangeToDreamStateColor);
+    }
+};

@@ -1,0 +1,5 @@
+#include "game/player/default_time_scale.hpp"
+
+#include "engine/core/time.hpp"
+
+void DefaultTimeScale::onCreate() { engine::Time::setTimeScale(1.0f); }

@@ -1,0 +1,11 @@
+#include "game/player/stabilize_kickback.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/math/quaternion.hpp"
+
+void StabilizeKickback::onLateFrame() {
+    engine::Transform* t = myTransform.get();
+    if (t == nullptr) return;
+    t->setLocalRotation(engine::Quaternion::slerp(t->localRotation(), engine::Quaternion::identity(),
+                                                  engine::Time::deltaTime() * returnSpeed));
+}

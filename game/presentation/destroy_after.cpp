@@ -1,0 +1,8 @@
+#include "game/presentation/destroy_after.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+
+void DestroyAfter::onFirstFrame() { engine::World::require().destroy(gameObject(), destroyAfter); }
+
+void DestroyAfter::describe(engine::TypeInfo<DestroyAfter>& t) { t.field("destroyAfter", &DestroyAfter::destroyAfter); }

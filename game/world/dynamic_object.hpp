@@ -1,0 +1,73 @@
+// A door, drawer, lever, valve or sliding movable: its kind, lock state and the state a save keeps.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/type_info.hpp"
+
+enum class Type_Dynamic : int { Door = 0, Drawer = 1, Lever = 2, Valve = 3, MovableInteract = 4 };
+enum class Type_Use : int { Normal = 0, Locked = 1, Jammed = 2 };
+enum class Type_Interact : int { Mouse = 0, Animation = 1 };
+
+NAREI_ENUM(Type_Dynamic, {"Door", 0}, {"Drawer", 1}, {"Lever", 2}, {"Valve", 3}, {"MovableInteract", 4});
+NAREI_ENUM(Type_Use, {"Normal", 0}, {"Locked", 1}, {"Jammed", 2});
+NAREI_ENUM(Type_Interact, {"Mouse", 0}, {"Animation", 1});
+
+class DynamicObject : public engine::Behaviour {
+public:
+    Type_Dynamic dynamicType = Type_Dynamic::Door;
+    Type_Use useType = Type_Use::Normal;
+    Type_Interact interactType = Type_Interact::Animation;
+    bool isOpened = false;
+    /// Jammed or key-locked.
+    bool isLocked = false;
+    /// A lever that is up.
+    bool isUp = false;
+    bool isHolding = false;
+    bool Hold = false;
+    bool isInvoked = false;
+    /// Degrees; a lever measures it on its local x axis with reverseMove, on its local y axis otherwise.
+    float Angle = 0.0f;
+    float rotateValue = 0.0f;
+    /// A valve or lever reaching its goal does not invoke its interact event.
+    bool loadDisabled = false;
+    bool reverseMove = false;
+
+    /// Marks the door and its attached door broken; using them does nothing afterwards.
+    void BrokenDoor();
+    /// Unless broken, unlocks the door and swings it toward `otherWay`'s side at double speed.
+    void ForceOpenDoor(bool otherWay);
+    /// When locked, plays its unlock sound and clears the lock.
+    void UnlockDoor();
+
+    /// Plays the door's shaking clip for that side, and the attached door's.
+    void ShakeDoor(bool inRoom);
+    /// `isLocked` false and the use type back to Normal, also on an attached door.
+    void UnjamDoor();
+
+    /// Uses the door as the player does.
+    void UseObject(bool otherWay);
+    void ChangeToUnlockDoor();
+
+    static void describe(engine::TypeInfo<DynamicObject>& t) {
+        t.method("UseObject", &DynamicObject::UseObject);
+        t.method("ChangeToUnlockDoor", &DynamicObject::ChangeToUnlockDoor);
+        t.field("dynamicType", &DynamicObject::dynamicType);
+        t.field("useType", &DynamicObject::useType);
+        t.field("interactType", &DynamicObject::interactType);
+        t.field("isOpened", &DynamicObject::isOpened);
+        t.field("isLocked", &DynamicObject::isLocked);
+        t.field("isUp", &DynamicObject::isUp);
+        t.field("isHolding", &DynamicObject::isHolding);
+        t.field("Hold", &DynamicObject::Hold);
+        t.field("isInvoked", &DynamicObject::isInvoked);
+        t.field("Angle", &DynamicObject::Angle);
+        t.field("rotateValue", &DynamicObject::rotateValue);
+        t.field("loadDisabled", &DynamicObject::loadDisabled);
+        t.field("reverseMove", &DynamicObject::reverseMove);
+        t.method("BrokenDoor", &DynamicObject::BrokenDoor);
+        t.method("ForceOpenDoor", &DynamicObject::ForceOpenDoor);
+        t.method("UnlockDoor", &DynamicObject::UnlockDoor);
+        t.method("ShakeDoor", &DynamicObject::ShakeDoor);
+        t.method("UnjamDoor", &DynamicObject::UnjamDoor);
+    }
+};

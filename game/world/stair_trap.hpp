@@ -1,0 +1,17 @@
+// A stairway zone from which the antagonist can push the player down the stairs.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/type_info.hpp"
+
+class StairTrap : public engine::Behaviour {
+public:
+    /// Places from which the antagonist can push the player down the stairs.
+    std::vector<engine::Ref<engine::Transform>> pointsForNareiToBe;
+
+    static void describe(engine::TypeInfo<StairTrap>& t) { t.field("pointsForNareiToBe", &StairTrap::pointsForNareiToBe); }
+};
