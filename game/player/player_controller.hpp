@@ -655,6 +655,12 @@ private:
     engine::Sequence actionFOV();
     /// The view turn of a hold; the registry's object carries it, the rig links it too.
     MouseLook* holdLook();
+    /// The start shared by the grips: control and the controller's collider off, the grip's view.
+    void enterGrip(float fieldOfView);
+    /// Keeps the grip's field of view each frame until the grip is released.
+    engine::Sequence holdFieldOfViewWhileAttacked(float fieldOfView);
+    /// Control and the collider back, unless the grip killed the player.
+    void releaseGripIfAlive();
 
     // -- weapons and combat --
     engine::Sequence attackingKnife();

@@ -88,33 +88,42 @@ void PlayerController::StopBeingPinnedDownButNotAttacked() {
 
 // -- hold sequences: start, then hold each frame while the flag lasts, then release --
 
-engine::Sequence PlayerController::beingAttacked() {
+void PlayerController::enterGrip(float fieldOfView) {
     controllable = false;
     attacked = true;
     setColliderEnabled(controller, false);
-    setFieldOfView(40.0f);
-    if (MouseLook* look = holdLook())
-        if (DarozurController* darozur = darozurController.get()) look->LookAtTransform(darozur->headPos);
-    if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
+    setFieldOfView(fieldOfView);
+}
+
+engine::Sequence PlayerController::holdFieldOfViewWhileAttacked(float fieldOfView) {
     while (attacked) {
-        setFieldOfView(40.0f);
+        setFieldOfView(fieldOfView);
         co_await engine::nextFrame();
     }
+}
+
+void PlayerController::releaseGripIfAlive() {
     // A player killed in the grip stays down; the death sequence owns control from here.
     const HealthManager* health = hm.get();
     if (health == nullptr || health->Health > 0.0f) {
         controllable = true;
         setColliderEnabled(controller, true);
     }
+}
+
+engine::Sequence PlayerController::beingAttacked() {
+    enterGrip(40.0f);
+    if (MouseLook* look = holdLook())
+        if (DarozurController* darozur = darozurController.get()) look->LookAtTransform(darozur->headPos);
+    if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
+    co_await holdFieldOfViewWhileAttacked(40.0f);
+    releaseGripIfAlive();
     setFieldOfView(60.0f);
     co_await engine::nextFrame();
 }
 
 engine::Sequence PlayerController::beingChoked() {
-    controllable = false;
-    attacked = true;
-    setColliderEnabled(controller, false);
-    setFieldOfView(30.0f);
+    enterGrip(30.0f);
     const DarozurController* darozur = darozurController.get();
     const bool hard =
         GameData::instance.get() != nullptr && GameData::instance->difficultyChosen == DifficultyChosen::Hard;
@@ -122,30 +131,17 @@ engine::Sequence PlayerController::beingChoked() {
     const bool escapable = darozur == nullptr || !(antagonistTryingToKidnap(darozur) || hard);
     if (escapable)
         if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
-    while (attacked) {
-        setFieldOfView(30.0f);
-        co_await engine::nextFrame();
-    }
+    co_await holdFieldOfViewWhileAttacked(30.0f);
     setFieldOfView(60.0f);
     co_await engine::nextFrame();
 }
 
 engine::Sequence PlayerController::beingFakeAttacked() {
-    controllable = false;
-    attacked = true;
-    setColliderEnabled(controller, false);
-    setFieldOfView(30.0f);
+    enterGrip(30.0f);
     if (MouseLook* look = holdLook())
         if (DarozurController* darozur = darozurController.get()) look->LookAtTransform(darozur->headPos);
-    while (attacked) {
-        setFieldOfView(30.0f);
-        co_await engine::nextFrame();
-    }
-    const HealthManager* health = hm.get();
-    if (health == nullptr || health->Health > 0.0f) {
-        controllable = true;
-        setColliderEnabled(controller, true);
-    }
+    co_await holdFieldOfViewWhileAttacked(30.0f);
+    releaseGripIfAlive();
     setFieldOfView(60.0f);
     co_await engine::nextFrame();
 }
