@@ -443,7 +443,8 @@ private:
     void showEndingCamera(bool shown);
     void showEyeBlinkOverlay(bool shown);
     void playEnding(const EndingVideo& video);
-    /// blackPanel and the ending camera hidden, HUD and touch controls back, uiInteractive, GameEnded cleared.
+    /// The apartment settings started, blackPanel and the ending camera hidden, HUD and touch controls back,
+    /// uiInteractive, GameEnded cleared.
     void finishWakeUp();
     /// Moves and turns the player for a wake-up and freezes its movement.
     void placeForWakeUp(const engine::Ref<engine::Transform>& place, const engine::Ref<engine::Transform>& lookAt);

@@ -538,11 +538,6 @@ void ZEMT_GameManager::WakeUpFromNightmareInZuzidApartment() {
     }
     callLater("LateGetUpFromBed", 0.5f);
     callLater("ShockBreathUp", 1.5f);
-    if (ApartmentMorpher* morpher = ApartmentMorpher::instance.get()) {
-        morpher->StartInitiateApartmentSettings();
-    } else {
-        warnOnce("apartmentMorpher", "ZEMT_GameManager: there is no ApartmentMorpher; the apartment keeps its settings.");
-    }
     finishWakeUp();
 }
 
@@ -559,11 +554,6 @@ void ZEMT_GameManager::WakeUpOutsideNareiApartment() {
     PlayerController* controller = playerController.get();
     if (engine::Animator* body = controller ? controller->playerAnimModel.get() : nullptr) body->setTrigger("ChangeLayDown");
     callLater("LateGetUpFromGround", 0.5f);
-    if (ApartmentMorpher* morpher = ApartmentMorpher::instance.get()) {
-        morpher->StartInitiateApartmentSettings();
-    } else {
-        warnOnce("apartmentMorpher", "ZEMT_GameManager: there is no ApartmentMorpher; the apartment keeps its settings.");
-    }
     finishWakeUp();
 }
 
@@ -587,11 +577,15 @@ void ZEMT_GameManager::WakeUpInForest() {
     PlayerController* controller = playerController.get();
     if (engine::Animator* body = controller ? controller->playerAnimModel.get() : nullptr) body->setTrigger("ChangeLayDown2");
     callLater("LateGetUpFromGround", 0.5f);
-    if (ApartmentMorpher* morpher = ApartmentMorpher::instance.get()) morpher->StartInitiateApartmentSettings();
     finishWakeUp();
 }
 
 void ZEMT_GameManager::finishWakeUp() {
+    if (ApartmentMorpher* morpher = ApartmentMorpher::instance.get()) {
+        morpher->StartInitiateApartmentSettings();
+    } else {
+        warnOnce("apartmentMorpher", "ZEMT_GameManager: there is no ApartmentMorpher; the apartment keeps its settings.");
+    }
     show(blackPanel, false, "blackPanel");
     showEndingCamera(false);
     show(MainGamePanel, true, "MainGamePanel");
