@@ -443,6 +443,8 @@ private:
     void showEndingCamera(bool shown);
     void showEyeBlinkOverlay(bool shown);
     void playEnding(const EndingVideo& video);
+    /// Starts a bundle clip (or the fallback clip) on the ending player; false when there is neither clip nor player.
+    bool startBundleClip(const std::string& videoFile, int subtitleIndex, bool looping, bool continueGame);
     /// The apartment settings started, blackPanel and the ending camera hidden, HUD and touch controls back,
     /// uiInteractive, GameEnded cleared.
     void finishWakeUp();

@@ -146,32 +146,26 @@ std::shared_ptr<engine::VideoClip> ZEMT_GameManager::bundleClipOrFallback(const 
     return clip ? clip : halloweenClip;
 }
 
-void ZEMT_GameManager::PlayStreamingClipAssetBundle(std::string videoFile, int currentVideoSubtitleIndexChosen, bool looping) {
+bool ZEMT_GameManager::startBundleClip(const std::string& videoFile, int subtitleIndex, bool looping, bool continueGame) {
     std::shared_ptr<engine::VideoClip> clip = bundleClipOrFallback(videoFile);
     engine::VideoPlayer* player = endingPlayer.get();
     if (clip == nullptr || player == nullptr) {
         engine::log::warning("ZEMT_GameManager: no video '" + videoFile + "' to play");
-        SkipEnding();
-        return;
+        return false;
     }
     player->source = engine::VideoSource::VideoClip;
     player->clip = clip;
     player->isLooping = looping;
-    startSequence("playBundleClip", playBundleClip(clip, currentVideoSubtitleIndexChosen, false));
+    startSequence("playBundleClip", playBundleClip(clip, subtitleIndex, continueGame));
+    return true;
+}
+
+void ZEMT_GameManager::PlayStreamingClipAssetBundle(std::string videoFile, int currentVideoSubtitleIndexChosen, bool looping) {
+    if (!startBundleClip(videoFile, currentVideoSubtitleIndexChosen, looping, false)) SkipEnding();
 }
 
 void ZEMT_GameManager::PlayStreamingClipAssetBundleContinue(std::string videoFile, int currentVideoSubtitleIndexChosen) {
-    std::shared_ptr<engine::VideoClip> clip = bundleClipOrFallback(videoFile);
-    engine::VideoPlayer* player = endingPlayer.get();
-    if (clip == nullptr || player == nullptr) {
-        engine::log::warning("ZEMT_GameManager: no video '" + videoFile + "' to play");
-        SkipIntro();
-        return;
-    }
-    player->source = engine::VideoSource::VideoClip;
-    player->clip = clip;
-    player->isLooping = false;
-    startSequence("playBundleClip", playBundleClip(clip, currentVideoSubtitleIndexChosen, true));
+    if (!startBundleClip(videoFile, currentVideoSubtitleIndexChosen, false, true)) SkipIntro();
 }
 
 engine::Sequence ZEMT_GameManager::playBundleClip(std::shared_ptr<engine::VideoClip> clip, int subtitleIndex, bool continueGame) {

@@ -683,6 +683,8 @@ private:
     // -- drugs, poison, bleeding and blood --
     engine::Sequence getsDrugged();
     engine::Sequence getsSuperDrugged();
+    /// The dizzy hint and blur below `dizzyBelow` seconds left, the sleepy hint and eyes below 20 s; each once.
+    void doseStages(float dizzyBelow);
     engine::Sequence getsPoisoned();
     engine::Sequence getsQuickPoisoned();
     engine::Sequence startBleeding();

@@ -102,20 +102,24 @@ engine::Sequence PlayerController::getsDrugged() {
         }
         timeBeforeSleep -= engine::Time::fixedDeltaTime();
         co_await engine::physicsStep();
-        if (timeBeforeSleep < 50.0f && !isDruggedFeeling) {
-            isDruggedFeeling = true;
-            if (engine::Animator* eyes = eyeBlink(*this)) eyes->setTrigger("dizzy");
-            showHint(11);
-        }
-        if (timeBeforeSleep < 20.0f && !isFeelingSleepy) {
-            isFeelingSleepy = true;
-            if (engine::Animator* eyes = eyeBlink(*this)) eyes->setBool("sleepy", true);
-            showHint(12);
-        }
+        doseStages(50.0f);
         if (timeBeforeSleep < 20.0f && !lineSaid) lineSaid = herLineSaid(18);
     }
     isDruggedFeeling = false;
     fallAsleepFromDose(doseSleeps);
+}
+
+void PlayerController::doseStages(float dizzyBelow) {
+    if (timeBeforeSleep < dizzyBelow && !isDruggedFeeling) {
+        isDruggedFeeling = true;
+        if (engine::Animator* eyes = eyeBlink(*this)) eyes->setTrigger("dizzy");
+        showHint(11);
+    }
+    if (timeBeforeSleep < 20.0f && !isFeelingSleepy) {
+        isFeelingSleepy = true;
+        if (engine::Animator* eyes = eyeBlink(*this)) eyes->setBool("sleepy", true);
+        showHint(12);
+    }
 }
 
 engine::Sequence PlayerController::getsSuperDrugged() {
@@ -127,16 +131,7 @@ engine::Sequence PlayerController::getsSuperDrugged() {
     // Falls, actions and stuns do not pause the strong dose.
     while (timeBeforeSleep >= 0.0f) {
         timeBeforeSleep -= engine::Time::fixedDeltaTime();
-        if (timeBeforeSleep < 10.0f && !isDruggedFeeling) {
-            isDruggedFeeling = true;
-            if (engine::Animator* eyes = eyeBlink(*this)) eyes->setTrigger("dizzy");
-            showHint(11);
-        }
-        if (timeBeforeSleep < 20.0f && !isFeelingSleepy) {
-            isFeelingSleepy = true;
-            if (engine::Animator* eyes = eyeBlink(*this)) eyes->setBool("sleepy", true);
-            showHint(12);
-        }
+        doseStages(10.0f);
         co_await engine::physicsStep();
     }
     isFeelingSleepy = false;
