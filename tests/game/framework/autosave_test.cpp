@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -18,6 +16,7 @@
 #include "game/framework/autosave.hpp"
 #include "game/framework/framework_types.hpp"
 #include "game/framework/json_manager.hpp"
+#include "tests/game/framework/save_test_support.hpp"
 #include "game/framework/save_game_handler.hpp"
 #include "game/framework/save_load_scriptable.hpp"
 #include "game/framework/save_object.hpp"
@@ -36,36 +35,19 @@ namespace {
 
 /// A level with the hub's save handler, a player rig that saves, and autosave zones.
 struct AutosaveTest : ::testing::Test {
-    fs::path root;
+    save_test::Sandbox sandbox;
     std::unique_ptr<engine::testing::TestWorld> tw;
     SaveGameHandler* handler = nullptr;
     Collider* playerBody = nullptr;
     std::shared_ptr<SaveLoadScriptable> settings;
 
     AutosaveTest() {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("narei-autosave-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
-        Application::resetForTests();
-        Application::setDataPath((root / "data").string());
-        Preferences::resetForTests();
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(true);
         registerFrameworkTypes();
         settings = std::make_shared<SaveLoadScriptable>("SaveSettings");
         settings->filePath = FilePath::GameSavesPath;
     }
-    ~AutosaveTest() override {
-        tw.reset();
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(false);
-        Preferences::resetForTests();
-        Application::resetForTests();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
 
-    fs::path saves() const { return root / "data" / "Data" / "SavedGame"; }
+    fs::path saves() const { return sandbox.saves(); }
 
     std::vector<Autosave*> build(int zones) {
         tw = std::make_unique<engine::testing::TestWorld>();

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -19,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/framework/framework_types.hpp"
 #include "game/framework/json_manager.hpp"
+#include "tests/game/framework/save_test_support.hpp"
 #include "game/framework/load_manager.hpp"
 #include "game/framework/save_load_scriptable.hpp"
 #include "game/framework/saved_game.hpp"
@@ -31,35 +30,16 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LoadManagerTest : ::testing::Test {
-    fs::path root;
+    save_test::Sandbox sandbox;
     std::unique_ptr<engine::testing::TestWorld> tw;
     LoadManager* menu = nullptr;
     GameObject* content = nullptr;
     Text* empty = nullptr;
     EventSystem* events = nullptr;
 
-    LoadManagerTest() {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("narei-loadmenu-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
-        Application::resetForTests();
-        Application::setDataPath((root / "data").string());
-        Preferences::resetForTests();
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(true);
-        registerFrameworkTypes();
-    }
-    ~LoadManagerTest() override {
-        tw.reset();
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(false);
-        Preferences::resetForTests();
-        Application::resetForTests();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    LoadManagerTest() { registerFrameworkTypes(); }
 
-    fs::path saves() const { return root / "data" / "Data" / "SavedGame"; }
+    fs::path saves() const { return sandbox.saves(); }
 
     void writeSave(const std::string& name, const std::string& scene) {
         writeRaw(name, "{\"scene\": \"" + scene + "\", \"dateTime\": \"2024-01-02 03:04:05\", \"playerData\": {}}");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
 
 #include "engine/animation/animation.hpp"
 #include "engine/animation/animation_clip.hpp"
@@ -28,6 +26,7 @@
 #include "engine/ui/image.hpp"
 #include "game/framework/json_manager.hpp"
 #include "game/framework/save_game_handler.hpp"
+#include "tests/game/framework/save_test_support.hpp"
 #include "game/framework/save_load_scriptable.hpp"
 #include "game/framework/save_object.hpp"
 #include "game/framework/script_manager.hpp"
@@ -55,38 +54,8 @@ std::string readFile(const fs::path& path) {
     return s.str();
 }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-/// Folders and preferences of a new run in a temporary folder; writes run inline.
-struct Sandbox {
-    fs::path root;
-    Sandbox() {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("narei-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        Application::resetForTests();
-        Application::setDataPath((root / "data").string());
-        Application::setDocumentsPath((root / "documents").string());
-        Application::setPersistentDataPath((root / "persistent").string());
-        Preferences::resetForTests();
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(true);
-    }
-    ~Sandbox() {
-        JsonManager::resetForTests();
-        BackgroundTask::setRunInline(false);
-        Preferences::resetForTests();
-        Application::resetForTests();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path saves() const { return root / "data" / "Data" / "SavedGame"; }
-    fs::path handOver() const { return root / "data" / "Data" / "_nextSceneData.dat"; }
-};
+using save_test::Sandbox;
+using save_test::writeFile;
 
 /// One level: the hub object with the handler, the inventory and the cover panel, and the player rig
 /// Player (health) / Body (mouse look, registry) / Mount / Camera, with the hand items under Body.
