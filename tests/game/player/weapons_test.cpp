@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ struct WeaponWorld {
     }
 
     void fire() { engine::InputFeed::tapButton("Fire1"); }
+
+    /// What a weapon pickup does: name itself, hand the weapon over, then go.
+    void pickUp(engine::GameObject& pickup, const std::function<void(PlayerController&)>& take) {
+        w.pc.currentHoldingWeapon = &pickup;
+        take(w.pc);
+        pickup.setActive(false);
+    }
 };
 
 TEST(WeaponTest, FirePressWithTheBatRaisedDoesNothing) {
@@ -199,15 +207,9 @@ TEST(WeaponTest, TakingAWeaponPutsTheOneHeldBackIntoTheWorld) {
     h.w.pc.batObj = &batHand;
     engine::GameObject& knifePickup = h.w.tw.create("KnifePickup");
     engine::GameObject& batPickup = h.w.tw.create("BatPickup");
-    // What a pickup does: name itself, hand the weapon over, then go.
-    auto pick = [&](engine::GameObject& pickup, void (PlayerController::*take)()) {
-        h.w.pc.currentHoldingWeapon = &pickup;
-        (h.w.pc.*take)();
-        pickup.setActive(false);
-    };
-    pick(knifePickup, &PlayerController::TakeKnife);
+    h.pickUp(knifePickup, &PlayerController::TakeKnife);
     EXPECT_TRUE(h.w.pc.hasKnifeInHand);
-    pick(batPickup, &PlayerController::TakeBat);
+    h.pickUp(batPickup, &PlayerController::TakeBat);
     EXPECT_TRUE(h.w.pc.hasBatInHand);
     EXPECT_FALSE(h.w.pc.hasKnifeInHand);
     EXPECT_FALSE(knifeHand.activeSelf());
@@ -229,9 +231,8 @@ TEST(WeaponTest, ADisarmBeforeTheRevolverIsArmedPutsItBackAndItIsNeverLost) {
     h.w.pc.knifeObj = &knifeHand;
     engine::GameObject& gunPickup = h.w.tw.create("GunPickup");
     engine::GameObject& knifePickup = h.w.tw.create("KnifePickup");
-    h.w.pc.currentHoldingWeapon = &gunPickup;
-    h.w.pc.TakeGun(6);
-    gunPickup.setActive(false);
+    auto takeRevolver = [](PlayerController& pc) { pc.TakeGun(6); };
+    h.pickUp(gunPickup, takeRevolver);
     ASSERT_FALSE(h.w.pc.hasGunInHand) << "armed only once the check action ends";
 
     h.w.pc.DropCurrentHoldingWeapon();  // an attacker disarms the player at once
@@ -242,12 +243,8 @@ TEST(WeaponTest, ADisarmBeforeTheRevolverIsArmedPutsItBackAndItIsNeverLost) {
     EXPECT_FALSE(h.w.pc.hasGunInHand) << "the check action does not arm a dropped revolver";
     EXPECT_FALSE(gunHand.activeSelf());
 
-    gunPickup.setActive(false);  // picked up again
-    h.w.pc.currentHoldingWeapon = &gunPickup;
-    h.w.pc.TakeGun(6);
-    h.w.pc.currentHoldingWeapon = &knifePickup;  // and swapped for the knife before it is armed
-    h.w.pc.TakeKnife();
-    knifePickup.setActive(false);
+    h.pickUp(gunPickup, takeRevolver);  // picked up again...
+    h.pickUp(knifePickup, &PlayerController::TakeKnife);  // ...and swapped for the knife before it is armed
     EXPECT_TRUE(gunPickup.activeSelf());
     EXPECT_FALSE(gunHand.activeSelf());
     h.w.tw.stepSeconds(0.5f);
