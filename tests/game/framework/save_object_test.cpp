@@ -290,12 +290,17 @@ TEST_F(SaveObjectTest, LeverWithDoorNeedsItsDoor) {
     EXPECT_NEAR(doorObject.transform().eulerAngles().y, 90.0f, 1e-3f);
 }
 
-TEST_F(SaveObjectTest, KeypadIsGrantedOnlyByATrueValue) {
+TEST_F(SaveObjectTest, KeypadRecordsItsAccessAndAFalseValueKeepsTheScenesState) {
     SaveObject& save = make(SaveObject::SaveType::Keypad, [](GameObject& o) { o.addComponent<Keypad>(); });
+    Keypad& keypad = *save.getComponent<Keypad>();
+    keypad.m_accessGranted = true;
+    EXPECT_EQ(recordOf(save), (Json{{"accessGranted", true}}));
     save.SetObjectData(Json{{"accessGranted", false}});
-    EXPECT_FALSE(tw.logContains("Keypad::SetAccessGranted"));
-    save.SetObjectData(Json{{"accessGranted", true}});
-    EXPECT_TRUE(tw.logContains("Keypad::SetAccessGranted"));
+    EXPECT_TRUE(keypad.m_accessGranted) << "a keypad saved without access keeps its scene state";
+    keypad.m_accessGranted = false;
+    save.SetObjectData(Json{{"accessGranted", false}});
+    EXPECT_FALSE(keypad.m_accessGranted);
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
 }
 
 TEST_F(SaveObjectTest, MarkedFieldsTravelByNameInTheirSaveForms) {
