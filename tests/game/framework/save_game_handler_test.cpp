@@ -294,9 +294,12 @@ TEST_F(SaveGameHandlerTest, RestoredValuesAreCheckedBeforeUse) {
     EXPECT_EQ(level.player->transform().position(), Vector3(0, 0, 0));
     EXPECT_EQ(level.switcher->currentLightObject, 1);
     EXPECT_EQ(level.switcher->weaponItem, 0);
-    EXPECT_EQ(level.logIndex("ItemSwitcher::SetActiveItem"), -1);
-    EXPECT_EQ(level.logIndex("Inventory::ExpandSlots"), -1);
-    EXPECT_EQ(level.logIndex("Inventory::AddItemSlot"), -1);
+    EXPECT_EQ(level.switcher->currentItem, -1);
+    EXPECT_TRUE(level.tw.logContains("\"switcherActiveItem\" is missing or not a valid value")) << level.tw.logText();
+    EXPECT_TRUE(level.tw.logContains("\"inv_slots_count\" is missing or not a valid value"));
+    EXPECT_TRUE(level.tw.logContains("\"inv_slot_0\" is missing or not a valid value"));
+    EXPECT_TRUE(level.tw.logContains("\"inv_slot_1\" is missing or not a valid value"));
+    EXPECT_EQ(level.inventory->slots.size(), 2u);
     EXPECT_TRUE(level.coverFadedOut());
     EXPECT_EQ(level.tw.logCount(LogLevel::Error), 0) << level.tw.logText();
 }
@@ -314,9 +317,48 @@ TEST_F(SaveGameHandlerTest, FullRestorePlacesThePlayerAndSelectsTheSavedItem) {
     EXPECT_EQ(level.player->transform().position(), Vector3(1, 2, 3));
     EXPECT_FLOAT_EQ(level.look->rotationX, 10.0f);
     EXPECT_FLOAT_EQ(level.look->rotationY, -5.0f);
-    EXPECT_NE(level.logIndex("not built yet: ItemSwitcher::SetActiveItem"), -1);
     EXPECT_EQ(level.switcher->currentLightObject, -1);
     EXPECT_EQ(level.switcher->weaponItem, 1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, ASaveWithNothingInHandStoresMinusOneAndItsLoadLeavesTheHandAsItIs) {
+    {
+        Level level({});
+        level.tw.step(1);
+        ASSERT_EQ(level.switcher->currentItem, -1);
+        ASSERT_TRUE(level.handler->Save(true));
+        level.tw.step(1);
+        std::optional<Json> doc = parseJson(readFile(sandbox.saves() / "Save0.sav"));
+        ASSERT_TRUE(doc);
+        EXPECT_EQ((*doc)["itemSwitcherData"]["switcherActiveItem"], -1);
+    }
+    Preferences::setInt("LoadGame", 1);
+    Preferences::setString("LoadSaveName", "Save0.sav");
+    Level level({}, [](Level& l) { l.switcher->currentItem = 1; });
+    level.tw.step(2);
+    EXPECT_EQ(level.switcher->currentItem, 1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, ALevelWithoutHandItemsLoadsItsOwnSaveWithoutComplaint) {
+    auto noHandItems = [](Level& l) { l.switcher->ItemList.clear(); };
+    {
+        Level level({}, noHandItems);
+        level.tw.step(1);
+        ASSERT_TRUE(level.handler->Save(true));
+        level.tw.step(1);
+    }
+    Preferences::setInt("LoadGame", 1);
+    Preferences::setString("LoadSaveName", "Save0.sav");
+    Level level({}, [&](Level& l) {
+        noHandItems(l);
+        l.switcher->currentLightObject = -1;
+    });
+    level.tw.step(2);
+    EXPECT_EQ(level.switcher->currentLightObject, 0);
+    EXPECT_EQ(level.switcher->weaponItem, -1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeItIsRefilled) {
@@ -332,21 +374,17 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
 
     Level level({.slots = 0});
     level.tw.step(3);
-    EXPECT_EQ(level.logIndex("Inventory::ExpandSlots"), -1);  // no slots yet: the refill waits
+    EXPECT_TRUE(level.handler->isSequenceRunning("LoadInventory")) << "no slots yet: the refill waits";
+    EXPECT_EQ(level.logIndex("inv_slot_2 is beyond"), -1);
 
     level.addSlot();
     level.tw.step(2);
-    const int grow = level.logIndex("not built yet: Inventory::ExpandSlots");
-    const int refill = level.logIndex("not built yet: Inventory::AddItemSlot");
-    ASSERT_NE(grow, -1) << level.tw.logText();
-    ASSERT_NE(refill, -1) << level.tw.logText();
-    EXPECT_LT(grow, refill);
-    // Slots the inventory did not grow to are skipped: only slot 0 exists here.
-    EXPECT_EQ(level.logLines("not built yet: Inventory::AddItemSlot"), 1);
-    // ...and named in the log, empty ones aside.
+    EXPECT_FALSE(level.handler->isSequenceRunning("LoadInventory"));
+    // Saved slots the inventory does not reach are named in the log, empty ones aside.
     EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 1 slots and is dropped (itemID 5, amount 1)"), -1)
         << level.tw.logText();
     EXPECT_EQ(level.logIndex("inv_slot_3 is beyond"), -1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, RetryOfALevelEnteredWithCarriedStateRestartsWithIt) {
