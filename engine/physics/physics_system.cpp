@@ -474,6 +474,7 @@ void PhysicsSystem::applyBodyProperties(Rigidbody& b) {
         rb.forceActivationState(ACTIVE_TAG);
     }
     if (!b.isKinematic_) rb.activate(true);
+    b.applyCollisionDetection();
     b.propertiesDirty_ = false;
     if (wasKinematic != b.isKinematic_ && rb.getBroadphaseHandle()) {
         // pair filtering depends on it
