@@ -654,6 +654,7 @@ void PhysicsSystem::physicsStep(float dt) {
             }
         }
         b->stepStartVelocity_ = toEngine(rb.getLinearVelocity());
+        b->sweepAhead(*world3d_, dt);
     }
     for (HingeJoint* j : joints_) j->applySpring();
     // controllers may have moved since the last sync; their objects are already placed

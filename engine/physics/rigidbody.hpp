@@ -11,6 +11,7 @@
 
 class btRigidBody;
 class btCompoundShape;
+class btDiscreteDynamicsWorld;
 class btCollisionShape;
 
 namespace engine {
@@ -131,6 +132,8 @@ private:
     void propertiesChanged();
     /// Gives the native body the sweep of the continuous modes (sized to its shape) or none.
     void applyCollisionDetection();
+    /// In a continuous mode, before a step: moves the body up to what it would pass through in the step.
+    void sweepAhead(btDiscreteDynamicsWorld& world, float dt);
     /// The native body, after bringing the world up to date; null while the object is inactive.
     btRigidBody* native() const;
     void applyForce(const Vector3& force, const Vector3* worldPoint, ForceMode mode);

@@ -14,9 +14,10 @@ class WaterVolume : public Behaviour {
 public:
     /// kg/m³; with a body's density it decides how deep the body floats.
     float density = 1000.0f;
-    /// Per second, on the linear and angular velocity of a fully submerged body.
-    float drag = 1.0f;
-    float angularDrag = 1.0f;
+    /// Per second, on the linear and angular velocity of a fully submerged body (a floating body's
+    /// bobbing dies down within a few seconds at the defaults).
+    float drag = 3.0f;
+    float angularDrag = 3.0f;
 
     /// World height of the water's surface: the top of the enabled colliders of the object.
     float surfaceHeight() const;
