@@ -712,7 +712,10 @@ void Animator::lookAtPass() {
     for (int li : passLayers) {
         for (const Ref<Component>& r : receivers) {
             if (!self || !isActiveAndEnabled()) return;
-            if (Component* c = r.get()) g.world().invoke(*c, kIkMethod, Value(li), false);
+            Component* c = r.get();
+            // a disabled head controller has stepped out of the pass
+            const auto* b = dynamic_cast<const Behaviour*>(c);
+            if (c && (!b || b->enabled())) g.world().invoke(*c, kIkMethod, Value(li), false);
         }
     }
     if (!self) return;
