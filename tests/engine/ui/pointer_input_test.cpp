@@ -50,9 +50,22 @@ struct DraggedItem : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler
 struct UiScene {
     UiScene() {
         registerUiTypes();
-        canvasObject.transform().setPosition({960.0f, 540.0f, 0.0f});
-        canvasObject.addComponent<RectTransform>();
-        canvas = &canvasObject.addComponent<Canvas>();
+        canvas = &makeOverlay(canvasObject, 0);
+    }
+
+    /// Another overlay canvas with its own sorting order.
+    GameObject& overlay(const std::string& name, int sortingOrder) {
+        GameObject& g = tw.create(name);
+        makeOverlay(g, sortingOrder);
+        return g;
+    }
+
+    static Canvas& makeOverlay(GameObject& g, int sortingOrder) {
+        g.transform().setPosition({960.0f, 540.0f, 0.0f});
+        g.addComponent<RectTransform>();
+        Canvas& c = g.addComponent<Canvas>();
+        c.sortingOrder = sortingOrder;
+        return c;
     }
 
     /// A 100 x 100 image at a position relative to its parent.
@@ -119,23 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](UiScene&, GameObject&, GameObject& front) { front.getComponent<Image>()->setEnabled(false); },
                     "Back"},
         RaycastCase{"HigherSortingCanvasWins",
-                    [](UiScene& s, GameObject&, GameObject&) {
-                        GameObject& top = s.tw.create("TopCanvas");
-                        top.transform().setPosition({960.0f, 540.0f, 0.0f});
-                        top.addComponent<RectTransform>();
-                        top.addComponent<Canvas>().sortingOrder = 1;
-                        s.widget("Popup", top, {0.0f, 0.0f});
-                        s.canvas->sortingOrder = 0;
-                        // made after the first canvas, yet beneath it unless its order is higher
-                    },
+                    [](UiScene& s, GameObject&, GameObject&) { s.widget("Popup", s.overlay("TopCanvas", 1), {0.0f, 0.0f}); },
                     "Popup"},
         RaycastCase{"LowerSortingCanvasLoses",
                     [](UiScene& s, GameObject&, GameObject&) {
-                        GameObject& low = s.tw.create("LowCanvas");
-                        low.transform().setPosition({960.0f, 540.0f, 0.0f});
-                        low.addComponent<RectTransform>();
-                        low.addComponent<Canvas>().sortingOrder = -1;
-                        s.widget("Background", low, {0.0f, 0.0f});
+                        // made after the first canvas, yet beneath it: its order is lower
+                        s.widget("Background", s.overlay("LowCanvas", -1), {0.0f, 0.0f});
                     },
                     "Front"},
         RaycastCase{"WorldSpaceCanvasIsNotHit",
