@@ -46,7 +46,10 @@ void BreakableGlass::spreadSplinters() {
 }
 
 void BreakableGlass::onCollisionEnter(const Collision& collision) {
-    if (broken_ || !collision.rigidbody || collision.relativeVelocity.magnitude() < breakSpeed) return;
+    // contacts reach disabled behaviours too; a disabled pane only breaks when told to
+    if (broken_ || !isActiveAndEnabled() || !collision.rigidbody || collision.relativeVelocity.magnitude() < breakSpeed) {
+        return;
+    }
     Vector3 incoming = collision.relativeVelocity;
     if (!collision.contacts.empty() && collision.contacts.front().thisCollider) {
         if (const Rigidbody* own = collision.contacts.front().thisCollider->attachedRigidbody()) incoming += own->velocity();

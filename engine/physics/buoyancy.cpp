@@ -80,6 +80,12 @@ void Buoyancy::onTriggerExit(Collider& other) {
     if (it != waters_.end()) waters_.erase(it);
 }
 
+void Buoyancy::onDisable() {
+    submerged_ = 0.0f;
+    // a deactivated object hears no trigger exits: it starts dry and hears the enters again when back
+    if (!gameObject().activeInHierarchy()) waters_.clear();
+}
+
 void Buoyancy::describe(TypeInfo<Buoyancy>& t) {
     t.field("density", &Buoyancy::density);
     t.field("foam", &Buoyancy::foam);

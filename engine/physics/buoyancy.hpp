@@ -32,7 +32,7 @@ public:
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
-    void onDisable() override { submerged_ = 0.0f; }
+    void onDisable() override;
 
     static void describe(TypeInfo<Buoyancy>& t);
 

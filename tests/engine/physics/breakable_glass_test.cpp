@@ -80,3 +80,13 @@ TEST_F(BreakableGlassTest, AHitWithoutARigidBodyDoesNotBreakIt) {
     w.tw.step();
     EXPECT_FALSE(glass.isBroken());
 }
+
+TEST_F(BreakableGlassTest, ADisabledPaneStopsTheBallWithoutBreaking) {
+    glass.setEnabled(false);
+    Rigidbody& b = ball(30.0f);
+    w.tw.step(10);
+    EXPECT_FALSE(glass.isBroken());
+    EXPECT_LT(b.position().z, 5.0f);
+    glass.shatter();
+    EXPECT_TRUE(glass.isBroken()) << "told to, it breaks";
+}

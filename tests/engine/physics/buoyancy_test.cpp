@@ -72,3 +72,17 @@ TEST(BuoyancyStateTest, ReportsItsWaterAndShareAndLetsGoWhenTheWaterIsSwitchedOf
     EXPECT_FLOAT_EQ(floats.submergedShare(), 0.0f);
     EXPECT_NEAR(b.crate.transform().position().y, -2.5f, 0.05f);
 }
+
+TEST(BuoyancyStateTest, ACrateTakenOutOfTheWaterWhileInactiveFallsWhereItIsPut) {
+    BuoyancyWorld b;
+    b.pool();
+    auto& floats = b.crate.addComponent<Buoyancy>();
+    b.w.tw.step(100);
+    ASSERT_NE(floats.water(), nullptr);
+    b.crate.setActive(false);
+    b.crate.transform().setPosition(Vector3(12, 1, 0));  // beside the pool, over the floor
+    b.crate.setActive(true);
+    b.w.tw.step(200);
+    EXPECT_EQ(floats.water(), nullptr);
+    EXPECT_NEAR(b.crate.transform().position().y, -2.5f, 0.05f);
+}
