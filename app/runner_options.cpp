@@ -155,6 +155,13 @@ Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order
                                  sets a registered field, finding the component the same way
   "loadScene": "NAME" or INDEX   loads a scene
   "dump": "FILE"                 writes the state dump now
+  "pointerDown": [X, Y]          the UI pointer (a finger or the mouse) goes down at a screen
+                                 position in pixels, (0, 0) at the bottom left, or "NAME" over the
+                                 middle of the first active widget of that name; it presses the
+                                 topmost widget that takes rays there
+  "pointerMove": [X, Y] or "NAME"   the pointer moves there (held down, it drags)
+  "pointerUp": [X, Y] or "NAME"  the pointer is released there (a click, or a drop on the widget
+                                 under it)
 Values: an integral number is an int, another number a float; true/false; "text"; [x, y, z];
 {"object": "NAME"}; for fields also {"asset": "path"} and {"prefab": "path"}.
 
