@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(narei::runnerHelp().c_str(), stdout);
         return 0;
     }
+    if (options->listTypes || !options->describe.empty()) return narei::runDiscovery(*options);
     return narei::runGame(*options);
 }

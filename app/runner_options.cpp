@@ -66,6 +66,20 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         } else if (name == "--quiet") {
             if (!flag()) return std::nullopt;
             o.quiet = true;
+        } else if (name == "--strict" || name == "--no-strict") {
+            if (!flag()) return std::nullopt;
+            o.strict = name == "--strict";
+        } else if (name == "--list-types") {
+            if (!flag()) return std::nullopt;
+            o.listTypes = true;
+        } else if (name == "--describe") {
+            if (!value(o.describe)) return std::nullopt;
+            if (o.describe.empty()) {
+                error = "--describe needs a type name (see --list-types)";
+                return std::nullopt;
+            }
+        } else if (name == "--trace") {
+            if (!value(o.trace)) return std::nullopt;
         } else if (name == "--content") {
             if (!value(o.content)) return std::nullopt;
         } else if (name == "--data") {
@@ -116,15 +130,19 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
 std::string runnerHelp() {
     return R"(narei: runs the game headless.
 
-Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX] [--seconds S] [--frame-time S]
-             [--seed N] [--script FILE] [--dump FILE] [--log FILE] [--quiet]
+Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX|PATH] [--seconds S] [--frame-time S]
+             [--seed N] [--script FILE] [--dump FILE] [--log FILE] [--trace FILE] [--quiet]
+             [--strict | --no-strict]
+       narei --list-types | --describe TYPE | --help
 
   --content DIR        content folder (build.json, project.json, scenes, prefabs, assets);
                        default: the build's content folder
   --data DIR           data folder: application data, persistent data (preferences) and
                        documents (DIR/Documents); default: $HOME/.local/share/narei
-  --scene NAME|INDEX   first scene: a build index, a scene name of the build list, or a scene
-                       file's content path (scenes/x.json); default 0
+  --scene SCENE        first scene: a build index, a scene name of the build list, a scene
+                       file's content path (scenes/x.json) or its file path inside the content
+                       folder (content/scenes/x.json); default: the script's "scene", else 0.
+                       An unknown scene lists the scenes of the build list
   --seconds S          seconds of game time to run (unscaled); default: until the script's last
                        step has run (one frame more), or 60 without a script
   --frame-time S       length of one frame in seconds; default 1/60
@@ -134,23 +152,39 @@ Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX] [--seconds S] [--
                        (the main job: a new game from the menu through the loader)
   --dump FILE          write the state dump (JSON) here when the run ends
   --log FILE           also write every log line to this file
+  --trace FILE         write one JSON line per event (start, log line, scene load, script step
+                       and its result, save, end), each with "time" and "frame"
   --quiet              print only error lines on standard output (the --log file keeps all)
+  --strict             end with status 1 when a script step fails or is cut off by --seconds, or
+                       the content had errors (bad scene, prefab or settings entries); on by
+                       default for --script runs. The main job and runs without a script are
+                       lenient unless given --strict, so `narei --seconds 5` may cut it short
+  --no-strict          report those on their lines but end with status 0
+  --list-types         print every registered component type
+  --describe TYPE      print a type's fields (type, default, saved), methods (argument kinds)
+                       and sequences: what "call", "set" and "expect" reach by name
   --help               this text
 
-Options also take the form --name=value. Streaming assets are read from <content>/StreamingAssets.
+Options also take the form --name=value. Relative FILE paths (options and "dump" steps) are taken
+from the current folder. Streaming assets are read from <content>/StreamingAssets.
 
-Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order between frames
-(input is latched by the next frame); one action per step:
+Input script: {"scene": SCENE, "steps": [{"at": SECONDS, ACTION}, ...], "comment": "..."}; "scene"
+(optional) is the scene the script starts in when --scene is not given. Steps run in time order
+between frames (input is latched by the next frame); one action per step, and a "comment" in
+any step:
   "key": "E"                     the key is down for one frame (key names as KeyCode spells them)
   "keyDown": "W", "keyUp": "W"   the key goes down and stays down / goes up
-  "press": "Use", "release": "Use"   a touch button goes down and stays / goes up
+  "press": "Use", "release": "Use"   a touch button goes down and stays / goes up (buttons: Pause,
+                                 QuickLeft, QuickRight, Use, Fire1, Sprint, Crouch, Jump, RpsRock,
+                                 RpsPaper, RpsScissor, SlowMouse)
   "tap": "Use"                   a touch button is down for one frame
-  "axis": "Vertical", "value": 1 a named axis takes the value until changed
+  "axis": "Vertical", "value": 1 an axis (Horizontal, Vertical, Mouse X, Mouse Y) takes the value
+                                 until changed
   "click": "NAME"                clicks the UI button on the first active object of that name
   "call": {"object": "NAME", "component": "Type", "method": "M", "arg": V}
-                                 calls a registered method; without "component" on every
-                                 component of the object that has it; without "object" on the
-                                 first active component of that type
+                                 calls a registered method; "args": [a, b] for two arguments;
+                                 without "component" on every component of the object that has
+                                 it; without "object" on the first active component of that type
   "set": {"object": "NAME", "component": "Type", "field": "f", "value": V}
                                  sets a registered field, finding the component the same way
   "loadScene": "NAME" or INDEX   loads a scene
@@ -162,12 +196,31 @@ Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order
   "pointerMove": [X, Y] or "NAME"   the pointer moves there (held down, it drags)
   "pointerUp": [X, Y] or "NAME"  the pointer is released there (a click, or a drop on the widget
                                  under it)
+  "expect": {"object": "NAME", "component": "Type", "field": "f", "equals": V}
+                                 checks a value as the state dump writes it (enumerations by name,
+                                 references as object paths, vectors as lists). Comparisons, one
+                                 each: "equals": V, "near": V (numbers or lists of them, within
+                                 "tolerance", default 0.01), "atLeast": N, "atMost": N, "contains":
+                                 V (text in a string, or an element of a list). "field" may go
+                                 into the value: "position.z", "slots[0].count". Without
+                                 "component", the object's own dump members (active, tag, layer,
+                                 position, eulerAngles, name, path); without "object", the first
+                                 active component of the type (else an inactive one); with
+                                 neither, "scene", "time" or "frame". An object is the first
+                                 active one of the name (or "A/B" path), else an inactive one.
+  "expect": {"count": "NAME", "equals": N}
+                                 the number of objects of that name in the loaded scenes
+  "expectLog": "text"            some log line so far contains the text
 Values: an integral number is an int, another number a float; true/false; "text"; [x, y, z];
 {"object": "NAME"}; for fields also {"asset": "path"} and {"prefab": "path"}.
+A step that cannot be done or an expectation that does not hold is one error line:
+  Script step N (ACTION at T s): why
 
-Exit status: 0 for a run that ended normally, 1 when the final dump could not be written, 2 for
-bad options, unreadable content (a missing content folder, a malformed build.json or project.json,
-an unknown or unreadable first scene), an unreadable data folder or log file, or a malformed script.
+Exit status: 0 for a run that ended normally; 1 when the final dump, a save of the game or the
+preference file could not be written, or in a strict run when a script step failed or did not run
+or the content had errors; 2 for bad options, unreadable content (a missing content folder, a
+malformed build.json or project.json, an unknown or unreadable first scene), an unreadable data
+folder, log or trace file, a malformed script, or an unknown --describe type.
 )";
 }
 

@@ -21,8 +21,15 @@ struct RunnerOptions {
     std::string script;
     std::string dump;
     std::string log;
+    std::string trace;
+    /// Failed steps, unrun steps and content errors end the run with status 1. Unset: on for runs
+    /// given a --script, off otherwise (the main job included).
+    std::optional<bool> strict;
     bool quiet = false;
     bool help = false;
+    bool listTypes = false;
+    /// A type name for --describe; empty when not asked.
+    std::string describe;
 };
 
 /// None, with the reason, for an unknown option or a bad value.

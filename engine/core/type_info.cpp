@@ -40,6 +40,15 @@ std::string detail::demangle(const char* mangled) {
     return s;
 }
 
+std::string detail::typeNameOf(std::type_index type, const char* mangled) {
+    if (const TypeDescriptor* d = TypeRegistry::find(type)) return d->name();
+    std::string n = demangle(mangled);
+    // drop the namespaces of the type itself, not of its template arguments
+    const std::size_t angle = n.find('<');
+    const std::size_t scope = n.rfind("::", angle == std::string::npos ? std::string::npos : angle);
+    return scope == std::string::npos ? n : n.substr(scope + 2);
+}
+
 const FieldInfo* TypeDescriptor::field(std::string_view name) const { return findNamed(fields_, name); }
 const MethodInfo* TypeDescriptor::method(std::string_view name) const { return findNamed(methods_, name); }
 const SequenceInfo* TypeDescriptor::sequence(std::string_view name) const { return findNamed(sequences_, name); }
@@ -54,6 +63,12 @@ const TypeDescriptor* TypeRegistry::find(std::type_index type) {
     auto& r = registry();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeDescriptor*> TypeRegistry::all() {
+    std::vector<const TypeDescriptor*> out;
+    for (const TypeDescriptor& d : registry().descriptors) out.push_back(&d);
+    return out;
 }
 
 TypeDescriptor& TypeRegistry::insert(std::string name, std::type_index type) {

@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +89,8 @@ concept Describable = requires(TypeInfo<T>& t) { T::describe(t); };
 
 namespace detail {
 std::string demangle(const char* mangled);
+/// The registered name of a C++ type, else its demangled name without namespaces.
+std::string typeNameOf(std::type_index type, const char* mangled);
 /// For a reference field of component type: the object itself when it is one, else its first
 /// component that passes the test (scene files may point a component field at an object).
 Object* componentOrSelf(Object* object, bool (*isType)(Object*));
@@ -124,6 +128,9 @@ template <class T>
 Json fieldToJson(const T& value, const ReferenceWriter& writer);
 template <class T>
 bool fieldFromJson(T& value, const Json& json, ReferenceReader& reader, std::string& error);
+/// The kind of value a field of type T holds, as discovery shows it.
+template <class T>
+std::string fieldTypeName();
 
 template <class E>
 std::string_view enumName(E value) {
@@ -158,15 +165,23 @@ Json floatsToJson(const float* values, int count);
 struct FieldInfo {
     std::string name;
     bool saveable = false;
+    /// What the field holds, for discovery ("float", "list of ref Door"); called on demand, so a
+    /// referenced type registered later is named by its registered name.
+    std::string (*typeName)() = nullptr;
     std::function<Json(const void* self, const ReferenceWriter&)> get;
     std::function<bool(void* self, const Json&, ReferenceReader&, std::string& error)> set;
 };
 
 struct MethodInfo {
     std::string name;
+    /// 0, 1 or 2; messages, delayed calls and events carry at most one value.
+    int arity = 0;
     ValueKind argument = ValueKind::None;
+    ValueKind secondArgument = ValueKind::None;
     /// Calls the method; false (with an error text) when the value cannot be given to it.
     std::function<bool(void* self, const Value&, std::string& error)> invoke;
+    /// Calls a method of two arguments (null for the others).
+    std::function<bool(void* self, const Value&, const Value&, std::string& error)> invokeTwo;
 };
 
 struct SequenceInfo {
@@ -267,6 +282,15 @@ bool argumentFromValue(const Value& v, std::remove_cvref_t<P>& out) {
     return false;
 }
 
+/// argumentFromValue with the reason when the value does not fit.
+template <class P>
+bool convertArgument(const Value& v, std::remove_cvref_t<P>& out, std::string& error) {
+    if (argumentFromValue<P>(v, out)) return true;
+    error = std::string("cannot pass ") + valueKindName(v.kind()) + " " + v.describe() + " as " +
+            valueKindName(argumentKind<P>());
+    return false;
+}
+
 /// The builder handed to `T::describe`.
 template <class T>
 class TypeInfo {
@@ -295,6 +319,7 @@ public:
         using F = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
         FieldInfo f;
         f.name = std::move(name);
+        f.typeName = &fieldTypeName<F>;
         f.get = [getter](const void* self, const ReferenceWriter& w) {
             return fieldToJson<F>(std::invoke(getter, *static_cast<const T*>(self)), w);
         };
@@ -310,26 +335,39 @@ public:
 
     template <class R, class... A>
     TypeInfo& method(std::string name, R (T::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "methods reached by name take at most one argument");
+        static_assert(sizeof...(A) <= 2, "methods reached by name take at most two arguments");
         MethodInfo m;
         m.name = std::move(name);
+        m.arity = static_cast<int>(sizeof...(A));
         if constexpr (sizeof...(A) == 0) {
             m.argument = ValueKind::None;
             m.invoke = [fn](void* self, const Value&, std::string&) {
                 (static_cast<T*>(self)->*fn)();
                 return true;
             };
-        } else {
+        } else if constexpr (sizeof...(A) == 1) {
             using P = std::tuple_element_t<0, std::tuple<A...>>;
             m.argument = argumentKind<P>();
             m.invoke = [fn](void* self, const Value& v, std::string& err) {
                 std::remove_cvref_t<P> arg{};
-                if (!argumentFromValue<P>(v, arg)) {
-                    err = std::string("cannot pass ") + valueKindName(v.kind()) + " " + v.describe() + " as " +
-                          valueKindName(argumentKind<P>());
-                    return false;
-                }
+                if (!convertArgument<P>(v, arg, err)) return false;
                 (static_cast<T*>(self)->*fn)(arg);
+                return true;
+            };
+        } else {
+            using P = std::tuple_element_t<0, std::tuple<A...>>;
+            using Q = std::tuple_element_t<1, std::tuple<A...>>;
+            m.argument = argumentKind<P>();
+            m.secondArgument = argumentKind<Q>();
+            m.invoke = [](void*, const Value&, std::string& err) {
+                err = "takes two arguments, and one value cannot reach it";
+                return false;
+            };
+            m.invokeTwo = [fn](void* self, const Value& v, const Value& w, std::string& err) {
+                std::remove_cvref_t<P> first{};
+                std::remove_cvref_t<Q> second{};
+                if (!convertArgument<P>(v, first, err) || !convertArgument<Q>(w, second, err)) return false;
+                (static_cast<T*>(self)->*fn)(first, second);
                 return true;
             };
         }
@@ -371,6 +409,7 @@ private:
         FieldInfo f;
         f.name = std::move(name);
         f.saveable = saveable;
+        f.typeName = &fieldTypeName<F>;
         f.get = [member](const void* self, const ReferenceWriter& w) {
             return fieldToJson<F>(static_cast<const T*>(self)->*member, w);
         };
@@ -412,6 +451,8 @@ public:
 
     static const TypeDescriptor* find(std::string_view name);
     static const TypeDescriptor* find(std::type_index type);
+    /// Every registered type, in registration order.
+    static std::vector<const TypeDescriptor*> all();
 
 private:
     static TypeDescriptor& insert(std::string name, std::type_index type);
@@ -455,6 +496,11 @@ TypeInfo<T>& TypeInfo<T>::base() {
         m.invoke = [i = bm.invoke](void* self, const Value& v, std::string& e) {
             return i(static_cast<B*>(static_cast<T*>(self)), v, e);
         };
+        if (bm.invokeTwo) {
+            m.invokeTwo = [i = bm.invokeTwo](void* self, const Value& v, const Value& w, std::string& e) {
+                return i(static_cast<B*>(static_cast<T*>(self)), v, w, e);
+            };
+        }
         replaceOrAdd(d_.methods_, std::move(m));
     }
     for (const SequenceInfo& bs : b.sequences()) {
@@ -465,6 +511,46 @@ TypeInfo<T>& TypeInfo<T>::base() {
         replaceOrAdd(d_.sequences_, std::move(s));
     }
     return *this;
+}
+
+template <class T>
+std::string fieldTypeName() {
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_enum_v<T>) {
+        std::string out = "enum " + detail::typeNameOf(typeid(T), typeid(T).name());
+        if constexpr (NamedEnum<T>) {
+            out += " (";
+            bool first = true;
+            for (const EnumEntry& e : EnumTraits<T>::kEntries) {
+                out += (first ? "" : ", ") + std::string(e.name);
+                first = false;
+            }
+            out += ")";
+        }
+        return out;
+    } else if constexpr (std::is_integral_v<T>) return "int";
+    else if constexpr (std::is_floating_point_v<T>) return "float";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else if constexpr (std::is_same_v<T, Vector2>) return "Vector2";
+    else if constexpr (std::is_same_v<T, Vector3>) return "Vector3";
+    else if constexpr (std::is_same_v<T, Vector4>) return "Vector4";
+    else if constexpr (std::is_same_v<T, Quaternion>) return "Quaternion";
+    else if constexpr (std::is_same_v<T, Color>) return "Color";
+    else if constexpr (IsRef<T>::value) {
+        using U = typename IsRef<T>::Target;
+        return "ref " + detail::typeNameOf(typeid(U), typeid(U).name());
+    } else if constexpr (IsSharedPtr<T>::value) {
+        using U = typename IsSharedPtr<T>::Element;
+        return "asset " + detail::typeNameOf(typeid(U), typeid(U).name());
+    } else if constexpr (IsVector<T>::value) {
+        return "list of " + fieldTypeName<typename IsVector<T>::Element>();
+    } else if constexpr (IsStdArray<T>::value) {
+        return "array of " + std::to_string(std::tuple_size_v<T>) + " " + fieldTypeName<typename IsStdArray<T>::Element>();
+    } else if constexpr (Describable<T>) {
+        return "record " + detail::typeNameOf(typeid(T), typeid(T).name());
+    } else {
+        return detail::typeNameOf(typeid(T), typeid(T).name());
+    }
 }
 
 // -- Codec bodies -------------------------------------------------------------------------------

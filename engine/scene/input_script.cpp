@@ -21,7 +21,63 @@ constexpr ActionName kActions[] = {
     {"set", ScriptAction::Set},         {"loadScene", ScriptAction::LoadScene}, {"dump", ScriptAction::Dump},
     {"pointerDown", ScriptAction::PointerDown}, {"pointerMove", ScriptAction::PointerMove},
     {"pointerUp", ScriptAction::PointerUp},
+    {"expect", ScriptAction::Expect},   {"expectLog", ScriptAction::ExpectLog},
 };
+
+constexpr const char* kComparisons[] = {"equals", "near", "atLeast", "atMost", "contains"};
+
+bool isComparison(const std::string& key) {
+    return std::any_of(std::begin(kComparisons), std::end(kComparisons), [&](const char* c) { return key == c; });
+}
+
+bool isNumberList(const Json& v) {
+    return v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); });
+}
+
+std::string checkExpect(const Json& v) {
+    if (!v.is_object()) return "expects an object";
+    std::string comparison;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const std::string& k = it.key();
+        if (isComparison(k)) {
+            if (!comparison.empty()) return "has more than one comparison (\"" + comparison + "\" and \"" + k + "\")";
+            comparison = k;
+        } else if (k != "object" && k != "component" && k != "field" && k != "count" && k != "tolerance") {
+            return "has an unknown member \"" + k + "\"";
+        }
+    }
+    if (comparison.empty()) return "needs one of \"equals\", \"near\", \"atLeast\", \"atMost\" or \"contains\"";
+    for (const char* name : {"object", "component", "field", "count"}) {
+        if (v.contains(name) && (!v[name].is_string() || v[name].get<std::string>().empty())) {
+            return std::string("\"") + name + "\" must be a name";
+        }
+    }
+    if (v.contains("count")) {
+        if (v.contains("object") || v.contains("component") || v.contains("field")) {
+            return "\"count\" names the objects to count by itself; it takes no \"object\", \"component\" or \"field\"";
+        }
+    } else if (!v.contains("field")) {
+        return "needs a \"field\" (or a \"count\" of objects)";
+    } else if (!parseFieldPath(v["field"].get<std::string>())) {
+        return "\"field\" must be a name followed by \".name\" or \"[index]\" parts, got \"" +
+               v["field"].get<std::string>() + "\"";
+    }
+    const Json& expected = v[comparison];
+    if (comparison == "near" && !expected.is_number() && !isNumberList(expected)) {
+        return "\"near\" needs a number or a list of numbers";
+    }
+    if ((comparison == "atLeast" || comparison == "atMost") && !expected.is_number()) {
+        return "\"" + comparison + "\" needs a number";
+    }
+    if (v.contains("tolerance")) {
+        if (comparison != "near") return "\"tolerance\" goes with \"near\" only";
+        const Json& t = v["tolerance"];
+        if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() < 0) {
+            return "\"tolerance\" must be a number, 0 or more";
+        }
+    }
+    return "";
+}
 
 /// A screen position [x, y] in pixels, or the name of a widget to point at.
 bool isPointerTarget(const Json& v) {
@@ -52,6 +108,9 @@ std::string checkAction(ScriptAction action, const Json& step) {
         case ScriptAction::PointerMove:
         case ScriptAction::PointerUp:
             return isPointerTarget(v) ? "" : "expects a screen position [x, y] or a widget's name";
+        case ScriptAction::ExpectLog:
+            return v.is_string() && !v.get<std::string>().empty() ? "" : "expects the text of a log line";
+        case ScriptAction::Expect: return checkExpect(v);
         case ScriptAction::Call:
         case ScriptAction::Set: {
             if (!v.is_object()) return "expects an object";
@@ -64,8 +123,12 @@ std::string checkAction(ScriptAction action, const Json& step) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 const std::string& k = it.key();
                 const bool known = k == "object" || k == "component" || k == member ||
-                                   (action == ScriptAction::Call ? k == "arg" : k == "value");
+                                   (action == ScriptAction::Call ? k == "arg" || k == "args" : k == "value");
                 if (!known) return "has an unknown member \"" + k + "\"";
+            }
+            if (v.contains("args")) {
+                if (v.contains("arg")) return "takes \"arg\" or \"args\", not both";
+                if (!v["args"].is_array() || v["args"].size() > 2) return "\"args\" must be a list of at most two values";
             }
             return "";
         }
@@ -88,6 +151,22 @@ std::optional<InputScript> InputScript::parse(const Json& document, std::string&
         return std::nullopt;
     }
     InputScript script;
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const std::string& key = it.key();
+        if (key != "steps" && key != "scene" && key != "comment") {
+            error = "unknown member \"" + key + "\" (a script has \"scene\", \"steps\" and \"comment\")";
+            return std::nullopt;
+        }
+    }
+    if (document.contains("scene")) {
+        const Json& scene = document["scene"];
+        if (scene.is_string() && !scene.get<std::string>().empty()) script.scene_ = scene.get<std::string>();
+        else if (scene.is_number_integer() && scene.get<long long>() >= 0) script.scene_ = std::to_string(scene.get<long long>());
+        else {
+            error = "\"scene\" must be a scene name, content path or build index";
+            return std::nullopt;
+        }
+    }
     const Json& steps = document["steps"];
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Json& s = steps[i];
@@ -128,6 +207,38 @@ std::optional<InputScript> InputScript::parse(const Json& document, std::string&
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.at < b.at; });
     return script;
+}
+
+std::optional<std::vector<FieldPathPart>> parseFieldPath(const std::string& path) {
+    std::vector<FieldPathPart> parts;
+    std::size_t i = 0;
+    auto isNameChar = [](char c) { return c != '.' && c != '[' && c != ']'; };
+    auto readName = [&]() -> std::optional<std::string> {
+        const std::size_t start = i;
+        while (i < path.size() && isNameChar(path[i])) ++i;
+        if (i == start) return std::nullopt;
+        return path.substr(start, i - start);
+    };
+    std::optional<std::string> first = readName();
+    if (!first) return std::nullopt;
+    parts.push_back(FieldPathPart{*first, -1});
+    while (i < path.size()) {
+        if (path[i] == '.') {
+            ++i;
+            std::optional<std::string> name = readName();
+            if (!name) return std::nullopt;
+            parts.push_back(FieldPathPart{*name, -1});
+        } else if (path[i] == '[') {
+            const std::size_t start = ++i;
+            while (i < path.size() && path[i] >= '0' && path[i] <= '9') ++i;
+            if (i == start || i >= path.size() || path[i] != ']' || i - start > 9) return std::nullopt;
+            parts.push_back(FieldPathPart{{}, std::stoi(path.substr(start, i - start))});
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return parts;
 }
 
 std::optional<InputScript> InputScript::load(const std::string& file, std::string& error) {

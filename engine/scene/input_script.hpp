@@ -10,8 +10,23 @@
 namespace engine {
 
 enum class ScriptAction {
-    Key, KeyDown, KeyUp, Press, Release, Tap, Axis, Click, Call, Set, LoadScene, Dump,
-    PointerDown, PointerMove, PointerUp,
+    Key,
+    KeyDown,
+    KeyUp,
+    Press,
+    Release,
+    Tap,
+    Axis,
+    Click,
+    Call,
+    Set,
+    LoadScene,
+    Dump,
+    Expect,
+    ExpectLog,
+    PointerDown,
+    PointerMove,
+    PointerUp,
 };
 
 struct ScriptStep {
@@ -20,13 +35,14 @@ struct ScriptStep {
     ScriptAction action = ScriptAction::Key;
     /// The step object as written (the action's value and its companions, such as "value").
     Json json;
-    /// Position in the file, for error lines.
+    /// Position in the file (from 1), for error lines.
     int index = 0;
 };
 
-/// {"steps": [{"at": 1.5, "key": "E"}, {"at": 2, "axis": "Vertical", "value": 1}, ...]}; steps are
-/// kept in time order (file order among equal times). Parsing checks the shape of every step;
-/// names of keys, objects and methods are checked when a step runs.
+/// {"scene": "TestLevel", "steps": [{"at": 1.5, "key": "E"}, {"at": 2, "axis": "Vertical", "value": 1},
+/// ...]}; steps are kept in time order (file order among equal times). Parsing checks the shape of
+/// every step (and of every expectation); names of objects, methods and fields are checked when a
+/// step runs, against the scenes loaded then.
 class InputScript {
 public:
     /// None, with the reason, for a malformed script.
@@ -37,11 +53,23 @@ public:
     bool empty() const { return steps_.empty(); }
     /// Time of the last step; 0 for an empty script.
     double endTime() const { return steps_.empty() ? 0.0 : steps_.back().at; }
+    /// The scene the script is written for (a name, content path or build index), when it names one.
+    const std::optional<std::string>& scene() const { return scene_; }
 
 private:
     std::vector<ScriptStep> steps_;
+    std::optional<std::string> scene_;
 };
 
 const char* scriptActionName(ScriptAction action);
+
+/// One part of a field path: a member name, or an index into a list.
+struct FieldPathPart {
+    std::string member;
+    int index = -1;  // >= 0 for "[n]"
+};
+
+/// "position.z", "Bulletmarks[0].Tag": a name, then ".name" or "[n]" parts. None for anything else.
+std::optional<std::vector<FieldPathPart>> parseFieldPath(const std::string& path);
 
 }  // namespace engine

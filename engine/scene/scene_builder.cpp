@@ -11,6 +11,7 @@
 #include "engine/core/type_info.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/asset_registry.hpp"
+#include "engine/scene/scene_system.hpp"
 
 namespace engine {
 namespace {
@@ -50,8 +51,25 @@ bool readVector3(const Json& json, Vector3& out, std::string& error) {
 SceneBuilder::SceneBuilder(World& world, AssetRegistry* assets, std::string source)
     : world_(world), assets_(assets), source_(std::move(source)) {}
 
+bool SceneBuilder::checkSceneDocument(const Json& document, std::string& error, std::vector<std::string>& unknown) {
+    if (!document.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const std::string& key = it.key();
+        if (key != "name" && key != "settings" && key != "objects" && !isComment(key)) unknown.push_back(key);
+    }
+    if (!document.contains("objects")) error = "without an \"objects\" list";
+    else if (!document["objects"].is_array()) error = "\"objects\" is not an array";
+    else if (document.contains("name") && !document["name"].is_string()) error = "\"name\" is not a string";
+    else if (document.contains("settings") && !document["settings"].is_object()) error = "\"settings\" is not an object";
+    return error.empty();
+}
+
 void SceneBuilder::report(const std::string& where, const std::string& message) {
     ++errors_;
+    if (SceneSystem* scenes = world_.findSystem<SceneSystem>()) scenes->countContentError();
     log::error(source_ + ": " + (where.empty() ? std::string() : where + ": ") + message);
 }
 

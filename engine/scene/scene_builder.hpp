@@ -30,6 +30,12 @@ public:
 
     int errorCount() const { return errors_; }
 
+    /// Checks the top level of a scene file. False, with the reason, when it cannot load: not an
+    /// object, no "objects" list, or "name" / "settings" of the wrong kind. Members other than "name",
+    /// "settings", "objects" and comments are faults of the file too, listed in `unknown`; the scene
+    /// still loads without them.
+    static bool checkSceneDocument(const Json& document, std::string& error, std::vector<std::string>& unknown);
+
 private:
     struct ObjectEntry {
         const Json* json = nullptr;

@@ -205,15 +205,17 @@ std::shared_ptr<SceneSystem::PreparedScene> SceneSystem::prepare(const SceneSour
     std::string error;
     std::optional<Json> doc;
     if (std::optional<std::string> file = assets_->filePath(source.path, error)) doc = readJsonFile(*file, error);
-    if (doc) {
-        if (!doc->is_object()) error = "not a JSON object";
-        else if (doc->contains("objects") && !(*doc)["objects"].is_array()) error = "\"objects\" is not an array";
-        else if (doc->contains("name") && !(*doc)["name"].is_string()) error = "\"name\" is not a string";
-        else if (doc->contains("settings") && !(*doc)["settings"].is_object()) error = "\"settings\" is not an object";
-    }
+    std::vector<std::string> unknown;
+    if (doc) SceneBuilder::checkSceneDocument(*doc, error, unknown);
     if (!doc || !error.empty()) {
+        countContentError();
         log::error("Scene '" + source.name + "' couldn't be loaded: " + source.path + " is " + error + ".");
         return nullptr;
+    }
+    for (const std::string& key : unknown) {
+        countContentError();
+        log::error(source.path + ": unknown member \"" + key +
+                   "\" (a scene file has \"name\", \"settings\", \"objects\" and comments); it is ignored");
     }
     auto prepared = std::make_shared<PreparedScene>();
     prepared->source = source;
@@ -251,6 +253,7 @@ void SceneSystem::activate(const PreparedScene& prepared, LoadSceneMode mode) {
         try {
             handler(present ? settings[section] : kNoSettings, scene);
         } catch (const std::exception& e) {
+            countContentError();
             log::error(src.path + ": settings \"" + section + "\": " + e.what());
         }
     }

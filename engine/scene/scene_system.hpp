@@ -60,6 +60,11 @@ public:
     /// The content path a loaded scene came from; empty for scenes made in code.
     std::string scenePath(const Scene& scene) const;
 
+    /// Faults of the content seen so far (each was an error line): scene and prefab entries, scene
+    /// files that could not load, project and settings sections. The runner's strict mode reads it.
+    int contentErrors() const { return contentErrors_; }
+    void countContentError() { ++contentErrors_; }
+
     /// Called with the section of that name when a scene that has one loads, before its objects are
     /// made. Process-wide; registered by the modules' register functions. An empty handler removes it.
     static void addSettingsHandler(std::string section, SettingsHandler handler);
@@ -97,6 +102,7 @@ private:
     std::vector<PendingLoad> pending_;
     std::map<int, Json> settings_;  // by scene handle
     std::map<int, std::string> paths_;
+    int contentErrors_ = 0;
 };
 
 }  // namespace engine

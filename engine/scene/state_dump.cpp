@@ -91,54 +91,74 @@ void writeReadable(const Json& j, int depth, std::string& out) {
 
 }  // namespace
 
-Json stateDump(World& world) {
-    Json dump = Json::object();
-    dump["scene"] = world.activeScene().name();
-    dump["time"] = static_cast<float>(world.timeState().time);
-    dump["frame"] = world.timeState().frameCount;
-    Json objects = Json::array();
+Json dumpHeader(World& world) {
+    Json header = Json::object();
+    header["scene"] = world.activeScene().name();
+    header["time"] = static_cast<float>(world.timeState().time);
+    header["frame"] = world.timeState().frameCount;
+    shortenFloats(header);
+    return header;
+}
+
+Json objectMembers(const GameObject& g) {
+    Json o = Json::object();
+    o["name"] = g.name();
+    o["path"] = g.transform().path();
+    o["active"] = g.activeSelf();
+    o["tag"] = g.tag();
+    o["layer"] = g.layer();
+    o["position"] = vectorJson(g.transform().position());
+    o["eulerAngles"] = vectorJson(g.transform().eulerAngles());
+    shortenFloats(o);
+    return o;
+}
+
+Json fieldDump(const Component& c, const FieldInfo& field) {
     PathReferenceWriter writer;
+    Json value = field.get(c.type().self(&c), writer);
+    shortenFloats(value);
+    return value;
+}
+
+Json componentDump(const Component& c) {
+    const TypeDescriptor& type = c.type();
+    Json entry = Json::object();
+    entry["type"] = type.name();
+    const auto* b = dynamic_cast<const Behaviour*>(&c);
+    entry["enabled"] = b ? b->enabled() : true;
+    Json fields = Json::object();
+    for (const FieldInfo& f : type.fields()) {
+        try {
+            fields[f.name] = fieldDump(c, f);
+        } catch (const std::exception& e) {
+            fields[f.name] = nullptr;
+            log::error("State dump: field " + type.name() + "." + f.name + " of '" + c.gameObject().name() +
+                       "' could not be read: " + e.what());
+        }
+    }
+    entry["fields"] = std::move(fields);
+    return entry;
+}
+
+Json stateDump(World& world) {
+    Json dump = dumpHeader(world);
+    Json objects = Json::array();
     for (const auto& owned : world.objects()) {
         const GameObject& g = *owned;
         if (g.scene().isDormant()) continue;
-        Json o = Json::object();
-        o["name"] = g.name();
-        o["path"] = g.transform().path();
-        o["active"] = g.activeSelf();
-        o["tag"] = g.tag();
-        o["layer"] = g.layer();
-        o["position"] = vectorJson(g.transform().position());
-        o["eulerAngles"] = vectorJson(g.transform().eulerAngles());
+        Json o = objectMembers(g);
         Json components = Json::array();
-        for (const auto& c : g.components()) {
-            const TypeDescriptor& type = c->type();
-            Json entry = Json::object();
-            entry["type"] = type.name();
-            const auto* b = dynamic_cast<const Behaviour*>(c.get());
-            entry["enabled"] = b ? b->enabled() : true;
-            Json fields = Json::object();
-            const void* self = type.self(c.get());
-            for (const FieldInfo& f : type.fields()) {
-                try {
-                    fields[f.name] = f.get(self, writer);
-                } catch (const std::exception& e) {
-                    fields[f.name] = nullptr;
-                    log::error("State dump: field " + type.name() + "." + f.name + " of '" + g.name() +
-                               "' could not be read: " + e.what());
-                }
-            }
-            entry["fields"] = std::move(fields);
-            components.push_back(std::move(entry));
-        }
+        for (const auto& c : g.components()) components.push_back(componentDump(*c));
         o["components"] = std::move(components);
         objects.push_back(std::move(o));
     }
     dump["objects"] = std::move(objects);
     for (const auto& [name, write] : sections()) {
         Json section = write(world);
-        if (!section.is_null() && !section.empty()) dump[name] = std::move(section);
+        if (section.is_null() || section.empty()) continue;
+        shortenFloats(section);
+        dump[name] = std::move(section);
     }
-    shortenFloats(dump);
     return dump;
 }
 
@@ -152,20 +172,19 @@ void addStateDumpSection(std::string name, std::function<Json(World&)> write) {
     sections().emplace_back(std::move(name), std::move(write));
 }
 
-bool writeStateDump(World& world, const std::string& file) {
-    const std::string folder = std::filesystem::path(file).parent_path().string();
-    std::string error;
-    if (!folder.empty() && !files::createDirectory(folder, &error)) {
-        log::error("State dump: cannot create the folder of '" + file + "': " + error);
+bool writeStateDump(World& world, const std::string& file, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        if (error) *error = reason;
+        else log::error("State dump: " + reason);
         return false;
-    }
+    };
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    std::string why;
+    if (!folder.empty() && !files::createDirectory(folder, &why)) return fail("cannot create the folder of '" + file + "': " + why);
     std::string text;
     writeReadable(stateDump(world), 0, text);
     text += "\n";
-    if (!files::writeText(file, text, &error)) {
-        log::error("State dump: cannot write '" + file + "': " + error);
-        return false;
-    }
+    if (!files::writeText(file, text, &why)) return fail("cannot write '" + file + "': " + why);
     return true;
 }
 

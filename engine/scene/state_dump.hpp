@@ -8,7 +8,10 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
 class World;
+struct FieldInfo;
 
 /// {"scene", "time", "frame", "objects": [{"name", "path", "active", "tag", "layer", "position",
 /// "eulerAngles", "components": [{"type", "enabled", "fields": {...}}]}]} over every object of the
@@ -23,7 +26,18 @@ Json stateDump(World& world);
 /// Adding a name again replaces its writer.
 void addStateDumpSection(std::string name, std::function<Json(World&)> write);
 
-/// Writes the dump (indented) atomically, creating the folder; false with an error line.
-bool writeStateDump(World& world, const std::string& file);
+/// Writes the dump (indented) atomically, creating the folder. False with the reason in `error`, or
+/// as an error line when no `error` is given. A relative path is taken from the current folder.
+bool writeStateDump(World& world, const std::string& file, std::string* error = nullptr);
+
+// The parts of the dump, for checks that read one value as the dump writes it.
+/// {"scene", "time", "frame"}.
+Json dumpHeader(World& world);
+/// An object's entry without its "components".
+Json objectMembers(const GameObject& object);
+/// {"type", "enabled", "fields"} of one component.
+Json componentDump(const Component& component);
+/// One registered field of the component; throws what the field's reader throws.
+Json fieldDump(const Component& component, const FieldInfo& field);
 
 }  // namespace engine

@@ -305,6 +305,7 @@ void HealthManager::describe(engine::TypeInfo<HealthManager>& t) {
     t.field("gotHurtOnce", &H::gotHurtOnce);
     t.field("darkColor", &H::darkColor);
     t.field("maxHealthCanTake", &H::maxHealthCanTake);
+    t.method("ApplyDamage", &H::ApplyDamage);
     t.method("ApplyBleedDamage", &H::ApplyBleedDamage);
     t.method("ApplyHeal", &H::ApplyHeal);
     t.method("ApplySuperHeal", &H::ApplySuperHeal);

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scene_system.hpp"
 #include "engine/scene/scene_types.hpp"
 #include "engine/testing/test_world.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
@@ -153,6 +154,25 @@ TEST_F(SceneManagerTest, LoadThatCannotStartIsDoneFailedAndChangesNothing) {
     EXPECT_TRUE(broken->failed());
     tw.step(5);
     EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu");
+}
+
+TEST_F(SceneManagerTest, SceneFileWithoutObjectsIsRefusedAndUnknownMembersAreCountedErrors) {
+    const SceneSystem& scenes = tw.world().system<SceneSystem>();
+    ASSERT_TRUE(SceneManager::loadScene(0));
+    EXPECT_EQ(scenes.contentErrors(), 0) << tw.logText();
+
+    content.write("scenes/empty.json", R"({"name": "Empty", "comment": "forgot its objects"})");
+    EXPECT_FALSE(SceneManager::loadScene("scenes/empty.json"));
+    EXPECT_TRUE(tw.logContains("scenes/empty.json is without an \"objects\" list")) << tw.logText();
+    EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu");
+    EXPECT_EQ(scenes.contentErrors(), 1);
+
+    content.write("scenes/typo.json", R"({"name": "Typo", "setings": {"fogTest": {}}, "objects": [{"name": "TypoThing",
+        "components": [{"type": "NoSuchType"}]}]})");
+    ASSERT_TRUE(SceneManager::loadScene("scenes/typo.json"));
+    EXPECT_TRUE(tw.logContains("scenes/typo.json: unknown member \"setings\"")) << tw.logText();
+    EXPECT_NE(GameObject::find("TypoThing"), nullptr) << "the rest of the file loads";
+    EXPECT_EQ(scenes.contentErrors(), 3) << "the unknown member and the unknown component type";
 }
 
 TEST_F(SceneManagerTest, SurvivingObjectKeepsItsValuesAcrossTwoLoads) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +24,8 @@ struct Target : Behaviour {
     int amount = 0;
     float speed = 0.0f;
     std::string word;
+    std::vector<int> marks;
+    Ref<GameObject> partner;
     std::vector<std::string> calls;
     std::vector<bool> eDown;
 
@@ -33,17 +35,23 @@ struct Target : Behaviour {
     void Scale(float f) { calls.push_back("Scale " + std::to_string(f)); }
     void Say(std::string s) { calls.push_back("Say " + s); }
     void Move(Vector3 v) { calls.push_back("Move " + std::to_string(v.x) + "," + std::to_string(v.z)); }
+    void Hit(float damage, bool serious) { calls.push_back("Hit " + std::to_string(damage) + (serious ? " serious" : "")); }
+    void Fail() { throw std::runtime_error("broken"); }
     void click() { calls.push_back("click"); }
 
     static void describe(TypeInfo<Target>& t) {
         t.field("amount", &Target::amount);
         t.field("speed", &Target::speed);
         t.field("word", &Target::word);
+        t.field("marks", &Target::marks);
+        t.field("partner", &Target::partner);
         t.method("Ping", &Target::Ping);
         t.method("Give", &Target::Give);
         t.method("Scale", &Target::Scale);
         t.method("Say", &Target::Say);
         t.method("Move", &Target::Move);
+        t.method("Hit", &Target::Hit);
+        t.method("Fail", &Target::Fail);
         t.method("click", &Target::click);
     }
 };
@@ -139,7 +147,27 @@ TEST_F(ScriptRunnerTest, CallReachesMethodsByNameWithTheArgumentKinds) {
     EXPECT_TRUE(second.calls.empty());                            // without an object: the first active one
     EXPECT_TRUE(tw.logContains("Script step 7 (call at 0 s): Target has no method Nope")) << tw.logText();
     EXPECT_TRUE(tw.logContains("Script step 8 (call at 0 s): no active object named 'Nobody'")) << tw.logText();
-    EXPECT_TRUE(tw.logContains("Failed to call function Give of class Target")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 9 (call at 0 s): Target.Give of 'Panel': cannot pass string \"many\" as int"))
+        << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 3);
+}
+
+TEST_F(ScriptRunnerTest, CallPassesTwoArgumentsAndRefusesTheWrongCount) {
+    ScriptRunner r = runner(R"({"steps": [
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Hit", "args": [30, true]}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Hit", "arg": 30}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Give", "args": [1, 2]}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Hit", "args": [true, "no"]}},
+        {"at": 0, "call": {"object": "Panel", "component": "Target", "method": "Fail"}}
+    ]})");
+    play(r, 1);
+    EXPECT_EQ(target->calls, (std::vector<std::string>{"Hit 30.000000 serious"}));
+    EXPECT_TRUE(tw.logContains("Script step 2 (call at 0 s): Target.Hit of 'Panel': takes two arguments")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 3 (call at 0 s): Target.Give of 'Panel': takes one argument, the step gives 2"))
+        << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 4 (call at 0 s): Target.Hit of 'Panel': cannot pass string")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 5 (call at 0 s): Target.Fail of 'Panel': raised an error")) << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 4);
 }
 
 TEST_F(ScriptRunnerTest, SetWritesFieldsByNameAndReportsBadValues) {
@@ -166,6 +194,41 @@ TEST_F(ScriptRunnerTest, ClickCallsTheButtonMethodOfTheNamedObject) {
     EXPECT_EQ(target->calls, (std::vector<std::string>{"click"}));
     EXPECT_TRUE(tw.logContains("object 'Label' has nothing to click")) << tw.logText();
     EXPECT_TRUE(tw.logContains("no active object named 'Ghost' to click")) << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 2);
+}
+
+TEST_F(ScriptRunnerTest, MisspelledButtonsAndAxesFailTheirSteps) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "tap": "Fier1"}, {"at": 0, "press": "Use"},
+        {"at": 0, "release": "use"}, {"at": 0, "axis": "Vertcal", "value": 1}, {"at": 0, "axis": "Mouse X", "value": 0.5}]})");
+    play(r, 1);
+    EXPECT_TRUE(tw.logContains("Script step 1 (tap at 0 s): unknown touch button 'Fier1'")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 3 (release at 0 s): unknown touch button 'use'")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 4 (axis at 0 s): unknown axis 'Vertcal'")) << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 3);
+    EXPECT_TRUE(TouchControls::getButton("Use"));
+    EXPECT_FLOAT_EQ(TouchControls::getAxis("Mouse X"), 0.5f);
+}
+
+TEST_F(ScriptRunnerTest, StepsLeftWhenTheRunEndsFailWithTheReason) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "key": "E"}, {"at": 5, "key": "E"}, {"at": 6, "dump": "x.json"}]})");
+    play(r, 2);
+    EXPECT_FALSE(r.finished());
+    EXPECT_DOUBLE_EQ(r.nextStepTime(), 5.0);
+    r.failUnrun("the run ended at 0.2 s");
+    EXPECT_TRUE(r.finished());
+    EXPECT_TRUE(tw.logContains("Script step 2 (key at 5 s): not run: the run ended at 0.2 s")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 3 (dump at 6 s): not run: the run ended at 0.2 s")) << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 2);
+}
+
+TEST_F(ScriptRunnerTest, ObserverHearsEveryStepWithItsResult) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "key": "E"}, {"at": 0, "key": "Nope"}]})");
+    std::vector<std::string> heard;
+    r.setObserver([&](const ScriptStep& step, const StepResult& result) {
+        heard.push_back(std::to_string(step.index) + (result.ok ? " ok" : " failed: " + result.reason));
+    });
+    play(r, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 ok", "2 failed: unknown key 'Nope'"}));
 }
 
 TEST_F(ScriptRunnerTest, LoadSceneAndDumpSteps) {
@@ -183,6 +246,102 @@ TEST_F(ScriptRunnerTest, LoadSceneAndDumpSteps) {
     EXPECT_EQ(a["scene"], "A");
     EXPECT_EQ(a["objects"][0]["name"], "InA");
     EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
+TEST_F(ScriptRunnerTest, LoadSceneAndDumpThatFailAreFailedSteps) {
+    content.write("build.json", R"({"scenes": ["scenes/a.json"]})");
+    content.write("scenes/a.json", R"({"name": "A", "objects": []})");
+    content.write("blocker", "a file where the dump wants a folder");
+    ASSERT_TRUE(SceneManager::setContentRoot(content.root()));
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "loadScene": "Nowhere"}, {"at": 0, "dump": ")" +
+                            content.path("blocker/dump.json") + R"("}]})");
+    play(r, 1);
+    EXPECT_TRUE(tw.logContains("Script step 1 (loadScene at 0 s): scene \"Nowhere\" could not be loaded")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Script step 2 (dump at 0 s): the dump was not written: cannot create the folder")) << tw.logText();
+    EXPECT_EQ(r.failedSteps(), 2);
+}
+
+/// One expectation against the Panel of the fixture (amount 7, speed 2.5, word "ready", marks
+/// [1, 2, 3], partner Second, position (1, 2, 3)); `holds` says whether it should.
+struct ExpectCase {
+    const char* name;
+    const char* expect;
+    bool holds;
+    const char* reason = "";
+};
+
+void PrintTo(const ExpectCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptExpectTest : public ScriptRunnerTest, public ::testing::WithParamInterface<ExpectCase> {};
+
+TEST_P(ScriptExpectTest, ExpectationHoldsOrFailsWithItsReason) {
+    target->amount = 7;
+    target->speed = 2.5f;
+    target->word = "ready";
+    target->marks = {1, 2, 3};
+    GameObject& second = tw.create("Second");
+    target->partner = Ref<GameObject>(&second);
+    GameObject& hidden = tw.create("Hidden");
+    hidden.setActive(false);
+    target->gameObject().transform().setPosition(Vector3(1, 2, 3));
+    ScriptRunner r = runner(std::string(R"({"steps": [{"at": 0, "expect": )") + GetParam().expect + "}]}");
+    play(r, 1);
+    EXPECT_EQ(r.failedSteps(), GetParam().holds ? 0 : 1) << tw.logText();
+    if (!GetParam().holds) {
+        EXPECT_TRUE(tw.logContains(std::string("Script step 1 (expect at 0 s): ") + GetParam().reason)) << tw.logText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expectations, ScriptExpectTest,
+    ::testing::Values(
+        ExpectCase{"IntEquals", R"({"object": "Panel", "component": "Target", "field": "amount", "equals": 7})", true},
+        ExpectCase{"IntEqualsAsFloat", R"({"object": "Panel", "component": "Target", "field": "amount", "equals": 7.0})", true},
+        ExpectCase{"IntDiffers", R"({"object": "Panel", "component": "Target", "field": "amount", "equals": 8})", false,
+                   "Target.amount of 'Panel' is 7, expected 8"},
+        ExpectCase{"FloatEqualsItsDecimal", R"({"component": "Target", "field": "speed", "equals": 2.5})", true},
+        ExpectCase{"NearWithinDefault", R"({"component": "Target", "field": "speed", "near": 2.505})", true},
+        ExpectCase{"NearOutsideTolerance", R"({"component": "Target", "field": "speed", "near": 2.4, "tolerance": 0.05})",
+                   false, "Target.speed of 'Panel' is 2.5, expected within 0.05 of 2.4"},
+        ExpectCase{"AtLeast", R"({"component": "Target", "field": "amount", "atLeast": 7})", true},
+        ExpectCase{"AtMostFails", R"({"component": "Target", "field": "amount", "atMost": 6})", false,
+                   "Target.amount of 'Panel' is 7, expected at most 6"},
+        ExpectCase{"AtLeastOnText", R"({"component": "Target", "field": "word", "atLeast": 1})", false,
+                   "Target.word of 'Panel' is \"ready\", expected at least 1"},
+        ExpectCase{"TextContains", R"({"component": "Target", "field": "word", "contains": "ead"})", true},
+        ExpectCase{"ListContains", R"({"component": "Target", "field": "marks", "contains": 2})", true},
+        ExpectCase{"ListLacks", R"({"component": "Target", "field": "marks", "contains": 4})", false,
+                   "Target.marks of 'Panel' is [1,2,3], expected it to contain 4"},
+        ExpectCase{"ListElement", R"({"component": "Target", "field": "marks[2]", "equals": 3})", true},
+        ExpectCase{"ListElementMissing", R"({"component": "Target", "field": "marks[5]", "equals": 3})", false,
+                   "Target.marks[5] of 'Panel': marks is [1,2,3], which has no element 5"},
+        ExpectCase{"WholeList", R"({"component": "Target", "field": "marks", "equals": [1, 2, 3]})", true},
+        ExpectCase{"ReferenceAsPath", R"({"component": "Target", "field": "partner", "equals": "Second"})", true},
+        ExpectCase{"EnabledFlag", R"({"component": "Target", "field": "enabled", "equals": true})", true},
+        ExpectCase{"ObjectPosition", R"({"object": "Panel", "field": "position", "near": [1, 2, 3]})", true},
+        ExpectCase{"ObjectPositionAxis", R"({"object": "Panel", "field": "position.y", "equals": 2})", true},
+        ExpectCase{"InactiveObjectIsFound", R"({"object": "Hidden", "field": "active", "equals": false})", true},
+        ExpectCase{"UnknownObjectMember", R"({"object": "Panel", "field": "colour", "equals": 1})", false,
+                   "objects have no member 'colour'"},
+        ExpectCase{"DumpHeader", R"({"field": "frame", "equals": 0})", true},
+        ExpectCase{"CountOfObjects", R"({"count": "Second", "equals": 1})", true},
+        ExpectCase{"CountOfNone", R"({"count": "Ghost", "atLeast": 1})", false,
+                   "the number of objects named 'Ghost' is 0, expected at least 1"},
+        ExpectCase{"NoSuchObject", R"({"object": "Ghost", "field": "active", "equals": true})", false,
+                   "no object named 'Ghost' in the loaded scenes"},
+        ExpectCase{"NoSuchComponent", R"({"object": "Second", "component": "Target", "field": "amount", "equals": 1})", false,
+                   "object 'Second' has no component Target"},
+        ExpectCase{"NoSuchField", R"({"component": "Target", "field": "amont", "equals": 1})", false, "Target has no field amont"}),
+    [](const ::testing::TestParamInfo<ExpectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptRunnerTest, ExpectLogSeesTheLinesSoFar) {
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "expectLog": "door opened"}, {"at": 0.2, "expectLog": "door opened"}]})");
+    r.recordLogLine("the door opened at last");
+    play(r, 1);
+    EXPECT_EQ(r.failedSteps(), 0) << tw.logText();
+    ScriptRunner early = runner(R"({"steps": [{"at": 0, "expectLog": "never said"}]})");
+    play(early, 1);
+    EXPECT_TRUE(tw.logContains("Script step 1 (expectLog at 0 s): no log line so far contains \"never said\"")) << tw.logText();
 }
 
 struct MalformedCase {
@@ -216,7 +375,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"CallWithoutMethod", R"({"steps": [{"at": 0, "call": {"object": "A"}}]})", "\"method\""},
                       MalformedCase{"CallWithoutTarget", R"({"steps": [{"at": 0, "call": {"method": "M"}}]})", "\"object\" or a \"component\""},
                       MalformedCase{"SetWithoutValue", R"({"steps": [{"at": 0, "set": {"object": "A", "field": "f"}}]})", "needs a \"value\""},
-                      MalformedCase{"KeyNotAName", R"({"steps": [{"at": 1, "key": 5}]})", "expects a name"}),
+                      MalformedCase{"KeyNotAName", R"({"steps": [{"at": 1, "key": 5}]})", "expects a name"},
+                      MalformedCase{"UnknownTopLevelMember", R"({"scene": "A", "stepz": [], "steps": []})", "unknown member \"stepz\""},
+                      MalformedCase{"SceneNotAName", R"({"scene": true, "steps": []})", "\"scene\" must be"},
+                      MalformedCase{"ArgAndArgs", R"({"steps": [{"at": 0, "call": {"object": "A", "method": "M", "arg": 1, "args": [1]}}]})", "not both"},
+                      MalformedCase{"ThreeArgs", R"({"steps": [{"at": 0, "call": {"object": "A", "method": "M", "args": [1, 2, 3]}}]})", "at most two"},
+                      MalformedCase{"ExpectWithoutComparison", R"({"steps": [{"at": 0, "expect": {"object": "A", "field": "f"}}]})", "needs one of"},
+                      MalformedCase{"ExpectTwoComparisons", R"({"steps": [{"at": 0, "expect": {"field": "f", "equals": 1, "atMost": 2}}]})", "more than one comparison"},
+                      MalformedCase{"ExpectWithoutField", R"({"steps": [{"at": 0, "expect": {"object": "A", "equals": 1}}]})", "needs a \"field\""},
+                      MalformedCase{"ExpectBadFieldPath", R"({"steps": [{"at": 0, "expect": {"field": "a[x]", "equals": 1}}]})", "\"field\" must be"},
+                      MalformedCase{"ExpectNearOnText", R"({"steps": [{"at": 0, "expect": {"field": "f", "near": "x"}}]})", "\"near\" needs a number"},
+                      MalformedCase{"ExpectBoundOnText", R"({"steps": [{"at": 0, "expect": {"field": "f", "atLeast": "x"}}]})", "\"atLeast\" needs a number"},
+                      MalformedCase{"ToleranceWithoutNear", R"({"steps": [{"at": 0, "expect": {"field": "f", "equals": 1, "tolerance": 1}}]})", "goes with \"near\""},
+                      MalformedCase{"CountWithField", R"({"steps": [{"at": 0, "expect": {"count": "A", "field": "f", "equals": 1}}]})", "by itself"},
+                      MalformedCase{"ExpectUnknownMember", R"({"steps": [{"at": 0, "expect": {"field": "f", "equal": 1}}]})", "unknown member \"equal\""},
+                      MalformedCase{"ExpectLogEmpty", R"({"steps": [{"at": 0, "expectLog": ""}]})", "expects the text"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(InputScriptTest, StepsAreKeptInTimeOrderAndFilesAreRead) {
@@ -235,6 +408,19 @@ TEST(InputScriptTest, StepsAreKeptInTimeOrderAndFilesAreRead) {
     EXPECT_NE(error.find("is not valid JSON"), std::string::npos) << error;
     EXPECT_FALSE(InputScript::load(content.path("none.json"), error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+TEST(InputScriptTest, ScriptNamesItsSceneByNameOrIndex) {
+    std::string error;
+    auto named = InputScript::parse(Json::parse(R"({"scene": "TestLevel", "steps": []})"), error);
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(named->scene(), "TestLevel");
+    auto indexed = InputScript::parse(Json::parse(R"({"scene": 2, "steps": []})"), error);
+    ASSERT_TRUE(indexed) << error;
+    EXPECT_EQ(indexed->scene(), "2");
+    auto none = InputScript::parse(Json::parse(R"({"steps": []})"), error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->scene().has_value());
 }
 
 }  // namespace
