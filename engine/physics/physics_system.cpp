@@ -183,9 +183,9 @@ void PhysicsSystem::setGravity(const Vector3& g) {
     world3d_->setGravity(toBullet(g));
     for (Rigidbody* b : bodies_) {
         b->propertiesDirty_ = true;
+        bodyChanged(*b);
         if (b->body_ && b->inWorld_ && !b->isKinematic_) b->body_->activate(true);
     }
-    dirty_ = true;
 }
 
 void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
@@ -261,10 +261,39 @@ void PhysicsSystem::addCollider(Collider& c) {
     c.structureDirty_ = true;
     c.shapeDirty_ = true;
     colliders_.push_back(&c);
-    dirty_ = true;
+    colliderChanged(c);
 }
 
+void PhysicsSystem::colliderChanged(Collider& c, bool participation) {
+    if (!c.queued_ && !c.detached_) {
+        c.queued_ = true;
+        dirtyColliders_.emplace_back(c);
+    }
+    if (!participation) return;
+    std::erase_if(watchers_, [](const std::weak_ptr<ColliderWatcher>& w) { return w.expired(); });
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (auto w = watchers_[i].lock()) w->colliderChanged(c);
+    }
+}
+
+void PhysicsSystem::bodyChanged(Rigidbody& b) {
+    if (b.queued_ || b.detached_) return;
+    b.queued_ = true;
+    dirtyBodies_.emplace_back(b);
+}
+
+void PhysicsSystem::bodyStructureChanged(Rigidbody& b) {
+    bodyChanged(b);
+    queueTree(b.transform());
+    jointsDirty_ = true;
+}
+
+void PhysicsSystem::watchColliders(std::weak_ptr<ColliderWatcher> watcher) { watchers_.push_back(std::move(watcher)); }
+
 void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (auto w = watchers_[i].lock()) w->colliderRemoved(c);
+    }
     queueExits(c, deliverExits);
     dropRepresentation(c);
     c.object_.reset();
@@ -273,7 +302,6 @@ void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
     }
     std::erase(colliders_, &c);
     c.detached_ = true;
-    dirty_ = true;
 }
 
 void PhysicsSystem::addBody(Rigidbody& b) {
@@ -286,7 +314,7 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.body_->setLinearVelocity(toBullet(b.pendingVelocity_));
     b.body_->setAngularVelocity(toBullet(b.pendingAngularVelocity_));
     bodies_.push_back(&b);
-    bodiesChanged();
+    bodyStructureChanged(b);
 }
 
 void PhysicsSystem::removeBody(Rigidbody& b) {
@@ -301,6 +329,7 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
     }
     if (b.inWorld_) removeFromWorld(*b.body_, true);
     b.inWorld_ = false;
+    // the colliders that moved with it stand on their own now (they may have left its tree already)
     for (Collider* c : colliders_) {
         if (c->body_ != &b) continue;
         c->structureDirty_ = true;
@@ -309,15 +338,16 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
             c->childIndex_ = -1;
         }
         c->body_ = nullptr;
+        colliderChanged(*c);
     }
     b.children_.clear();
     std::erase(bodies_, &b);
-    bodiesChanged();
+    jointsDirty_ = true;
 }
 
 void PhysicsSystem::addJoint(HingeJoint& j) {
     joints_.push_back(&j);
-    dirty_ = true;
+    jointsDirty_ = true;
 }
 
 void PhysicsSystem::removeJoint(HingeJoint& j) {
@@ -347,25 +377,38 @@ void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
 }
 
 void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
+    if (bodies_.empty()) return;
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     lo -= btVector3(0.1f, 0.1f, 0.1f);
     hi += btVector3(0.1f, 0.1f, 0.1f);
-    for (Rigidbody* b : bodies_) {
-        if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
-        btVector3 blo, bhi;
-        b->body_->getAabb(blo, bhi);
-        if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) b->body_->activate(true);
-    }
+    // only what the broadphase finds there, not every body of the world
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getUserIndex() != physics::kBodyObject) return true;
+            auto* b = static_cast<Rigidbody*>(o->getUserPointer());
+            if (b->inWorld_ && !b->isKinematic_ && !b->body_->isActive()) b->body_->activate(true);
+            return true;
+        }
+    } wake;
+    broadphase_->aabbTest(lo, hi, wake);
 }
 
 // -- sync ----------------------------------------------------------------------------------------
 
-bool PhysicsSystem::transformsMoved() {
-    const unsigned long long stamp = Transform::globalChangeStamp();
-    const bool moved = stamp != seenStamp_;
-    seenStamp_ = stamp;
-    return moved;
+void PhysicsSystem::queueTree(const Transform& root) {
+    std::vector<const Transform*> stack{&root};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (const auto& comp : t->gameObject().components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get())) colliderChanged(*c);
+            else if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) bodyChanged(*b);
+            else if (dynamic_cast<HingeJoint*>(comp.get())) jointsDirty_ = true;
+        }
+        for (const Transform* child : t->children()) stack.push_back(child);
+    }
 }
 
 Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
@@ -380,45 +423,98 @@ Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
 
 void PhysicsSystem::sync() {
     if (syncing_) return;
-    const bool moved = transformsMoved();
-    if (!dirty_ && !moved) return;
+    world_.takeChangedTransforms(changedTransforms_);
+    if (changedTransforms_.empty() && dirtyColliders_.empty() && dirtyBodies_.empty() && !jointsDirty_) return;
     syncing_ = true;
-    dirty_ = false;
-    syncBodies();
-    const bool recompute = bodiesChanged_;
-    bodiesChanged_ = false;
-    for (std::size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i], recompute);
-    for (Rigidbody* b : bodies_) {
-        if (b->inWorld_ && b->compoundDirty_) rebuildCompound(*b);
+    for (const Ref<Transform>& r : changedTransforms_) {
+        if (const Transform* t = r.get()) queueTree(*t);
     }
-    syncJoints();
+    changedTransforms_.clear();
+    // Bodies first: colliders look for the body they move with. Either may queue the other again (a body
+    // entering the world, a collider leaving a compound); a second look at one is cheap.
+    for (int pass = 0; pass < 8 && (!dirtyBodies_.empty() || !dirtyColliders_.empty()); ++pass) {
+        syncBodies();
+        syncColliders();
+    }
+    rebuildCompounds();
+    if (jointsDirty_) {
+        jointsDirty_ = false;
+        syncJoints();
+    }
     syncing_ = false;
 }
 
 void PhysicsSystem::syncBodies() {
-    for (Rigidbody* b : bodies_) {
-        const bool want = !b->detached_ && b->gameObject().activeInHierarchy();
-        if (want != b->inWorld_) {
-            if (want) {
-                b->inWorld_ = true;
-                b->propertiesDirty_ = true;
-                b->compoundDirty_ = true;
-                placeBody(*b, true);
-                addToWorld(*b->body_, true);
-            } else {
-                removeFromWorld(*b->body_, true);
-                b->inWorld_ = false;
-            }
-            bodiesChanged_ = true;
-        }
-        if (!b->inWorld_) continue;
-        if (b->propertiesDirty_) applyBodyProperties(*b);
-        const unsigned long long stamp = b->transform().changeStamp();
-        if (stamp != b->stamp_) {
-            placeBody(*b, true);
-            b->stamp_ = stamp;
+    std::vector<Rigidbody*> order;
+    for (const Ref<Rigidbody>& r : dirtyBodies_) {
+        if (Rigidbody* b = r.get()) {
+            b->queued_ = false;
+            order.push_back(b);
         }
     }
+    dirtyBodies_.clear();
+    std::sort(order.begin(), order.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->instanceId() < b->instanceId(); });
+    for (Rigidbody* b : order) syncBody(*b);
+}
+
+void PhysicsSystem::syncColliders() {
+    // in creation order, as a pass over every collider went: the order objects enter the world shows in results
+    syncOrder_.clear();
+    for (const Ref<Collider>& r : dirtyColliders_) {
+        if (Collider* c = r.get()) {
+            c->queued_ = false;
+            syncOrder_.push_back(c);
+        }
+    }
+    dirtyColliders_.clear();
+    std::sort(syncOrder_.begin(), syncOrder_.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    for (Collider* c : syncOrder_) syncCollider(*c);
+    syncOrder_.clear();
+}
+
+void PhysicsSystem::syncBody(Rigidbody& b) {
+    if (b.detached_) return;
+    const bool want = b.gameObject().activeInHierarchy();
+    if (want != b.inWorld_) {
+        if (want) {
+            b.inWorld_ = true;
+            b.propertiesDirty_ = true;
+            b.compoundDirty_ = true;
+            placeBody(b, true);
+            addToWorld(*b.body_, true);
+            b.builtLayer_ = b.gameObject().layer();
+        } else {
+            removeFromWorld(*b.body_, true);
+            b.inWorld_ = false;
+        }
+        // the colliders of its tree move with it, or stand alone now
+        queueTree(b.transform());
+        jointsDirty_ = true;
+    }
+    if (!b.inWorld_) return;
+    if (b.propertiesDirty_) applyBodyProperties(b);
+    const unsigned long long stamp = b.transform().changeStamp();
+    if (stamp != b.stamp_) {
+        placeBody(b, true);
+        b.stamp_ = stamp;
+    }
+    if (b.builtLayer_ != b.gameObject().layer()) {
+        // pairs are chosen when the body enters the broadphase
+        b.builtLayer_ = b.gameObject().layer();
+        removeFromWorld(*b.body_, true);
+        addToWorld(*b.body_, true);
+    }
+    if (b.compoundDirty_) compoundBodies_.push_back(&b);  // rebuilt once its colliders are placed
+}
+
+void PhysicsSystem::rebuildCompounds() {
+    std::sort(compoundBodies_.begin(), compoundBodies_.end(),
+              [](const Rigidbody* a, const Rigidbody* b) { return a->instanceId() < b->instanceId(); });
+    compoundBodies_.erase(std::unique(compoundBodies_.begin(), compoundBodies_.end()), compoundBodies_.end());
+    for (Rigidbody* b : compoundBodies_) {
+        if (!b->detached_ && b->inWorld_ && b->compoundDirty_) rebuildCompound(*b);
+    }
+    compoundBodies_.clear();
 }
 
 void PhysicsSystem::placeBody(Rigidbody& b, bool teleport) {
@@ -490,10 +586,9 @@ void PhysicsSystem::dropRepresentation(Collider& c) {
         }
     } else if (c.representation_ == Collider::Representation::Child && c.body_) {
         c.body_->compoundDirty_ = true;
-        if (c.childIndex_ >= 0 && static_cast<std::size_t>(c.childIndex_) < c.body_->children_.size()) {
-            c.body_->children_[static_cast<std::size_t>(c.childIndex_)] = nullptr;
-        }
-        dirty_ = true;
+        // by value: a child placed in this sync has no index in the compound yet
+        std::replace(c.body_->children_.begin(), c.body_->children_.end(), &c, static_cast<Collider*>(nullptr));
+        bodyChanged(*c.body_);
     }
     c.childIndex_ = -1;
     c.representation_ = Collider::Representation::None;
@@ -519,13 +614,12 @@ void PhysicsSystem::putOwnObject(Collider& c) {
     addToWorld(o, false);
 }
 
-void PhysicsSystem::syncCollider(Collider& c, bool recomputeBodies) {
+void PhysicsSystem::syncCollider(Collider& c) {
     if (c.detached_) return;
     const bool want = c.isActiveAndEnabled();
     const unsigned long long stamp = c.transform().changeStamp();
     const bool moved = stamp != c.stamp_;
-    Rigidbody* body = nullptr;
-    if (want) body = (moved || recomputeBodies || c.structureDirty_) ? findBody(c) : c.body_;
+    Rigidbody* body = want ? findBody(c) : nullptr;
     Vector3 scale = c.builtScale_;
     if (want && (moved || c.shapeDirty_ || !c.shape_)) {
         scale = c.transform().lossyScale();
@@ -558,7 +652,12 @@ void PhysicsSystem::syncCollider(Collider& c, bool recomputeBodies) {
         }
         if (!c.shape_) rep = Rep::None;
         if (rep == Rep::Own) putOwnObject(c);
-        if (rep == Rep::Child) c.body_->compoundDirty_ = true;
+        if (rep == Rep::Child) {
+            Rigidbody& b = *c.body_;
+            b.compoundDirty_ = true;
+            if (std::find(b.children_.begin(), b.children_.end(), &c) == b.children_.end()) b.children_.push_back(&c);
+            compoundBodies_.push_back(&b);
+        }
         if (rep == Rep::None) {
             c.body_ = nullptr;
             if (wasIn) queueExits(c, false);
@@ -588,6 +687,11 @@ void PhysicsSystem::syncCollider(Collider& c, bool recomputeBodies) {
             world3d_->updateSingleAabb(c.body_->body_.get());
         }
     }
+    if (c.representation_ == Rep::Own && c.builtLayer_ != c.gameObject().layer()) {
+        // pairs are chosen when the object enters the broadphase (a new object entered just now)
+        if (!structural) refilter(c);
+        c.builtLayer_ = c.gameObject().layer();
+    }
     c.stamp_ = stamp;
 }
 
@@ -595,10 +699,12 @@ void PhysicsSystem::rebuildCompound(Rigidbody& b) {
     btRigidBody& rb = *b.body_;
     const bool wasIn = rb.getBroadphaseHandle() != nullptr;
     removeFromWorld(rb, true);
-    b.children_.clear();
-    for (Collider* c : colliders_) {
-        if (c->body_ == &b && c->representation_ == Collider::Representation::Child) b.children_.push_back(c);
-    }
+    // its colliders were listed as they joined; those that left since are null or belong elsewhere now
+    std::erase_if(b.children_, [&](const Collider* c) {
+        return !c || c->detached_ || c->body_ != &b || c->representation_ != Collider::Representation::Child;
+    });
+    std::sort(b.children_.begin(), b.children_.end(), [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
+    b.children_.erase(std::unique(b.children_.begin(), b.children_.end()), b.children_.end());
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children_.size()));
     const btTransform inverse = rb.getWorldTransform().inverse();
     for (std::size_t i = 0; i < b.children_.size(); ++i) {
@@ -625,8 +731,10 @@ void PhysicsSystem::syncJoints() {
 void PhysicsSystem::physicsStep(float dt) {
     if (dt != stepSeconds_) {
         stepSeconds_ = dt;
-        for (Rigidbody* b : bodies_) b->propertiesDirty_ = true;
-        dirty_ = true;
+        for (Rigidbody* b : bodies_) {
+            b->propertiesDirty_ = true;
+            bodyChanged(*b);
+        }
     }
     sync();
     for (Rigidbody* b : bodies_) {
