@@ -31,6 +31,7 @@ struct NavigationSystem::ObstacleRecord {
     nav::CarveShape lastShape;
     bool haveLast = false;
     bool waitingForRest = false;
+    bool warnedFar = false;
     float restTime = 0.0f;
 };
 
@@ -426,6 +427,17 @@ void NavigationSystem::refreshObstacles(float dt, bool markChanges) {
             continue;
         }
         nav::CarveShape shape = carveShapeOf(o, settings_);
+        if (!nav::withinWorld({shape.minX, shape.minY, shape.minZ}) || !nav::withinWorld({shape.maxX, shape.maxY, shape.maxZ})) {
+            // Recast's marking would overflow its cell numbers
+            if (!rec->warnedFar) {
+                log::warning("NavMeshObstacle on \"" + o.gameObject().name() + "\" lies beyond the world limit; it does not carve.");
+                rec->warnedFar = true;
+            }
+            if (rec->carved && markChanges) markDirty(rec->carvedShape.minX, rec->carvedShape.minZ, rec->carvedShape.maxX, rec->carvedShape.maxZ);
+            rec->carved = false;
+            rec->haveLast = false;
+            continue;
+        }
         const bool moving = rec->haveLast && shapeDistance(shape, rec->lastShape) > 1e-4f;
         rec->restTime = moving ? 0.0f : rec->restTime + dt;
         rec->lastShape = shape;
@@ -706,8 +718,8 @@ bool NavigationSystem::raycast(const Vector3& source, const Vector3& target, Nav
     const dtNavMeshQuery& q = mesh_->query();
     dtPolyRef startRef = 0;
     Vector3 start;
-    if (!nav::findNearest(q, source, placementExtents(), filter, startRef, start)) {
-        // Off the mesh: blocked where it starts.
+    if (!nav::findNearest(q, source, placementExtents(), filter, startRef, start) || !nav::withinWorld(target)) {
+        // Off the mesh (or aimed beyond the world): blocked where it starts.
         hit.position = source;
         hit.distance = 0.0f;
         hit.hit = true;
