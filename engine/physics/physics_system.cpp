@@ -398,22 +398,29 @@ void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
 // -- sync ----------------------------------------------------------------------------------------
 
 void PhysicsSystem::queueTree(const Transform& root) {
-    std::vector<const Transform*> stack{&root};
+    // a member, so the walk after each move allocates nothing; nothing here walks a tree again
+    std::vector<const Transform*>& stack = treeWalk_;
+    stack.assign(1, &root);
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
         for (const auto& comp : t->gameObject().components()) {
+            // casts are what this costs: none for the transform, none for kinds the world has none of
+            if (comp.get() == t) continue;
             if (auto* c = dynamic_cast<Collider*>(comp.get())) colliderChanged(*c);
+            else if (bodies_.empty()) continue;
             else if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) bodyChanged(*b);
-            else if (dynamic_cast<HingeJoint*>(comp.get())) jointsDirty_ = true;
+            else if (!joints_.empty() && dynamic_cast<HingeJoint*>(comp.get())) jointsDirty_ = true;
         }
         for (const Transform* child : t->children()) stack.push_back(child);
     }
 }
 
 Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
+    if (bodies_.empty()) return nullptr;
     for (Transform* t = &c.transform(); t; t = t->parent()) {
         for (const auto& comp : t->gameObject().components()) {
+            if (comp.get() == t) continue;
             auto* b = dynamic_cast<Rigidbody*>(comp.get());
             if (b && !b->detached_ && b->inWorld_) return b;
         }

@@ -172,6 +172,7 @@ private:
     std::vector<Ref<Transform>> changedTransforms_;
     std::vector<Collider*> syncOrder_;
     std::vector<Rigidbody*> compoundBodies_;  // within one sync
+    std::vector<const Transform*> treeWalk_;
     bool jointsDirty_ = true;
     std::vector<std::weak_ptr<ColliderWatcher>> watchers_;
     std::vector<Rigidbody*> bodies_;
