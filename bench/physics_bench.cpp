@@ -200,39 +200,25 @@ CrowdedWorld& crowded() {
     return w;
 }
 
-void BM_Raycast5000NothingMoved(benchmark::State& state) {
+/// Rays through the crowded world, each after moving `moved` (nothing when null).
+void raysAfterMoving(benchmark::State& state, Transform* moved) {
     CrowdedWorld& w = crowded();
     std::size_t i = 0;
     RaycastHit hit;
     for (auto _ : state) {
+        if (moved) w.nudge(*moved);
         const auto& [o, d] = w.rays[i++ & 1023];
         benchmark::DoNotOptimize(Physics::raycast(o, d, hit, kLength, Physics::kAllLayers));
     }
 }
+
+void BM_Raycast5000NothingMoved(benchmark::State& state) { raysAfterMoving(state, nullptr); }
 BENCHMARK(BM_Raycast5000NothingMoved);
 
-void BM_Raycast5000AfterAColliderMoved(benchmark::State& state) {
-    CrowdedWorld& w = crowded();
-    std::size_t i = 0;
-    RaycastHit hit;
-    for (auto _ : state) {
-        w.nudge(*w.crate);
-        const auto& [o, d] = w.rays[i++ & 1023];
-        benchmark::DoNotOptimize(Physics::raycast(o, d, hit, kLength, Physics::kAllLayers));
-    }
-}
+void BM_Raycast5000AfterAColliderMoved(benchmark::State& state) { raysAfterMoving(state, crowded().crate); }
 BENCHMARK(BM_Raycast5000AfterAColliderMoved);
 
-void BM_Raycast5000AfterAnObjectMoved(benchmark::State& state) {
-    CrowdedWorld& w = crowded();
-    std::size_t i = 0;
-    RaycastHit hit;
-    for (auto _ : state) {
-        w.nudge(*w.camera);
-        const auto& [o, d] = w.rays[i++ & 1023];
-        benchmark::DoNotOptimize(Physics::raycast(o, d, hit, kLength, Physics::kAllLayers));
-    }
-}
+void BM_Raycast5000AfterAnObjectMoved(benchmark::State& state) { raysAfterMoving(state, crowded().camera); }
 BENCHMARK(BM_Raycast5000AfterAnObjectMoved);
 
 }  // namespace

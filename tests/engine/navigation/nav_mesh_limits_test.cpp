@@ -17,6 +17,7 @@
 #include "engine/navigation/off_mesh_link.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/testing/test_world.hpp"
+#include "nav_test_geometry.hpp"
 
 using namespace engine;
 
@@ -31,10 +32,7 @@ struct NavMeshLimitsTest : ::testing::Test {
     void SetUp() override { addBox("Floor", {0, -0.1f, 0}, {20, 0.2f, 20}); }
 
     GameObject& addBox(const char* name, const Vector3& centre, const Vector3& size) {
-        GameObject& g = tw.create(name);
-        g.transform().setPosition(centre);
-        g.addComponent<BoxCollider>().setSize(size);
-        return g;
+        return navtest::boxCollider(tw, name, centre, size).gameObject();
     }
     GameObject& at(const char* name, const Vector3& p) {
         GameObject& g = tw.create(name);
