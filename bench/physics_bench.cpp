@@ -213,13 +213,14 @@ void raysAfterMoving(benchmark::State& state, Transform* moved) {
 }
 
 void BM_Raycast5000NothingMoved(benchmark::State& state) { raysAfterMoving(state, nullptr); }
-BENCHMARK(BM_Raycast5000NothingMoved);
+// repeated, and compared by their medians: a busy machine moves single runs by more than the goal's margin
+BENCHMARK(BM_Raycast5000NothingMoved)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Raycast5000AfterAColliderMoved(benchmark::State& state) { raysAfterMoving(state, crowded().crate); }
-BENCHMARK(BM_Raycast5000AfterAColliderMoved);
+BENCHMARK(BM_Raycast5000AfterAColliderMoved)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Raycast5000AfterAnObjectMoved(benchmark::State& state) { raysAfterMoving(state, crowded().camera); }
-BENCHMARK(BM_Raycast5000AfterAnObjectMoved);
+BENCHMARK(BM_Raycast5000AfterAnObjectMoved)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -25,9 +25,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            // keyed by the function's name, without the "/iterations:3"-style suffixes
-            const std::string name = r.benchmark_name();
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times_[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
+            if (r.error_occurred) continue;
+            // keyed by the function's name; of repeated runs the median counts, as the machine may be busy
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                times_[name] = r.GetAdjustedRealTime();
+                medians_[name] = true;
+            } else if (r.run_type == Run::RT_Iteration && !medians_[name]) {
+                times_[name] = r.GetAdjustedRealTime();
+            }
         }
     }
 
@@ -46,6 +52,7 @@ public:
 private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> times_;
+    std::map<std::string, bool> medians_;
 };
 
 /// The benchmark program's main: runs what the command line selects and prints the ratios.
