@@ -351,7 +351,10 @@ bool NavigationSystem::ensureMesh() {
 
 void NavigationSystem::colliderChanged(Collider& collider) {
     // before the first build the lazy build collects everything there is
-    if (builtOnce_) changedColliders_.emplace_back(collider);
+    if (!builtOnce_) return;
+    // a scene's colliders are enabled just after the build that took them in: nothing to look at again
+    if (collider.isActiveAndEnabled() && !collider.isTrigger() && colliderSources_.count(&collider)) return;
+    changedColliders_.emplace_back(collider);
 }
 
 void NavigationSystem::colliderRemoved(Collider& collider) {
