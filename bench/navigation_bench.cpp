@@ -1,4 +1,5 @@
-// Path queries through the engine's nav-mesh layer and an agent, against Detour on the same mesh.
+// Path queries through the engine's nav-mesh layer and an agent, against Detour on the same mesh; and a maze
+// level made of colliders: a full rebuild against one maze tile added while the level runs.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -6,11 +7,15 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include "bench/ratio_reporter.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_tiles.hpp"
 #include "engine/navigation/navigation_system.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics_types.hpp"
 
 using namespace engine;
 
@@ -124,6 +129,70 @@ void BM_DetourFindPathStraightPath(benchmark::State& state) {
 }
 BENCHMARK(BM_DetourFindPathStraightPath);
 
+/// 40 x 40 maze tiles of 4 m (a floor and two walls with a doorway each), instantiated from a template as a
+/// level made at run time is, then built the way a scene load builds.
+struct Maze {
+    static constexpr int kSide = 40;
+    static constexpr float kTile = 4.0f;
+    World world;
+    NavigationSystem& system;
+    GameObject* tile = nullptr;
+    int added = 0;
+
+    Maze() : system((registerPhysicsTypes(), world.system<NavigationSystem>())) {
+        Scene& templates = world.createScene("Templates", -1, true);
+        tile = &world.createObject("MazeTile", &templates);
+        box("Floor", {2.0f, -0.1f, 2.0f}, {4.0f, 0.2f, 4.0f});
+        box("NorthWallWest", {0.7f, 1.25f, 3.9f}, {1.4f, 2.5f, 0.2f});
+        box("NorthWallEast", {3.3f, 1.25f, 3.9f}, {1.4f, 2.5f, 0.2f});
+        box("EastWallSouth", {3.9f, 1.25f, 0.7f}, {0.2f, 2.5f, 1.4f});
+        box("EastWallNorth", {3.9f, 1.25f, 3.3f}, {0.2f, 2.5f, 1.4f});
+        for (int z = 0; z < kSide; ++z) {
+            for (int x = 0; x < kSide; ++x) {
+                world.instantiate(*tile, {static_cast<float>(x) * kTile, 0.0f, static_cast<float>(z) * kTile},
+                                  Quaternion::identity());
+            }
+        }
+        world.notifySceneLoaded(world.activeScene());
+    }
+
+    void box(const char* name, const Vector3& centre, const Vector3& size) {
+        GameObject& g = world.createObject(name, &tile->scene());
+        g.transform().setParent(&tile->transform(), false);
+        g.transform().setLocalPosition(centre);
+        g.addComponent<BoxCollider>().setSize(size);
+    }
+};
+
+Maze& maze() {
+    static Maze m;
+    return m;
+}
+
+void BM_MazeFullRebuild(benchmark::State& state) {
+    Maze& m = maze();
+    for (auto _ : state) benchmark::DoNotOptimize(m.system.rebuild());
+    state.counters["tiles"] = static_cast<double>(m.system.mesh()->tileCount());
+}
+BENCHMARK(BM_MazeFullRebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// One more maze tile along the east side of the level, outside its first bounds; taken away untimed.
+void BM_MazeAddOneTile(benchmark::State& state) {
+    Maze& m = maze();
+    for (auto _ : state) {
+        const float z = static_cast<float>(m.added++ % Maze::kSide) * Maze::kTile;
+        GameObject& made = m.world.instantiate(*m.tile, {Maze::kSide * Maze::kTile, 0.0f, z}, Quaternion::identity());
+        m.system.applyPendingChanges();
+        state.PauseTiming();
+        m.world.destroyImmediate(made);
+        m.system.applyPendingChanges();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MazeAddOneTile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithRatios(argc, argv, {{"one maze tile against a full rebuild", "BM_MazeAddOneTile", "BM_MazeFullRebuild", 0.05}});
+}

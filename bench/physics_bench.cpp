@@ -1,5 +1,7 @@
 // Rays and sphere casts through the engine's physics queries against the same world queried with Bullet
 // directly: the cost of our layer (filters, start-overlap rules, result building) over the raw library.
+// And at 5,000 colliders, a ray after one unrelated move against a ray with nothing moved: the sync before
+// a query looks only at what changed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/ratio_reporter.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -154,6 +157,77 @@ void BM_OverlapSphereEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphereEngine);
 
+/// 5,000 static boxes over a 200 m square, a crate far from every ray that moves, and a camera-like object
+/// with no collider that moves too.
+struct CrowdedWorld {
+    std::unique_ptr<World> world;
+    std::vector<std::pair<Vector3, Vector3>> rays;
+    Transform* crate = nullptr;
+    Transform* camera = nullptr;
+    int moves = 0;
+
+    CrowdedWorld() {
+        registerPhysicsTypes();
+        world = std::make_unique<World>();
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<float> u(-100.0f, 100.0f), h(0.2f, 3.0f), s(0.3f, 2.0f);
+        for (int i = 0; i < 5000; ++i) {
+            GameObject& g = world->createObject("Box");
+            g.transform().setPosition(Vector3(u(rng), h(rng), u(rng)));
+            g.setLayer(i % 4);
+            g.addComponent<BoxCollider>().setSize(Vector3(s(rng), s(rng), s(rng)));
+        }
+        GameObject& c = world->createObject("Crate");
+        c.transform().setPosition(Vector3(1000, 0, 1000));
+        c.addComponent<BoxCollider>();
+        crate = &c.transform();
+        camera = &world->createObject("Camera").transform();
+        std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+        for (int i = 0; i < 1024; ++i) {
+            Vector3 dir(d(rng), d(rng) * 0.3f, d(rng));
+            if (dir.sqrMagnitude() < 1e-4f) dir = Vector3::forward();
+            rays.emplace_back(Vector3(u(rng), 1.5f, u(rng)), dir.normalized());
+        }
+        world->system<PhysicsSystem>().sync();
+    }
+
+    /// Back and forth by a metre, so each call is a real move.
+    void nudge(Transform& t) { t.setPosition(Vector3(1000.0f + static_cast<float>(++moves & 1), 0, 1000)); }
+};
+
+CrowdedWorld& crowded() {
+    static CrowdedWorld w;
+    return w;
+}
+
+/// Rays through the crowded world, each after moving `moved` (nothing when null).
+void raysAfterMoving(benchmark::State& state, Transform* moved) {
+    CrowdedWorld& w = crowded();
+    std::size_t i = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        if (moved) w.nudge(*moved);
+        const auto& [o, d] = w.rays[i++ & 1023];
+        benchmark::DoNotOptimize(Physics::raycast(o, d, hit, kLength, Physics::kAllLayers));
+    }
+}
+
+void BM_Raycast5000NothingMoved(benchmark::State& state) { raysAfterMoving(state, nullptr); }
+// repeated, and compared by their medians: a busy machine moves single runs by more than the goal's margin
+BENCHMARK(BM_Raycast5000NothingMoved)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Raycast5000AfterAColliderMoved(benchmark::State& state) { raysAfterMoving(state, crowded().crate); }
+BENCHMARK(BM_Raycast5000AfterAColliderMoved)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Raycast5000AfterAnObjectMoved(benchmark::State& state) { raysAfterMoving(state, crowded().camera); }
+BENCHMARK(BM_Raycast5000AfterAnObjectMoved)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithRatios(
+        argc, argv,
+        {{"ray after a far collider moved, 5000 colliders", "BM_Raycast5000AfterAColliderMoved", "BM_Raycast5000NothingMoved", 1.5},
+         {"ray after an object without collider moved, 5000 colliders", "BM_Raycast5000AfterAnObjectMoved",
+          "BM_Raycast5000NothingMoved", 1.5}});
+}

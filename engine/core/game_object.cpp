@@ -22,7 +22,12 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_->listChanged();  // the physics pair filter looks again
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 namespace {
@@ -21,7 +22,14 @@ void Transform::describe(TypeInfo<Transform>& t) {
     t.property("localScale", &Transform::localScale, &Transform::setLocalScale);
 }
 
-void Transform::markChanged() { stamp_ = ++gChangeCounter; }
+void Transform::markChanged() {
+    stamp_ = ++gChangeCounter;
+    listChanged();
+}
+
+void Transform::listChanged() {
+    if (!listed_ && gameObject_) listed_ = gameObject().world().listChangedTransform(*this);
+}
 
 unsigned long long Transform::globalChangeStamp() { return gChangeCounter; }
 

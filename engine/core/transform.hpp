@@ -86,6 +86,8 @@ private:
     friend class GameObject;
     friend class World;
     void markChanged();
+    /// Puts the transform on its world's list of changed transforms (once until the list is taken).
+    void listChanged();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -93,6 +95,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned long long stamp_ = 0;
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -380,6 +380,21 @@ void World::activationChanged(GameObject& root) {
     createAndEnable(activated);
 }
 
+bool World::listChangedTransform(Transform& t) {
+    if (!keepChangedTransforms_) return false;
+    changedTransforms_.emplace_back(t);
+    return true;
+}
+
+void World::takeChangedTransforms(std::vector<Ref<Transform>>& out) {
+    keepChangedTransforms_ = true;
+    out.clear();
+    out.swap(changedTransforms_);
+    for (const Ref<Transform>& r : out) {
+        if (Transform* t = r.get()) t->listed_ = false;
+    }
+}
+
 void World::notifySceneLoaded(Scene& scene) {
     for (WorldSystem* s : systemsSnapshot()) s->sceneLoaded(scene);
 }

@@ -35,7 +35,8 @@ public:
     virtual void endFrame() {}
     /// An object is about to be removed for good.
     virtual void objectRemoved(GameObject& /*object*/) {}
-    /// A scene finished loading and its objects had onCreate and onEnable (the nav mesh is built here).
+    /// A scene's objects are all created with their fields, before any of them has onCreate (the nav
+    /// mesh is built here, so creation code already finds it).
     virtual void sceneLoaded(Scene& /*scene*/) {}
 };
 
@@ -130,6 +131,11 @@ public:
     /// Tells every system that a scene finished loading (the scene manager calls this).
     void notifySceneLoaded(Scene& scene);
 
+    /// Swaps out the transforms moved or re-parented, or whose object's activity or layer changed, since
+    /// the last take, each once (a listed transform stands for its children); destroyed ones read as
+    /// null. The list is kept from the first take on (the physics system's sync reads it).
+    void takeChangedTransforms(std::vector<Ref<Transform>>& out);
+
     /// Calls onApplicationFocus on every active behaviour.
     void applicationFocus(bool focused);
 
@@ -154,6 +160,8 @@ public:
     bool invoke(Component& component, std::string_view method, const Value& value, bool logMissing);
 
     // internal: used by GameObject, Behaviour and Transform
+    /// False while nothing takes the list of changed transforms.
+    bool listChangedTransform(Transform& t);
     void behaviourEnabledChanged(Behaviour& b);
     void componentAttached(Component& c);
     void activationChanged(GameObject& root);
@@ -207,6 +215,8 @@ private:
     int lifecycleHolds_ = 0;
     std::vector<GameObject*> heldObjects_;
     std::uint64_t orderCounter_ = 0;
+    std::vector<Ref<Transform>> changedTransforms_;
+    bool keepChangedTransforms_ = false;
     bool inFrame_ = false;
     World* previous_ = nullptr;
 };

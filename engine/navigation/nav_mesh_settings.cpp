@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_mesh_settings.hpp"
 
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -74,13 +76,19 @@ void applyNavigationSceneSettings(const Json& section, Scene& scene) {
     NavMeshBuildSettings s;
     std::vector<std::string> names;
     std::vector<float> costs;
+    // read as doubles and range-checked before any cast: 1e300 fits neither an int nor a float
     auto number = [&](const char* key, auto& out) {
+        using T = std::remove_reference_t<decltype(out)>;
         auto it = section.find(key);
         if (it == section.end()) return;
-        if (it->is_number()) {
-            out = it->template get<std::remove_reference_t<decltype(out)>>();
+        const double lo = std::is_integral_v<T> ? static_cast<double>(std::numeric_limits<T>::min())
+                                                : -static_cast<double>(std::numeric_limits<T>::max());
+        const double hi = static_cast<double>(std::numeric_limits<T>::max());
+        const double v = it->is_number() ? it->template get<double>() : 0.0;
+        if (it->is_number() && v >= lo && v <= hi) {
+            out = static_cast<T>(v);
         } else {
-            log::warning(owner + ": " + key + " is not a number.");
+            log::warning(owner + ": " + key + " is not a number in range.");
         }
     };
     number("agentRadius", s.agentRadius);
@@ -95,7 +103,11 @@ void applyNavigationSceneSettings(const Json& section, Scene& scene) {
         for (const Json& n : *it) names.push_back(n.is_string() ? n.get<std::string>() : std::string());
     }
     if (auto it = section.find("areaCosts"); it != section.end() && it->is_array()) {
-        for (const Json& c : *it) costs.push_back(c.is_number() ? c.get<float>() : -1.0f);
+        for (const Json& c : *it) {
+            const double v = c.is_number() ? c.get<double>() : -1.0;
+            const bool fits = v >= 0.0 && v <= static_cast<double>(std::numeric_limits<float>::max());
+            costs.push_back(fits ? static_cast<float>(v) : -1.0f);  // negative: leave the area's cost
+        }
     }
     world->system<NavigationSystem>().setSceneSettings(scene, checkedBuildSettings(s, owner), std::move(names),
                                                         std::move(costs));

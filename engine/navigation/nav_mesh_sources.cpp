@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_mesh_sources.hpp"
 
 #include <functional>
-#include <map>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -33,29 +32,36 @@ void visit(GameObject& object, const std::function<void(GameObject&)>& fn) {
 
 }  // namespace
 
-std::vector<NavMeshBuildSource> collectSources(Scene& scene) {
-    std::map<int, NavMeshBuildSource> byArea;
+int bakedArea(const Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    if (!collider.isNavigationStatic() || object.scene().isDormant()) return -1;
+    if (object.getComponentInParent<NavMeshAgent>()) return -1;
+    int area = 0;
+    if (const NavMeshModifier* m = modifierFor(object)) {
+        if (m->ignoreFromBuild) return -1;
+        if (m->overrideArea) area = m->area;
+    }
+    return area;
+}
+
+NavMeshBuildSource sourceOf(const Collider& collider, int area) {
+    NavMeshBuildSource source;
+    source.area = area;
+    collider.appendWorldTriangles(source.vertices, source.indices);
+    return source;
+}
+
+std::vector<ColliderSource> collectSources(Scene& scene) {
+    std::vector<ColliderSource> out;
     for (GameObject* root : scene.rootObjects()) {
         visit(*root, [&](GameObject& object) {
             if (!object.activeInHierarchy()) return;
-            if (object.getComponentInParent<NavMeshAgent>()) return;
-            std::vector<Collider*> colliders = object.getComponents<Collider>();
-            if (colliders.empty()) return;
-            int area = 0;
-            if (const NavMeshModifier* m = modifierFor(object)) {
-                if (m->ignoreFromBuild) return;
-                if (m->overrideArea) area = m->area;
-            }
-            for (Collider* c : colliders) {
-                if (!c->isNavigationStatic()) continue;
-                NavMeshBuildSource& source = byArea[area];
-                source.area = area;
-                c->appendWorldTriangles(source.vertices, source.indices);
+            for (Collider* c : object.getComponents<Collider>()) {
+                const int area = bakedArea(*c);
+                if (area >= 0) out.push_back({c, sourceOf(*c, area)});
             }
         });
     }
-    std::vector<NavMeshBuildSource> out;
-    for (auto& [area, source] : byArea) out.push_back(std::move(source));
     return out;
 }
 

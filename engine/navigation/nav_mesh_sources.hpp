@@ -7,13 +7,26 @@
 
 namespace engine {
 
+class Collider;
 class Scene;
 class NavMeshSettings;
 
-/// World-space triangles of the navigation-static colliders on the scene's active objects, one source
-/// per area type. Colliders of agents (an agent on the object or a parent) are left out; a
-/// NavMeshModifier may change the area or leave the triangles out.
-std::vector<NavMeshBuildSource> collectSources(Scene& scene);
+/// The area type a collider's triangles are baked with, or -1 when they are not baked: the collider is
+/// not navigation-static, belongs to an agent (an agent on its object or a parent), or a NavMeshModifier
+/// leaves it out.
+int bakedArea(const Collider& collider);
+
+/// World-space triangles of one baked collider.
+struct ColliderSource {
+    Collider* collider = nullptr;
+    NavMeshBuildSource source;
+};
+
+/// The baked colliders on the scene's active objects, in scene order.
+std::vector<ColliderSource> collectSources(Scene& scene);
+
+/// The triangles of a baked collider with the given area, in world space.
+NavMeshBuildSource sourceOf(const Collider& collider, int area);
 
 /// The first NavMeshSettings of the scene (active or not), or null.
 NavMeshSettings* findNavMeshSettings(Scene& scene);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include <DetourNavMeshBuilder.h>
@@ -16,7 +18,11 @@ namespace engine::nav {
 namespace {
 
 constexpr int kMaxQueryNodes = 4096;
-constexpr int kMaxTileBits = 14;
+// Detour's 32-bit polygon references: tile bits + polygon bits = 22, the rest is the salt.
+constexpr int kRefBits = 22;
+constexpr int kMinTileBits = 6;
+// Tile numbers stay far inside int range whatever the arithmetic around them does.
+constexpr double kTileCoordLimit = 1 << 30;
 
 struct HeightfieldDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -34,126 +40,56 @@ struct DetailDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
-int nextPow2(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
+int tileBitsFor(int tiles) {
+    int bits = kMinTileBits;
+    while (bits < kMaxTileBits && (1 << bits) < tiles) ++bits;
+    return bits;
 }
 
-int ilog2(int v) {
-    int r = 0;
-    while ((1 << (r + 1)) <= v) ++r;
-    return r;
-}
+int toTileIndex(double v) { return static_cast<int>(std::clamp(v, -kTileCoordLimit, kTileCoordLimit)); }
+
+bool finiteWithin(float v) { return std::isfinite(v) && std::fabs(static_cast<double>(v)) <= kWorldLimit; }
 
 }  // namespace
+
+bool withinWorld(const Vector3& p) { return finiteWithin(p.x) && finiteWithin(p.y) && finiteWithin(p.z); }
 
 TiledNavMesh::TiledNavMesh() : mesh_(nullptr, dtFreeNavMesh), query_(nullptr, dtFreeNavMeshQuery) {}
 
 TiledNavMesh::~TiledNavMesh() = default;
 
-bool TiledNavMesh::build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings,
-                         const std::vector<CarveShape>& carves, const std::vector<LinkShape>& links) {
+// -- set-up -----------------------------------------------------------------------------------------
+
+bool TiledNavMesh::init(const NavMeshBuildSettings& settings, const Vector3& origin) {
     settings_ = settings;
-    verts_.clear();
-    tris_.clear();
-    triAreas_.clear();
-    const float cosSlope = std::cos(settings.agentSlope * mathf::kDeg2Rad);
-    bool reportedBadIndex = false;
-    for (const NavMeshBuildSource& source : sources) {
-        int area = source.area;
-        if (area < 0 || area > 31) {
-            log::warning("Nav mesh build: area " + std::to_string(area) + " is outside 0..31; using 0 (Walkable).");
-            area = 0;
-        }
-        const int base = static_cast<int>(verts_.size() / 3);
-        const int count = static_cast<int>(source.vertices.size());
-        for (const Vector3& v : source.vertices) {
-            verts_.push_back(v.x);
-            verts_.push_back(v.y);
-            verts_.push_back(v.z);
-        }
-        for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-            const int a = source.indices[i], b = source.indices[i + 1], c = source.indices[i + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
-                if (!reportedBadIndex) log::warning("Nav mesh build: a triangle index is out of range; the triangle is skipped.");
-                reportedBadIndex = true;
-                continue;
-            }
-            const Vector3& va = source.vertices[a];
-            const Vector3 n = Vector3::cross(source.vertices[b] - va, source.vertices[c] - va);
-            const float len = n.magnitude();
-            // Either side may face up: sources come from colliders whose winding we do not control.
-            const bool walkable = len > 1e-12f && std::fabs(n.y) / len >= cosSlope && area != 1;
-            tris_.push_back(base + a);
-            tris_.push_back(base + b);
-            tris_.push_back(base + c);
-            triAreas_.push_back(walkable ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA);
-        }
-    }
-    if (tris_.empty()) return false;
-
-    const int vertCount = static_cast<int>(verts_.size() / 3);
-    rcCalcBounds(verts_.data(), vertCount, bmin_, bmax_);
-    for (const LinkShape& l : links) {
-        for (const Vector3* p : {&l.start, &l.end}) {
-            bmin_[0] = std::min(bmin_[0], p->x);
-            bmin_[1] = std::min(bmin_[1], p->y);
-            bmin_[2] = std::min(bmin_[2], p->z);
-            bmax_[0] = std::max(bmax_[0], p->x);
-            bmax_[1] = std::max(bmax_[1], p->y);
-            bmax_[2] = std::max(bmax_[2], p->z);
-        }
-    }
-    // Room below the lowest surface for the height correction, and above for the agent.
-    bmin_[1] -= 1.0f;
-    bmax_[1] += settings.agentHeight;
-
     const float cs = settings.cellSize;
     tileWorld_ = static_cast<float>(settings.tileSize) * cs;
-    tilesX_ = std::max(1, static_cast<int>(std::ceil((bmax_[0] - bmin_[0]) / tileWorld_)));
-    tilesZ_ = std::max(1, static_cast<int>(std::ceil((bmax_[2] - bmin_[2]) / tileWorld_)));
-    const int tileBits = ilog2(nextPow2(tilesX_ * tilesZ_));
-    if (tileBits > kMaxTileBits) {
-        log::error("Nav mesh build: " + std::to_string(tilesX_ * tilesZ_) +
-                   " tiles are too many; raise the tile size in the nav mesh settings.");
-        return false;
-    }
+    toFloats(withinWorld(origin) ? origin : Vector3::zero(), origin_);
     const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs - 1e-3f));
     borderCells_ = walkableRadius + 3;
     // Recast puts the mesh up to two cell heights above its surface (span tops round up, detail
     // vertices get one more cell), more on slopes.
     heightBand_ = 2.0f * settings.cellHeight + cs * std::tan(std::min(settings.agentSlope, 60.0f) * mathf::kDeg2Rad) + 0.02f;
+    sources_.clear();
+    freeSources_.clear();
+    liveSources_ = 0;
+    tiles_.clear();
+    links_.clear();
+    return setUpDetour(0);
+}
 
-    buckets_.assign(static_cast<std::size_t>(tilesX_ * tilesZ_), {});
-    const float border = static_cast<float>(borderCells_) * cs;
-    for (std::size_t t = 0; t < triAreas_.size(); ++t) {
-        float lo[2] = {mathf::kInfinity, mathf::kInfinity};
-        float hi[2] = {-mathf::kInfinity, -mathf::kInfinity};
-        for (int k = 0; k < 3; ++k) {
-            const float* v = &verts_[static_cast<std::size_t>(tris_[t * 3 + k]) * 3];
-            lo[0] = std::min(lo[0], v[0]);
-            lo[1] = std::min(lo[1], v[2]);
-            hi[0] = std::max(hi[0], v[0]);
-            hi[1] = std::max(hi[1], v[2]);
-        }
-        const int x0 = std::max(0, static_cast<int>(std::floor((lo[0] - border - bmin_[0]) / tileWorld_)));
-        const int z0 = std::max(0, static_cast<int>(std::floor((lo[1] - border - bmin_[2]) / tileWorld_)));
-        const int x1 = std::min(tilesX_ - 1, static_cast<int>(std::floor((hi[0] + border - bmin_[0]) / tileWorld_)));
-        const int z1 = std::min(tilesZ_ - 1, static_cast<int>(std::floor((hi[1] + border - bmin_[2]) / tileWorld_)));
-        for (int z = z0; z <= z1; ++z) {
-            for (int x = x0; x <= x1; ++x) buckets_[static_cast<std::size_t>(bucketIndex(x, z))].push_back(static_cast<int>(t));
-        }
-    }
-
+bool TiledNavMesh::setUpDetour(int tileCapacity) {
+    const int tileBits = tileBitsFor(std::max(1, tileCapacity));
     mesh_.reset(dtAllocNavMesh());
-    query_.reset(dtAllocNavMeshQuery());
+    if (!query_) query_.reset(dtAllocNavMeshQuery());
     dtNavMeshParams params{};
-    std::memcpy(params.orig, bmin_, sizeof(bmin_));
+    std::memcpy(params.orig, origin_, sizeof(origin_));
     params.tileWidth = tileWorld_;
     params.tileHeight = tileWorld_;
     params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
+    params.maxPolys = 1 << (kRefBits - tileBits);
+    tileCapacity_ = params.maxTiles;
+    maxPolysPerTile_ = params.maxPolys;
     if (!mesh_ || dtStatusFailed(mesh_->init(&params))) {
         log::error("Nav mesh build: could not set up the tile grid.");
         return false;
@@ -162,25 +98,280 @@ bool TiledNavMesh::build(const std::vector<NavMeshBuildSource>& sources, const N
         log::error("Nav mesh build: could not set up the query.");
         return false;
     }
-    links_.clear();
-    for (int z = 0; z < tilesZ_; ++z) {
-        for (int x = 0; x < tilesX_; ++x) {
-            unsigned char* data = nullptr;
-            int size = 0;
-            if (buildTile(x, z, carves, &data, &size)) addTile(x, z, data, size);
-        }
-    }
-    for (int z = 0; z < tilesZ_; ++z) {
-        for (int x = 0; x < tilesX_; ++x) correctHeights(x, z);
-    }
-    // Links go in once the surfaces they land on exist.
-    if (!links.empty()) setLinks(links, carves);
     return true;
 }
+
+bool TiledNavMesh::growIfNeeded() {
+    const int needed = static_cast<int>(tiles_.size());
+    if (needed <= tileCapacity_) return false;
+    // Twice what is needed, so a level growing tile by tile sets the grid up again only now and then.
+    if (!setUpDetour(std::min(kMaxTiles, needed * 2))) throw std::runtime_error("the tile grid could not grow");
+    return true;
+}
+
+Vector3 TiledNavMesh::originOf(const std::vector<const NavMeshBuildSource*>& sources,
+                               const std::vector<LinkShape>& links, float tileWorld) {
+    float lo[3] = {mathf::kInfinity, mathf::kInfinity, mathf::kInfinity};
+    auto take = [&](const Vector3& v) {
+        lo[0] = std::min(lo[0], v.x);
+        lo[1] = std::min(lo[1], v.y);
+        lo[2] = std::min(lo[2], v.z);
+    };
+    for (const NavMeshBuildSource* s : sources) {
+        if (s->indices.size() < 3 || s->vertices.empty()) continue;
+        Vector3 smin = s->vertices.front(), smax = smin;
+        bool usable = true;
+        for (const Vector3& v : s->vertices) {
+            if (!withinWorld(v)) {
+                usable = false;
+                break;
+            }
+            smin = Vector3::min(smin, v);
+            smax = Vector3::max(smax, v);
+        }
+        // a source too wide for the grid would be refused; it must not move the grid either
+        const double tilesWide = (static_cast<double>(smax.x) - smin.x) / tileWorld + 1.0;
+        const double tilesDeep = (static_cast<double>(smax.z) - smin.z) / tileWorld + 1.0;
+        if (usable && tilesWide * tilesDeep <= kMaxTiles) take(smin);
+    }
+    for (const LinkShape& l : links) {
+        for (const Vector3* p : {&l.start, &l.end}) {
+            if (withinWorld(*p)) take(*p);
+        }
+    }
+    if (!std::isfinite(lo[0])) return Vector3::zero();
+    // Room below the lowest surface for the height correction.
+    return {lo[0], lo[1] - 1.0f, lo[2]};
+}
+
+// -- sources ----------------------------------------------------------------------------------------
+
+void TiledNavMesh::tileSpan(double lo, double hi, double origin, double& first, double& last) const {
+    const double border = static_cast<double>(borderCells_) * settings_.cellSize;
+    first = std::floor((lo - border - origin) / tileWorld_);
+    last = std::floor((hi + border - origin) / tileWorld_);
+}
+
+int TiledNavMesh::addSource(const NavMeshBuildSource& source, std::vector<TileCoord>& touched, std::string& refusal) {
+    refusal.clear();
+    int area = source.area;
+    if (area < 0 || area > 31) {
+        log::warning("Nav mesh build: area " + std::to_string(area) + " is outside 0..31; using 0 (Walkable).");
+        area = 0;
+    }
+    for (const Vector3& v : source.vertices) {
+        if (!withinWorld(v)) {
+            refusal = "a vertex is not finite or lies beyond " + std::to_string(static_cast<long long>(kWorldLimit)) +
+                      " m of the origin";
+            return 0;
+        }
+    }
+    Source s;
+    const int count = static_cast<int>(source.vertices.size());
+    const float cosSlope = std::cos(settings_.agentSlope * mathf::kDeg2Rad);
+    bool badIndex = false;
+    for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+        const int a = source.indices[i], b = source.indices[i + 1], c = source.indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+            badIndex = true;
+            continue;
+        }
+        const Vector3& va = source.vertices[static_cast<std::size_t>(a)];
+        const Vector3 n = Vector3::cross(source.vertices[static_cast<std::size_t>(b)] - va,
+                                         source.vertices[static_cast<std::size_t>(c)] - va);
+        const float len = n.magnitude();
+        // Either side may face up: sources come from colliders whose winding we do not control.
+        const bool walkable = len > 1e-12f && std::fabs(n.y) / len >= cosSlope && area != 1;
+        s.tris.insert(s.tris.end(), {a, b, c});
+        s.areas.push_back(walkable ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA);
+    }
+    if (badIndex) log::warning("Nav mesh build: a triangle index is out of range; the triangle is skipped.");
+    if (s.tris.empty()) return 0;
+    s.verts.reserve(source.vertices.size() * 3);
+    for (const Vector3& v : source.vertices) s.verts.insert(s.verts.end(), {v.x, v.y, v.z});
+
+    // The tiles each triangle is read by, counted in doubles before anything becomes an int.
+    std::vector<std::pair<TileCoord, TileCoord>> spans;
+    spans.reserve(s.areas.size());
+    std::int64_t reads = 0;
+    for (std::size_t t = 0; t < s.areas.size(); ++t) {
+        double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &s.verts[static_cast<std::size_t>(s.tris[t * 3 + static_cast<std::size_t>(k)]) * 3];
+            lo[0] = std::min(lo[0], static_cast<double>(v[0]));
+            lo[1] = std::min(lo[1], static_cast<double>(v[2]));
+            hi[0] = std::max(hi[0], static_cast<double>(v[0]));
+            hi[1] = std::max(hi[1], static_cast<double>(v[2]));
+        }
+        double x0, x1, z0, z1;
+        tileSpan(lo[0], hi[0], origin_[0], x0, x1);
+        tileSpan(lo[1], hi[1], origin_[2], z0, z1);
+        const double tiles = (x1 - x0 + 1.0) * (z1 - z0 + 1.0);
+        if (tiles > kMaxTiles) {
+            refusal = "it spans " + std::to_string(static_cast<long long>(std::min(tiles, 1e18))) +
+                      " tiles, more than the " + std::to_string(kMaxTiles) + " the nav mesh may hold";
+            return 0;
+        }
+        reads += static_cast<std::int64_t>(tiles);
+        spans.push_back({{toTileIndex(x0), toTileIndex(z0)}, {toTileIndex(x1), toTileIndex(z1)}});
+    }
+    std::vector<TileCoord> own;
+    own.reserve(static_cast<std::size_t>(std::min<std::int64_t>(reads, 4096)));
+    auto dedupe = [&] {
+        std::sort(own.begin(), own.end());
+        own.erase(std::unique(own.begin(), own.end()), own.end());
+    };
+    std::size_t dedupeAt = 4096;
+    for (const auto& [a, b] : spans) {
+        for (int z = a.second; z <= b.second; ++z) {
+            for (int x = a.first; x <= b.first; ++x) own.emplace_back(x, z);
+        }
+        // a mesh collider of many small triangles reads the same tiles over and over
+        if (own.size() > dedupeAt) {
+            dedupe();
+            dedupeAt = std::max<std::size_t>(4096, own.size() * 2);
+        }
+    }
+    dedupe();
+    const auto added = std::count_if(own.begin(), own.end(), [&](const TileCoord& t) { return !tiles_.count(t); });
+    if (static_cast<std::int64_t>(tiles_.size()) + added > kMaxTiles) {
+        refusal = "the nav mesh would hold more than " + std::to_string(kMaxTiles) + " tiles";
+        return 0;
+    }
+
+    int slot = 0;
+    if (!freeSources_.empty()) {
+        slot = freeSources_.back();
+        freeSources_.pop_back();
+    } else {
+        slot = static_cast<int>(sources_.size());
+        sources_.emplace_back();
+    }
+    for (std::size_t t = 0; t < spans.size(); ++t) {
+        const auto& [a, b] = spans[t];
+        for (int z = a.second; z <= b.second; ++z) {
+            for (int x = a.first; x <= b.first; ++x) tiles_[{x, z}].triangles.push_back({slot, static_cast<int>(t)});
+        }
+    }
+    s.tiles = own;
+    s.live = true;
+    sources_[static_cast<std::size_t>(slot)] = std::move(s);
+    ++liveSources_;
+    touched.insert(touched.end(), own.begin(), own.end());
+    return slot + 1;
+}
+
+void TiledNavMesh::removeSource(int id, std::vector<TileCoord>& touched) {
+    const int slot = id - 1;
+    if (slot < 0 || slot >= static_cast<int>(sources_.size()) || !sources_[static_cast<std::size_t>(slot)].live) return;
+    Source& s = sources_[static_cast<std::size_t>(slot)];
+    for (const TileCoord& t : s.tiles) {
+        // an emptied tile stays listed until its rebuild takes it out of Detour
+        if (auto it = tiles_.find(t); it != tiles_.end()) {
+            std::erase_if(it->second.triangles, [&](const TriangleRef& r) { return r.source == slot; });
+        }
+    }
+    touched.insert(touched.end(), s.tiles.begin(), s.tiles.end());
+    s = Source{};
+    freeSources_.push_back(slot);
+    --liveSources_;
+}
+
+// -- building ---------------------------------------------------------------------------------------
+
+void TiledNavMesh::buildAll(const std::vector<CarveShape>& carves, const std::vector<LinkShape>& links) {
+    links_.clear();
+    growIfNeeded();
+    buildEveryTile(carves);
+    // Links go in once the surfaces they land on exist.
+    if (!links.empty()) setLinks(links, carves);
+}
+
+void TiledNavMesh::buildEveryTile(const std::vector<CarveShape>& carves) {
+    std::vector<TileCoord> all;
+    all.reserve(tiles_.size());
+    for (const auto& [t, tile] : tiles_) all.push_back(t);
+    for (const TileCoord& t : all) buildOne(t, carves);
+    for (const auto& [t, tile] : tiles_) correctHeights(t.first, t.second);
+}
+
+void TiledNavMesh::buildOne(const TileCoord& t, const std::vector<CarveShape>& carves) {
+    if (const dtTileRef ref = mesh_->getTileRefAt(t.first, t.second, 0)) mesh_->removeTile(ref, nullptr, nullptr);
+    auto it = tiles_.find(t);
+    if (it == tiles_.end()) return;
+    if (it->second.triangles.empty()) {
+        tiles_.erase(it);
+        return;
+    }
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (buildTile(t.first, t.second, it->second, carves, &data, &size)) addTile(t.first, t.second, data, size);
+}
+
+void TiledNavMesh::rebuildTiles(const std::vector<TileCoord>& tiles, const std::vector<CarveShape>& carves) {
+    if (growIfNeeded()) {
+        // the grid was set up again for more tiles: every tile goes back in
+        buildEveryTile(carves);
+        return;
+    }
+    std::vector<TileCoord> touched;
+    for (const TileCoord& t : tiles) {
+        buildOne(t, carves);
+        // Adding a tile re-links the off-mesh links of its neighbours, which writes their end points.
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) touched.emplace_back(t.first + dx, t.second + dz);
+        }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const TileCoord& t : touched) correctHeights(t.first, t.second);
+}
+
+std::vector<TileCoord> TiledNavMesh::tilesReading(float minX, float minZ, float maxX, float maxZ) const {
+    std::vector<TileCoord> out;
+    if (tiles_.empty() || !(minX <= maxX) || !(minZ <= maxZ)) return out;  // also NaN
+    double x0, x1, z0, z1;
+    tileSpan(minX, maxX, origin_[0], x0, x1);
+    tileSpan(minZ, maxZ, origin_[2], z0, z1);
+    const double area = (x1 - x0 + 1.0) * (z1 - z0 + 1.0);
+    if (!(area <= static_cast<double>(tiles_.size()))) {
+        // wider than the grid's geometry (an obstacle far out, or huge): look at the tiles there are
+        for (const auto& [t, tile] : tiles_) {
+            if (t.first >= x0 && t.first <= x1 && t.second >= z0 && t.second <= z1) out.push_back(t);
+        }
+        return out;
+    }
+    for (int z = toTileIndex(z0); z <= toTileIndex(z1); ++z) {
+        for (int x = toTileIndex(x0); x <= toTileIndex(x1); ++x) {
+            if (tiles_.count({x, z})) out.emplace_back(x, z);
+        }
+    }
+    return out;
+}
+
+TileCoord TiledNavMesh::tileAt(float x, float z) const {
+    auto index = [&](float v, float origin) {
+        const double d = std::floor((static_cast<double>(v) - origin) / tileWorld_);
+        return std::isnan(d) ? 0 : toTileIndex(d);
+    };
+    return {index(x, origin_[0]), index(z, origin_[2])};
+}
+
+int TiledNavMesh::polygonCount() const {
+    int n = 0;
+    for (int i = 0; i < mesh_->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh_).getTile(i);
+        if (tile && tile->header) n += tile->header->polyCount;
+    }
+    return n;
+}
+
+// -- links ------------------------------------------------------------------------------------------
 
 void TiledNavMesh::setLinks(const std::vector<LinkShape>& links, const std::vector<CarveShape>& carves) {
     std::vector<LinkShape> placed;
     for (LinkShape l : links) {
+        if (!withinWorld(l.start) || !withinWorld(l.end)) continue;
         if (!snapToMesh(l.start, l.radius)) continue;
         snapToMesh(l.end, l.radius);
         placed.push_back(l);
@@ -238,58 +429,10 @@ bool TiledNavMesh::snapToMesh(Vector3& p, float radius) const {
     return true;
 }
 
-void TiledNavMesh::rebuildTiles(const std::vector<TileCoord>& tiles, const std::vector<CarveShape>& carves) {
-    std::vector<TileCoord> touched;
-    for (const TileCoord& t : tiles) {
-        if (t.first < 0 || t.second < 0 || t.first >= tilesX_ || t.second >= tilesZ_) continue;
-        if (const dtTileRef ref = mesh_->getTileRefAt(t.first, t.second, 0)) mesh_->removeTile(ref, nullptr, nullptr);
-        unsigned char* data = nullptr;
-        int size = 0;
-        if (buildTile(t.first, t.second, carves, &data, &size)) addTile(t.first, t.second, data, size);
-        // Adding a tile re-links the off-mesh links of its neighbours, which writes their end points.
-        for (int dz = -1; dz <= 1; ++dz) {
-            for (int dx = -1; dx <= 1; ++dx) touched.emplace_back(t.first + dx, t.second + dz);
-        }
-    }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (const TileCoord& t : touched) {
-        if (t.first >= 0 && t.second >= 0 && t.first < tilesX_ && t.second < tilesZ_) correctHeights(t.first, t.second);
-    }
-}
+// -- one tile ---------------------------------------------------------------------------------------
 
-std::vector<TileCoord> TiledNavMesh::tilesReading(float minX, float minZ, float maxX, float maxZ) const {
-    std::vector<TileCoord> out;
-    if (tilesX_ == 0) return out;
-    const float border = static_cast<float>(borderCells_) * settings_.cellSize;
-    const int x0 = std::max(0, static_cast<int>(std::floor((minX - border - bmin_[0]) / tileWorld_)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((minZ - border - bmin_[2]) / tileWorld_)));
-    const int x1 = std::min(tilesX_ - 1, static_cast<int>(std::floor((maxX + border - bmin_[0]) / tileWorld_)));
-    const int z1 = std::min(tilesZ_ - 1, static_cast<int>(std::floor((maxZ + border - bmin_[2]) / tileWorld_)));
-    for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) out.emplace_back(x, z);
-    }
-    return out;
-}
-
-TileCoord TiledNavMesh::tileAt(float x, float z) const {
-    const int tx = std::clamp(static_cast<int>(std::floor((x - bmin_[0]) / tileWorld_)), 0, std::max(0, tilesX_ - 1));
-    const int tz = std::clamp(static_cast<int>(std::floor((z - bmin_[2]) / tileWorld_)), 0, std::max(0, tilesZ_ - 1));
-    return {tx, tz};
-}
-
-int TiledNavMesh::polygonCount() const {
-    int n = 0;
-    for (int i = 0; i < mesh_->getMaxTiles(); ++i) {
-        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh_).getTile(i);
-        if (tile && tile->header) n += tile->header->polyCount;
-    }
-    return n;
-}
-
-bool TiledNavMesh::buildTile(int tx, int tz, const std::vector<CarveShape>& carves, unsigned char** data, int* dataSize) {
-    const std::vector<int>& bucket = buckets_[static_cast<std::size_t>(bucketIndex(tx, tz))];
-    if (bucket.empty()) return false;
+bool TiledNavMesh::buildTile(int tx, int tz, const Tile& tile, const std::vector<CarveShape>& carves,
+                             unsigned char** data, int* dataSize) {
     const NavMeshBuildSettings& s = settings_;
 
     rcConfig cfg{};
@@ -311,9 +454,23 @@ bool TiledNavMesh::buildTile(int tx, int tz, const std::vector<CarveShape>& carv
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
 
-    const float tileMin[3] = {bmin_[0] + static_cast<float>(tx) * tileWorld_, bmin_[1],
-                              bmin_[2] + static_cast<float>(tz) * tileWorld_};
-    const float tileMax[3] = {tileMin[0] + tileWorld_, bmax_[1], tileMin[2] + tileWorld_};
+    // The tile's height range comes from what it reads; its floor keeps to the cell-height lattice
+    // through the origin, so spans of neighbouring tiles sit at the same heights.
+    float lowest = mathf::kInfinity, highest = -mathf::kInfinity;
+    for (const TriangleRef& r : tile.triangles) {
+        const Source& src = sources_[static_cast<std::size_t>(r.source)];
+        for (int k = 0; k < 3; ++k) {
+            const float y = src.verts[static_cast<std::size_t>(src.tris[static_cast<std::size_t>(r.triangle) * 3 + static_cast<std::size_t>(k)]) * 3 + 1];
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    }
+    const double steps = std::floor((static_cast<double>(lowest) - 1.0 - origin_[1]) / cfg.ch + 1e-4);
+    const float floorY = static_cast<float>(origin_[1] + steps * cfg.ch);
+
+    const float tileMin[3] = {origin_[0] + static_cast<float>(tx) * tileWorld_, floorY,
+                              origin_[2] + static_cast<float>(tz) * tileWorld_};
+    const float tileMax[3] = {tileMin[0] + tileWorld_, highest + s.agentHeight, tileMin[2] + tileWorld_};
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     cfg.bmin[0] = tileMin[0] - border;
     cfg.bmin[1] = tileMin[1];
@@ -322,21 +479,26 @@ bool TiledNavMesh::buildTile(int tx, int tz, const std::vector<CarveShape>& carv
     cfg.bmax[1] = tileMax[1];
     cfg.bmax[2] = tileMax[2] + border;
 
-    std::vector<int> tris;
-    std::vector<unsigned char> areas;
-    tris.reserve(bucket.size() * 3);
-    areas.reserve(bucket.size());
-    for (int t : bucket) {
-        tris.insert(tris.end(), &tris_[static_cast<std::size_t>(t) * 3], &tris_[static_cast<std::size_t>(t) * 3] + 3);
-        areas.push_back(triAreas_[static_cast<std::size_t>(t)]);
-    }
-
     rcContext* ctx = &context_;
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
-    if (!rcRasterizeTriangles(ctx, verts_.data(), static_cast<int>(verts_.size() / 3), tris.data(), areas.data(),
-                              static_cast<int>(areas.size()), *solid, cfg.walkableClimb)) {
-        return false;
+    // One pass per run of triangles of the same source, which owns the vertices they index.
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    for (std::size_t i = 0; i < tile.triangles.size();) {
+        const int slot = tile.triangles[i].source;
+        const Source& src = sources_[static_cast<std::size_t>(slot)];
+        tris.clear();
+        areas.clear();
+        for (; i < tile.triangles.size() && tile.triangles[i].source == slot; ++i) {
+            const std::size_t t = static_cast<std::size_t>(tile.triangles[i].triangle);
+            tris.insert(tris.end(), &src.tris[t * 3], &src.tris[t * 3] + 3);
+            areas.push_back(src.areas[t]);
+        }
+        if (!rcRasterizeTriangles(ctx, src.verts.data(), static_cast<int>(src.verts.size() / 3), tris.data(), areas.data(),
+                                  static_cast<int>(areas.size()), *solid, cfg.walkableClimb)) {
+            return false;
+        }
     }
     rcFilterLowHangingWalkableObstacles(ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -373,6 +535,12 @@ bool TiledNavMesh::buildTile(int tx, int tz, const std::vector<CarveShape>& carv
         return false;
     }
     if (pmesh->npolys == 0) return false;
+    if (pmesh->npolys > maxPolysPerTile_) {
+        log::error("Nav mesh build: tile " + std::to_string(tx) + "," + std::to_string(tz) + " has " +
+                   std::to_string(pmesh->npolys) + " polygons, more than the " + std::to_string(maxPolysPerTile_) +
+                   " a tile may hold; it is left out (a smaller tile size helps).");
+        return false;
+    }
 
     // Recast areas are area type + 1 (0 means not walkable); Detour gets the area type itself.
     std::vector<unsigned char> polyAreas(static_cast<std::size_t>(pmesh->npolys));
@@ -473,15 +641,17 @@ void TiledNavMesh::correctHeights(int tx, int tz) {
 }
 
 bool TiledNavMesh::surfaceNear(float x, float y, float z, float& height) const {
-    const TileCoord t = tileAt(x, z);
-    const std::vector<int>& bucket = buckets_[static_cast<std::size_t>(bucketIndex(t.first, t.second))];
+    const auto it = tiles_.find(tileAt(x, z));
+    if (it == tiles_.end()) return false;
     bool found = false;
     float best = -mathf::kInfinity;
-    for (int tri : bucket) {
-        if (triAreas_[static_cast<std::size_t>(tri)] == RC_NULL_AREA) continue;
-        const float* a = &verts_[static_cast<std::size_t>(tris_[static_cast<std::size_t>(tri) * 3 + 0]) * 3];
-        const float* b = &verts_[static_cast<std::size_t>(tris_[static_cast<std::size_t>(tri) * 3 + 1]) * 3];
-        const float* c = &verts_[static_cast<std::size_t>(tris_[static_cast<std::size_t>(tri) * 3 + 2]) * 3];
+    for (const TriangleRef& r : it->second.triangles) {
+        const Source& src = sources_[static_cast<std::size_t>(r.source)];
+        const std::size_t t = static_cast<std::size_t>(r.triangle);
+        if (src.areas[t] == RC_NULL_AREA) continue;
+        const float* a = &src.verts[static_cast<std::size_t>(src.tris[t * 3 + 0]) * 3];
+        const float* b = &src.verts[static_cast<std::size_t>(src.tris[t * 3 + 1]) * 3];
+        const float* c = &src.verts[static_cast<std::size_t>(src.tris[t * 3 + 2]) * 3];
         const float det = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
         if (std::fabs(det) < 1e-9f) continue;
         const float l1 = ((b[2] - c[2]) * (x - c[0]) + (c[0] - b[0]) * (z - c[2])) / det;

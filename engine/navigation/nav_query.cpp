@@ -3,15 +3,18 @@
 #include <cmath>
 
 #include "engine/navigation/detour_convert.hpp"
+#include "engine/navigation/nav_mesh_tiles.hpp"
 
 namespace engine::nav {
 
 bool findNearest(const dtNavMeshQuery& query, const Vector3& p, const Vector3& halfExtents,
                  const dtQueryFilter& filter, dtPolyRef& ref, Vector3& nearest) {
+    ref = 0;
+    // Detour turns the box into tile numbers with unchecked casts: a point far out finds nothing
+    if (!withinWorld(p) || !withinWorld(halfExtents)) return false;
     float center[3], extents[3], point[3];
     toFloats(p, center);
     toFloats(halfExtents, extents);
-    ref = 0;
     if (dtStatusFailed(query.findNearestPoly(center, extents, &filter, &ref, point)) || ref == 0) return false;
     nearest = toVector(point);
     return true;

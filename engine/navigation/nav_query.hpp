@@ -12,7 +12,8 @@ namespace engine::nav {
 inline constexpr int kMaxPathPolys = 1024;
 inline constexpr int kMaxCorners = 256;
 
-/// The polygon and point of the mesh nearest p within the box; false when there is none.
+/// The polygon and point of the mesh nearest p within the box; false when there is none, or when p or the
+/// box is not finite or lies beyond the world limit.
 bool findNearest(const dtNavMeshQuery& query, const Vector3& p, const Vector3& halfExtents,
                  const dtQueryFilter& filter, dtPolyRef& ref, Vector3& nearest);
 

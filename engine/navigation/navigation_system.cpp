@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <stdexcept>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -18,6 +19,8 @@
 #include "engine/navigation/nav_mesh_tiles.hpp"
 #include "engine/navigation/nav_query.hpp"
 #include "engine/navigation/off_mesh_link.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_system.hpp"
 
 namespace engine {
 
@@ -28,6 +31,7 @@ struct NavigationSystem::ObstacleRecord {
     nav::CarveShape lastShape;
     bool haveLast = false;
     bool waitingForRest = false;
+    bool warnedFar = false;
     float restTime = 0.0f;
 };
 
@@ -134,12 +138,24 @@ bool inPlay(const Behaviour& component) {
     return component.isActiveAndEnabled() && !component.gameObject().scene().isDormant();
 }
 
-NavigationSystem::NavigationSystem(World& world) : world_(world) {
+/// Forwards collider changes from the physics world; held weakly there, so it may go first.
+class NavigationSystem::Watcher : public ColliderWatcher {
+public:
+    explicit Watcher(NavigationSystem& system) : system_(system) {}
+    void colliderChanged(Collider& collider) override { system_.colliderChanged(collider); }
+    void colliderRemoved(Collider& collider) override { system_.colliderRemoved(collider); }
+
+private:
+    NavigationSystem& system_;
+};
+
+NavigationSystem::NavigationSystem(World& world) : world_(world), watcher_(std::make_shared<Watcher>(*this)) {
     areaCosts_.fill(1.0f);
     areaCosts_[NavMesh::kJumpArea] = 2.0f;
     areaNames_[0] = "Walkable";
     areaNames_[1] = "Not Walkable";
     areaNames_[2] = "Jump";
+    world.system<PhysicsSystem>().watchColliders(watcher_);
 }
 
 NavigationSystem::~NavigationSystem() {
@@ -148,36 +164,59 @@ NavigationSystem::~NavigationSystem() {
 
 // -- building ---------------------------------------------------------------------------------------
 
+template <class F>
+bool NavigationSystem::buildGuarded(const char* what, F&& step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        log::error(std::string("Nav mesh ") + what + " failed: " + e.what() + "; there is no nav mesh now.");
+    } catch (...) {
+        log::error(std::string("Nav mesh ") + what + " failed; there is no nav mesh now.");
+    }
+    mesh_.reset();
+    colliderSources_.clear();
+    changedColliders_.clear();
+    dirtyTiles_.clear();
+    linksDirty_ = false;
+    building_ = false;
+    ++stamp_;
+    placeAgents();
+    return false;
+}
+
 void NavigationSystem::sceneLoaded(Scene& scene) {
     if (scene.isDormant()) return;
     buildFromScenes(&scene);
 }
 
 bool NavigationSystem::buildFromScenes(Scene* settingsScene) {
-    std::vector<Scene*> scenes = world_.loadedScenes();
-    scenes.push_back(&world_.survivorScene());
-    // The loaded scene decides first: its component, else its file's settings; then any other scene.
-    std::vector<Scene*> order;
-    if (settingsScene) order.push_back(settingsScene);
-    order.insert(order.end(), scenes.begin(), scenes.end());
-    NavMeshBuildSettings settings;
-    for (Scene* s : order) {
-        if (NavMeshSettings* found = findNavMeshSettings(*s)) {
-            settings = found->buildSettings();
-            applyAreas(found->areaNames, found->areaCosts);
-            break;
+    return buildGuarded("build", [&] {
+        std::vector<Scene*> scenes = world_.loadedScenes();
+        scenes.push_back(&world_.survivorScene());
+        // The loaded scene decides first: its component, else its file's settings; then any other scene.
+        std::vector<Scene*> order;
+        if (settingsScene) order.push_back(settingsScene);
+        order.insert(order.end(), scenes.begin(), scenes.end());
+        NavMeshBuildSettings settings;
+        for (Scene* s : order) {
+            if (NavMeshSettings* found = findNavMeshSettings(*s)) {
+                settings = found->buildSettings();
+                applyAreas(found->areaNames, found->areaCosts);
+                break;
+            }
+            if (const SceneSettings* fromFile = sceneSettingsOf(*s)) {
+                settings = fromFile->settings;
+                applyAreas(fromFile->areaNames, fromFile->areaCosts);
+                break;
+            }
         }
-        if (const SceneSettings* fromFile = sceneSettingsOf(*s)) {
-            settings = fromFile->settings;
-            applyAreas(fromFile->areaNames, fromFile->areaCosts);
-            break;
+        std::vector<ColliderSource> colliders;
+        for (Scene* s : scenes) {
+            for (ColliderSource& src : collectSources(*s)) colliders.push_back(std::move(src));
         }
-    }
-    std::vector<NavMeshBuildSource> sources;
-    for (Scene* s : scenes) {
-        for (NavMeshBuildSource& src : collectSources(*s)) sources.push_back(std::move(src));
-    }
-    return build(std::move(sources), settings);
+        settings_ = settings;
+        return buildWith({}, colliders);
+    });
 }
 
 void NavigationSystem::applyAreas(const std::vector<std::string>& names, const std::vector<float>& costs) {
@@ -203,45 +242,101 @@ const NavigationSystem::SceneSettings* NavigationSystem::sceneSettingsOf(const S
 }
 
 bool NavigationSystem::build(std::vector<NavMeshBuildSource> sources, const NavMeshBuildSettings& settings) {
-    sources_ = std::move(sources);
-    settings_ = settings;
+    return buildGuarded("build", [&] {
+        settings_ = settings;
+        return buildWith(sources, {});
+    });
+}
+
+bool NavigationSystem::buildWith(const std::vector<NavMeshBuildSource>& sources,
+                                 const std::vector<ColliderSource>& colliders) {
     builtOnce_ = true;
-    return buildNow();
-}
-
-bool NavigationSystem::rebuild() {
-    if (!builtOnce_) return buildFromScenes();
-    return buildNow();
-}
-
-void NavigationSystem::clear() {
-    builtOnce_ = true;
-    sources_.clear();
-    mesh_.reset();
-    dirtyTiles_.clear();
-    ++stamp_;
-    placeAgents();
-}
-
-bool NavigationSystem::hasMesh() const { return mesh_ != nullptr; }
-
-bool NavigationSystem::buildNow() {
     building_ = true;
     refreshObstacles(0.0f, false);
     refreshLinks(false);
     dirtyTiles_.clear();
     linksDirty_ = false;
+    // what changed before this build is in it already
+    changedColliders_.clear();
+    colliderSources_.clear();
     std::vector<nav::CarveShape> carves;
     std::vector<nav::LinkShape> links;
     collectDynamic(carves, links);
+    std::vector<const NavMeshBuildSource*> all;
+    for (const NavMeshBuildSource& s : sources) all.push_back(&s);
+    for (const ColliderSource& c : colliders) all.push_back(&c.source);
+    mesh_.reset();
     auto mesh = std::make_unique<nav::TiledNavMesh>();
-    const bool ok = mesh->build(sources_, settings_, carves, links);
-    mesh_ = ok ? std::move(mesh) : nullptr;
+    const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
+    if (!mesh->init(settings_, nav::TiledNavMesh::originOf(all, links, tileWorld))) {
+        throw std::runtime_error("Detour could not be set up");
+    }
+    std::vector<nav::TileCoord> touched;
+    for (const NavMeshBuildSource& s : sources) {
+        std::string refusal;
+        if (!mesh->addSource(s, touched, refusal) && !refusal.empty()) {
+            log::error("Nav mesh build: a source is left out: " + refusal + ".");
+        }
+    }
+    for (const ColliderSource& c : colliders) addColliderSource(*mesh, *c.collider, c.source);
+    dirtyTiles_.clear();
+    mesh->buildAll(carves, links);
+    // without geometry there is no mesh: agents wait unplaced, as before any build
+    if (mesh->hasGeometry()) mesh_ = std::move(mesh);
     ++stamp_;
     building_ = false;
     placeAgents();
-    return ok;
+    return mesh_ != nullptr;
 }
+
+bool NavigationSystem::addColliderSource(nav::TiledNavMesh& mesh, const Collider& collider,
+                                         const NavMeshBuildSource& source) {
+    std::vector<nav::TileCoord> touched;
+    std::string refusal;
+    const int id = mesh.addSource(source, touched, refusal);
+    if (id == 0) {
+        if (!refusal.empty()) {
+            log::error("Nav mesh build: the collider of \"" + collider.gameObject().name() + "\" is left out: " + refusal + ".");
+        }
+        return false;
+    }
+    colliderSources_[&collider] = id;
+    dirtyTiles_.insert(dirtyTiles_.end(), touched.begin(), touched.end());
+    return true;
+}
+
+bool NavigationSystem::rebuild() {
+    if (!builtOnce_) return buildFromScenes();
+    if (!mesh_) return false;
+    return buildGuarded("rebuild", [&] {
+        building_ = true;
+        refreshObstacles(0.0f, false);
+        refreshLinks(false);
+        applyColliderChanges();
+        dirtyTiles_.clear();
+        linksDirty_ = false;
+        std::vector<nav::CarveShape> carves;
+        std::vector<nav::LinkShape> links;
+        collectDynamic(carves, links);
+        mesh_->buildAll(carves, links);
+        ++stamp_;
+        building_ = false;
+        placeAgents();
+        return mesh_->hasGeometry();
+    });
+}
+
+void NavigationSystem::clear() {
+    builtOnce_ = true;
+    mesh_.reset();
+    colliderSources_.clear();
+    changedColliders_.clear();
+    dirtyTiles_.clear();
+    ++stamp_;
+    placeAgents();
+}
+
+bool NavigationSystem::hasMesh() const { return mesh_ != nullptr && mesh_->hasGeometry(); }
 
 void NavigationSystem::placeAgents() {
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->meshChanged();
@@ -252,14 +347,59 @@ bool NavigationSystem::ensureMesh() {
     return mesh_ != nullptr;
 }
 
+// -- colliders that join or leave -------------------------------------------------------------------
+
+void NavigationSystem::colliderChanged(Collider& collider) {
+    // before the first build the lazy build collects everything there is
+    if (!builtOnce_) return;
+    // a scene's colliders are enabled just after the build that took them in: nothing to look at again
+    if (collider.isActiveAndEnabled() && !collider.isTrigger() && colliderSources_.count(&collider)) return;
+    changedColliders_.emplace_back(collider);
+}
+
+void NavigationSystem::colliderRemoved(Collider& collider) {
+    auto it = colliderSources_.find(&collider);
+    if (it == colliderSources_.end()) return;
+    if (mesh_) mesh_->removeSource(it->second, dirtyTiles_);
+    colliderSources_.erase(it);
+}
+
+void NavigationSystem::applyColliderChanges() {
+    if (changedColliders_.empty()) return;
+    std::vector<Ref<Collider>> changed = std::move(changedColliders_);
+    changedColliders_.clear();
+    for (const Ref<Collider>& ref : changed) {
+        Collider* c = ref.get();
+        if (!c) continue;
+        const int area = bakedArea(*c);
+        auto it = colliderSources_.find(c);
+        if (area >= 0 && it == colliderSources_.end()) {
+            if (!mesh_) {
+                // the first geometry after a build that found none, or after clear()
+                auto mesh = std::make_unique<nav::TiledNavMesh>();
+                if (!mesh->init(settings_, Vector3::zero())) throw std::runtime_error("Detour could not be set up");
+                mesh_ = std::move(mesh);
+            }
+            addColliderSource(*mesh_, *c, sourceOf(*c, area));
+        } else if (area < 0 && it != colliderSources_.end()) {
+            if (mesh_) mesh_->removeSource(it->second, dirtyTiles_);
+            colliderSources_.erase(it);
+        }
+    }
+}
+
 // -- per frame --------------------------------------------------------------------------------------
 
 void NavigationSystem::navigate(float dt) {
-    if (mesh_) {
-        refreshObstacles(dt, true);
-        refreshLinks(true);
-        rebuildDirtyTiles();
-    }
+    buildGuarded("update", [&] {
+        applyColliderChanges();
+        if (mesh_) {
+            refreshObstacles(dt, true);
+            refreshLinks(true);
+            rebuildDirtyTiles();
+        }
+        return true;
+    });
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent* agent = agents_[i];
         world_.guarded(agent, "navigate", [&] { agent->simulate(dt); });
@@ -267,10 +407,15 @@ void NavigationSystem::navigate(float dt) {
 }
 
 void NavigationSystem::applyPendingChanges() {
-    if (!mesh_) return;
-    refreshObstacles(0.0f, true);
-    refreshLinks(true);
-    rebuildDirtyTiles();
+    buildGuarded("update", [&] {
+        applyColliderChanges();
+        if (mesh_) {
+            refreshObstacles(0.0f, true);
+            refreshLinks(true);
+            rebuildDirtyTiles();
+        }
+        return true;
+    });
 }
 
 void NavigationSystem::refreshObstacles(float dt, bool markChanges) {
@@ -285,6 +430,17 @@ void NavigationSystem::refreshObstacles(float dt, bool markChanges) {
             continue;
         }
         nav::CarveShape shape = carveShapeOf(o, settings_);
+        if (!nav::withinWorld({shape.minX, shape.minY, shape.minZ}) || !nav::withinWorld({shape.maxX, shape.maxY, shape.maxZ})) {
+            // Recast's marking would overflow its cell numbers
+            if (!rec->warnedFar) {
+                log::warning("NavMeshObstacle on \"" + o.gameObject().name() + "\" lies beyond the world limit; it does not carve.");
+                rec->warnedFar = true;
+            }
+            if (rec->carved && markChanges) markDirty(rec->carvedShape.minX, rec->carvedShape.minZ, rec->carvedShape.maxX, rec->carvedShape.maxZ);
+            rec->carved = false;
+            rec->haveLast = false;
+            continue;
+        }
         const bool moving = rec->haveLast && shapeDistance(shape, rec->lastShape) > 1e-4f;
         rec->restTime = moving ? 0.0f : rec->restTime + dt;
         rec->lastShape = shape;
@@ -565,8 +721,8 @@ bool NavigationSystem::raycast(const Vector3& source, const Vector3& target, Nav
     const dtNavMeshQuery& q = mesh_->query();
     dtPolyRef startRef = 0;
     Vector3 start;
-    if (!nav::findNearest(q, source, placementExtents(), filter, startRef, start)) {
-        // Off the mesh: blocked where it starts.
+    if (!nav::findNearest(q, source, placementExtents(), filter, startRef, start) || !nav::withinWorld(target)) {
+        // Off the mesh (or aimed beyond the world): blocked where it starts.
         hit.position = source;
         hit.distance = 0.0f;
         hit.hit = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -17,9 +18,11 @@ class dtQueryFilter;
 
 namespace engine {
 
+class Collider;
 class NavMeshAgent;
 class NavMeshObstacle;
 class OffMeshLink;
+struct ColliderSource;
 
 /// Enabled, active, and not a template of a dormant (prefab) scene.
 bool inPlay(const Behaviour& component);
@@ -30,10 +33,13 @@ struct CarveShape;
 struct LinkShape;
 }  // namespace nav
 
-/// Builds the nav mesh when a scene loads (from every loaded scene's navigation-static colliders and
-/// the scene's NavMeshSettings), applies obstacle and link changes once a frame by rebuilding the tiles
-/// they touch, then moves the agents in creation order. Queries lazily build the mesh from the loaded
-/// scenes when nothing was built yet in this world.
+/// Builds the nav mesh when a scene loads, before any of its objects has onCreate (from every loaded
+/// scene's navigation-static colliders and the scene's NavMeshSettings). After a build the mesh follows
+/// the colliders: one that starts taking part (an instantiated tree, an object activated, a collider
+/// enabled) adds its triangles, one that stops (disabled, deactivated, destroyed) takes them out. Those
+/// changes, and obstacle and link changes, are applied once a frame before the agents move by rebuilding
+/// only the tiles they touch; the tile grid grows where new geometry lies. Queries lazily build the mesh
+/// from the loaded scenes when nothing was built yet in this world.
 class NavigationSystem : public WorldSystem {
 public:
     explicit NavigationSystem(World& world);
@@ -43,10 +49,12 @@ public:
     void navigate(float dt) override;
     void sceneLoaded(Scene& scene) override;
 
-    // -- building --
+    // -- building (a build that fails is logged and leaves no mesh; nothing it throws gets out) --
     /// From the loaded scenes; settings from `settingsScene` first, then any loaded scene, else defaults.
     bool buildFromScenes(Scene* settingsScene = nullptr);
+    /// From explicit triangles; colliders that start or stop taking part afterwards still change the mesh.
     bool build(std::vector<NavMeshBuildSource> sources, const NavMeshBuildSettings& settings);
+    /// Every tile again from the stored triangles, with obstacles and links as they are now.
     bool rebuild();
     void clear();
     bool hasMesh() const;
@@ -54,7 +62,7 @@ public:
     void setSceneSettings(const Scene& scene, const NavMeshBuildSettings& settings, std::vector<std::string> areaNames,
                           std::vector<float> areaCosts);
     const NavMeshBuildSettings& settings() const { return settings_; }
-    /// Applies obstacle and off-mesh link changes now instead of at the next navigation phase.
+    /// Applies collider, obstacle and off-mesh link changes now instead of at the next navigation phase.
     void applyPendingChanges();
     /// Changes with every change of the mesh (paths computed before are stale).
     std::uint64_t meshStamp() const { return stamp_; }
@@ -96,6 +104,7 @@ public:
     Vector3 destinationExtents() const;
 
 private:
+    class Watcher;
     struct ObstacleRecord;
     struct LinkRecord;
     struct SceneSettings {
@@ -105,7 +114,14 @@ private:
         std::vector<float> areaCosts;
     };
 
-    bool buildNow();
+    bool buildWith(const std::vector<NavMeshBuildSource>& sources, const std::vector<ColliderSource>& colliders);
+    /// Runs a step of building; what it throws is logged and drops the mesh.
+    template <class F>
+    bool buildGuarded(const char* what, F&& step);
+    void colliderChanged(Collider& collider);
+    void colliderRemoved(Collider& collider);
+    void applyColliderChanges();
+    bool addColliderSource(nav::TiledNavMesh& mesh, const Collider& collider, const NavMeshBuildSource& source);
     void applyAreas(const std::vector<std::string>& names, const std::vector<float>& costs);
     const SceneSettings* sceneSettingsOf(const Scene& scene) const;
     void placeAgents();
@@ -119,9 +135,13 @@ private:
     LinkRecord* findLink(const OffMeshLink& link);
 
     World& world_;
+    std::shared_ptr<Watcher> watcher_;
     std::unique_ptr<nav::TiledNavMesh> mesh_;
     NavMeshBuildSettings settings_;
-    std::vector<NavMeshBuildSource> sources_;
+    /// Colliders whose triangles are in the mesh, with their source ids there.
+    std::unordered_map<const Collider*, int> colliderSources_;
+    /// Colliders that may have started or stopped taking part since the last navigation phase.
+    std::vector<Ref<Collider>> changedColliders_;
     bool builtOnce_ = false;
     bool building_ = false;
     std::uint64_t stamp_ = 1;

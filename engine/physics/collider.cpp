@@ -28,18 +28,18 @@ void Collider::setIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
     structureDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this, true);
 }
 
 void Collider::setMaterial(const PhysicsMaterial& material) {
     material_ = material;
     structureDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this);
 }
 
 void Collider::shapeChanged() {
     shapeDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -97,17 +97,17 @@ void Collider::onDetached() {
 }
 
 void Collider::onEnable() {
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this, true);
 }
 
 void Collider::onDisable() {
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this, true);
 }
 
 void Collider::onFieldsChanged() {
     shapeDirty_ = true;
     structureDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->colliderChanged(*this);
 }
 
 void Collider::describe(TypeInfo<Collider>& t) {

@@ -106,6 +106,8 @@ private:
     std::uint64_t serial_ = 0;
     unsigned long long stamp_ = ~0ull;
     Vector3 builtScale_;
+    int builtLayer_ = -1;  // the layer the pair filter last saw
+    bool queued_ = false;  // waits for the next sync
     bool shapeDirty_ = true;
     bool structureDirty_ = true;
     bool detached_ = false;

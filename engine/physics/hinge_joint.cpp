@@ -59,7 +59,7 @@ float HingeJoint::sign() const { return kSign; }
 void HingeJoint::changed(bool rebuild) {
     if (rebuild) rebuild_ = true;
     settingsDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->jointsChanged();
 }
 
 void HingeJoint::setConnectedBody(Ref<Rigidbody> body) {

@@ -105,37 +105,11 @@ private:
 using physics::toBullet;
 using physics::toEngine;
 
-namespace {
-
-/// Bullet damping factor (per second, exponential) that takes off drag * dt of the speed in each step.
-float dampingFor(float drag, float dt) {
-    if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
-    const float keep = 1.0f - drag * dt;
-    if (keep <= 0.0f) return 1.0f;
-    return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
-}
-
-bool nearlySame(const btTransform& a, const btTransform& b) {
-    return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
-           std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-6f;
-}
-
-void setStaticLike(btCollisionObject& o, bool moving, bool trigger) {
-    int flags = o.getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    o.setCollisionFlags(flags);
-    // static objects sleep so Bullet does not refresh their bounds every step; sync() does when they move
-    o.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-}
-
-}  // namespace
-
 // -- life ----------------------------------------------------------------------------------------
 
 PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+    // from now on the world lists what moves
+    world.takeChangedTransforms(changedTransforms_);
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -183,9 +157,9 @@ void PhysicsSystem::setGravity(const Vector3& g) {
     world3d_->setGravity(toBullet(g));
     for (Rigidbody* b : bodies_) {
         b->propertiesDirty_ = true;
+        bodyChanged(*b);
         if (b->body_ && b->inWorld_ && !b->isKinematic_) b->body_->activate(true);
     }
-    dirty_ = true;
 }
 
 void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
@@ -261,10 +235,39 @@ void PhysicsSystem::addCollider(Collider& c) {
     c.structureDirty_ = true;
     c.shapeDirty_ = true;
     colliders_.push_back(&c);
-    dirty_ = true;
+    colliderChanged(c);
 }
 
+void PhysicsSystem::colliderChanged(Collider& c, bool participation) {
+    if (!c.queued_ && !c.detached_) {
+        c.queued_ = true;
+        dirtyColliders_.emplace_back(c);
+    }
+    if (!participation) return;
+    std::erase_if(watchers_, [](const std::weak_ptr<ColliderWatcher>& w) { return w.expired(); });
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (auto w = watchers_[i].lock()) w->colliderChanged(c);
+    }
+}
+
+void PhysicsSystem::bodyChanged(Rigidbody& b) {
+    if (b.queued_ || b.detached_) return;
+    b.queued_ = true;
+    dirtyBodies_.emplace_back(b);
+}
+
+void PhysicsSystem::bodyStructureChanged(Rigidbody& b) {
+    bodyChanged(b);
+    queueTree(b.transform());
+    jointsDirty_ = true;
+}
+
+void PhysicsSystem::watchColliders(std::weak_ptr<ColliderWatcher> watcher) { watchers_.push_back(std::move(watcher)); }
+
 void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (auto w = watchers_[i].lock()) w->colliderRemoved(c);
+    }
     queueExits(c, deliverExits);
     dropRepresentation(c);
     c.object_.reset();
@@ -273,7 +276,6 @@ void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
     }
     std::erase(colliders_, &c);
     c.detached_ = true;
-    dirty_ = true;
 }
 
 void PhysicsSystem::addBody(Rigidbody& b) {
@@ -286,7 +288,7 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.body_->setLinearVelocity(toBullet(b.pendingVelocity_));
     b.body_->setAngularVelocity(toBullet(b.pendingAngularVelocity_));
     bodies_.push_back(&b);
-    bodiesChanged();
+    bodyStructureChanged(b);
 }
 
 void PhysicsSystem::removeBody(Rigidbody& b) {
@@ -301,6 +303,7 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
     }
     if (b.inWorld_) removeFromWorld(*b.body_, true);
     b.inWorld_ = false;
+    // the colliders that moved with it stand on their own now (they may have left its tree already)
     for (Collider* c : colliders_) {
         if (c->body_ != &b) continue;
         c->structureDirty_ = true;
@@ -309,15 +312,16 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
             c->childIndex_ = -1;
         }
         c->body_ = nullptr;
+        colliderChanged(*c);
     }
     b.children_.clear();
     std::erase(bodies_, &b);
-    bodiesChanged();
+    jointsDirty_ = true;
 }
 
 void PhysicsSystem::addJoint(HingeJoint& j) {
     joints_.push_back(&j);
-    dirty_ = true;
+    jointsDirty_ = true;
 }
 
 void PhysicsSystem::removeJoint(HingeJoint& j) {
@@ -347,278 +351,22 @@ void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
 }
 
 void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
+    if (bodies_.empty()) return;
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     lo -= btVector3(0.1f, 0.1f, 0.1f);
     hi += btVector3(0.1f, 0.1f, 0.1f);
-    for (Rigidbody* b : bodies_) {
-        if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
-        btVector3 blo, bhi;
-        b->body_->getAabb(blo, bhi);
-        if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) b->body_->activate(true);
-    }
-}
-
-// -- sync ----------------------------------------------------------------------------------------
-
-bool PhysicsSystem::transformsMoved() {
-    const unsigned long long stamp = Transform::globalChangeStamp();
-    const bool moved = stamp != seenStamp_;
-    seenStamp_ = stamp;
-    return moved;
-}
-
-Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
-    for (Transform* t = &c.transform(); t; t = t->parent()) {
-        for (const auto& comp : t->gameObject().components()) {
-            auto* b = dynamic_cast<Rigidbody*>(comp.get());
-            if (b && !b->detached_ && b->inWorld_) return b;
+    // only what the broadphase finds there, not every body of the world
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getUserIndex() != physics::kBodyObject) return true;
+            auto* b = static_cast<Rigidbody*>(o->getUserPointer());
+            if (b->inWorld_ && !b->isKinematic_ && !b->body_->isActive()) b->body_->activate(true);
+            return true;
         }
-    }
-    return nullptr;
-}
-
-void PhysicsSystem::sync() {
-    if (syncing_) return;
-    const bool moved = transformsMoved();
-    if (!dirty_ && !moved) return;
-    syncing_ = true;
-    dirty_ = false;
-    syncBodies();
-    const bool recompute = bodiesChanged_;
-    bodiesChanged_ = false;
-    for (std::size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i], recompute);
-    for (Rigidbody* b : bodies_) {
-        if (b->inWorld_ && b->compoundDirty_) rebuildCompound(*b);
-    }
-    syncJoints();
-    syncing_ = false;
-}
-
-void PhysicsSystem::syncBodies() {
-    for (Rigidbody* b : bodies_) {
-        const bool want = !b->detached_ && b->gameObject().activeInHierarchy();
-        if (want != b->inWorld_) {
-            if (want) {
-                b->inWorld_ = true;
-                b->propertiesDirty_ = true;
-                b->compoundDirty_ = true;
-                placeBody(*b, true);
-                addToWorld(*b->body_, true);
-            } else {
-                removeFromWorld(*b->body_, true);
-                b->inWorld_ = false;
-            }
-            bodiesChanged_ = true;
-        }
-        if (!b->inWorld_) continue;
-        if (b->propertiesDirty_) applyBodyProperties(*b);
-        const unsigned long long stamp = b->transform().changeStamp();
-        if (stamp != b->stamp_) {
-            placeBody(*b, true);
-            b->stamp_ = stamp;
-        }
-    }
-}
-
-void PhysicsSystem::placeBody(Rigidbody& b, bool teleport) {
-    const Transform& t = b.transform();
-    const Quaternion rotation = t.rotation();
-    const btTransform frame = toBullet(t.position() + rotation * b.centerOfMass_, rotation);
-    btRigidBody& rb = *b.body_;
-    if (!teleport && nearlySame(rb.getWorldTransform(), frame)) return;
-    rb.setWorldTransform(frame);
-    if (teleport) rb.setInterpolationWorldTransform(frame);
-    if (!b.isKinematic_) rb.activate(true);
-    if (rb.getBroadphaseHandle()) world3d_->updateSingleAabb(&rb);
-    b.stamp_ = t.changeStamp();
-}
-
-void PhysicsSystem::applyBodyProperties(Rigidbody& b) {
-    btRigidBody& rb = *b.body_;
-    const bool wasKinematic = rb.isKinematicObject();
-    int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (b.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    rb.setCollisionFlags(flags);
-
-    const float mass = b.isKinematic_ ? 0.0f : std::max(b.mass_, 1e-4f);
-    btVector3 inertia(0, 0, 0);
-    if (!b.isKinematic_) {
-        if (b.compound_ && b.compound_->getNumChildShapes() > 0) b.compound_->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(1, 1, 1) * (mass * 0.1f);
-    }
-    rb.setMassProps(mass, inertia);
-    rb.updateInertiaTensor();
-    rb.setDamping(dampingFor(b.drag_, stepSeconds_), dampingFor(b.angularDrag_, stepSeconds_));
-    auto on = [&](RigidbodyConstraints f) { return (b.constraints_ & f) == RigidbodyConstraints::None ? 1.0f : 0.0f; };
-    rb.setLinearFactor(btVector3(on(RigidbodyConstraints::FreezePositionX), on(RigidbodyConstraints::FreezePositionY),
-                                 on(RigidbodyConstraints::FreezePositionZ)));
-    rb.setAngularFactor(btVector3(on(RigidbodyConstraints::FreezeRotationX), on(RigidbodyConstraints::FreezeRotationY),
-                                  on(RigidbodyConstraints::FreezeRotationZ)));
-    if (b.useGravity_ && !b.isKinematic_) {
-        rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        rb.setGravity(toBullet(gravity_));
-    } else {
-        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        rb.setGravity(btVector3(0, 0, 0));
-    }
-    const PhysicsMaterial m = b.children_.empty() || !b.children_.front() ? PhysicsMaterial{}
-                                                                           : b.children_.front()->material();
-    rb.setFriction(std::sqrt(std::max(0.0f, m.dynamicFriction)));
-    rb.setRestitution(std::sqrt(std::clamp(m.bounciness, 0.0f, 1.0f)));
-    if (b.isKinematic_) {
-        rb.forceActivationState(DISABLE_DEACTIVATION);
-        rb.setLinearVelocity(btVector3(0, 0, 0));
-        rb.setAngularVelocity(btVector3(0, 0, 0));
-    } else if (rb.getActivationState() == DISABLE_DEACTIVATION) {
-        rb.forceActivationState(ACTIVE_TAG);
-    }
-    if (!b.isKinematic_) rb.activate(true);
-    b.applyCollisionDetection();
-    b.propertiesDirty_ = false;
-    if (wasKinematic != b.isKinematic_ && rb.getBroadphaseHandle()) {
-        // pair filtering depends on it
-        removeFromWorld(rb, true);
-        addToWorld(rb, true);
-    }
-}
-
-void PhysicsSystem::dropRepresentation(Collider& c) {
-    if (c.representation_ == Collider::Representation::Own && c.object_) {
-        if (c.object_->getBroadphaseHandle()) {
-            if (c.object_->isStaticObject()) wakeBodiesAround(*c.object_);
-            removeFromWorld(*c.object_, false);
-        }
-    } else if (c.representation_ == Collider::Representation::Child && c.body_) {
-        c.body_->compoundDirty_ = true;
-        if (c.childIndex_ >= 0 && static_cast<std::size_t>(c.childIndex_) < c.body_->children_.size()) {
-            c.body_->children_[static_cast<std::size_t>(c.childIndex_)] = nullptr;
-        }
-        dirty_ = true;
-    }
-    c.childIndex_ = -1;
-    c.representation_ = Collider::Representation::None;
-}
-
-void PhysicsSystem::putOwnObject(Collider& c) {
-    if (!c.object_) {
-        c.object_ = std::make_unique<btCollisionObject>();
-        c.object_->setUserPointer(&c);
-        c.object_->setUserIndex(physics::kColliderObject);
-    }
-    btCollisionObject& o = *c.object_;
-    removeFromWorld(o, false);
-    o.setCollisionShape(c.shape_.get());
-    setStaticLike(o, c.body_ != nullptr || c.isSelfMoving(), c.isTrigger_);
-    o.setFriction(std::sqrt(std::max(0.0f, c.material_.dynamicFriction)));
-    o.setRestitution(std::sqrt(std::clamp(c.material_.bounciness, 0.0f, 1.0f)));
-    Vector3 position;
-    Quaternion rotation;
-    c.shapePose(position, rotation);
-    o.setWorldTransform(toBullet(position, rotation));
-    o.setInterpolationWorldTransform(o.getWorldTransform());
-    addToWorld(o, false);
-}
-
-void PhysicsSystem::syncCollider(Collider& c, bool recomputeBodies) {
-    if (c.detached_) return;
-    const bool want = c.isActiveAndEnabled();
-    const unsigned long long stamp = c.transform().changeStamp();
-    const bool moved = stamp != c.stamp_;
-    Rigidbody* body = nullptr;
-    if (want) body = (moved || recomputeBodies || c.structureDirty_) ? findBody(c) : c.body_;
-    Vector3 scale = c.builtScale_;
-    if (want && (moved || c.shapeDirty_ || !c.shape_)) {
-        scale = c.transform().lossyScale();
-        if (!(scale == c.builtScale_)) c.shapeDirty_ = true;
-    }
-    const bool isMesh = c.meshShape_;
-    using Rep = Collider::Representation;
-    Rep rep = Rep::None;
-    if (want) {
-        if (isMesh && body && !body->isKinematic_) {
-            static bool warned = false;
-            if (!warned) {
-                log::warning("MeshCollider on '" + c.gameObject().name() +
-                             "' is under a non-kinematic Rigidbody; mesh colliders are static only.");
-                warned = true;
-            }
-        } else {
-            rep = (body && !c.isTrigger_ && !c.isSelfMoving() && !isMesh) ? Rep::Child : Rep::Own;
-        }
-    }
-    const bool structural = rep != c.representation_ || body != c.body_ || c.shapeDirty_ || c.structureDirty_;
-    if (structural) {
-        const bool wasIn = c.representation_ != Rep::None;
-        dropRepresentation(c);
-        c.body_ = rep == Rep::None ? nullptr : body;
-        if (rep != Rep::None && (c.shapeDirty_ || !c.shape_)) {
-            c.shape_ = c.buildShape(scale);
-            c.builtScale_ = scale;
-            c.shapeDirty_ = false;
-        }
-        if (!c.shape_) rep = Rep::None;
-        if (rep == Rep::Own) putOwnObject(c);
-        if (rep == Rep::Child) c.body_->compoundDirty_ = true;
-        if (rep == Rep::None) {
-            c.body_ = nullptr;
-            if (wasIn) queueExits(c, false);
-        }
-        c.representation_ = rep;
-        c.structureDirty_ = false;
-    } else if (moved && rep == Rep::Own) {
-        Vector3 position;
-        Quaternion rotation;
-        c.shapePose(position, rotation);
-        btCollisionObject& o = *c.object_;
-        const bool isStatic = o.isStaticObject();
-        if (isStatic) wakeBodiesAround(o);
-        o.setWorldTransform(toBullet(position, rotation));
-        o.setInterpolationWorldTransform(o.getWorldTransform());
-        world3d_->updateSingleAabb(&o);
-        if (isStatic) wakeBodiesAround(o);
-    } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->compound_) {
-        Vector3 position;
-        Quaternion rotation;
-        c.shapePose(position, rotation);
-        const btTransform local = c.body_->body_->getWorldTransform().inverse() * toBullet(position, rotation);
-        btCompoundShape& compound = *c.body_->compound_;
-        if (c.childIndex_ >= 0 && c.childIndex_ < compound.getNumChildShapes() &&
-            !nearlySame(compound.getChildTransform(c.childIndex_), local)) {
-            compound.updateChildTransform(c.childIndex_, local, true);
-            world3d_->updateSingleAabb(c.body_->body_.get());
-        }
-    }
-    c.stamp_ = stamp;
-}
-
-void PhysicsSystem::rebuildCompound(Rigidbody& b) {
-    btRigidBody& rb = *b.body_;
-    const bool wasIn = rb.getBroadphaseHandle() != nullptr;
-    removeFromWorld(rb, true);
-    b.children_.clear();
-    for (Collider* c : colliders_) {
-        if (c->body_ == &b && c->representation_ == Collider::Representation::Child) b.children_.push_back(c);
-    }
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children_.size()));
-    const btTransform inverse = rb.getWorldTransform().inverse();
-    for (std::size_t i = 0; i < b.children_.size(); ++i) {
-        Collider* c = b.children_[i];
-        Vector3 position;
-        Quaternion rotation;
-        c->shapePose(position, rotation);
-        compound->addChildShape(inverse * toBullet(position, rotation), c->shape_.get());
-        c->childIndex_ = static_cast<int>(i);
-    }
-    rb.setCollisionShape(b.children_.empty() ? static_cast<btCollisionShape*>(b.emptyShape_.get()) : compound.get());
-    b.compound_ = std::move(compound);
-    b.compoundDirty_ = false;
-    applyBodyProperties(b);
-    if (wasIn) addToWorld(rb, true);
-}
-
-void PhysicsSystem::syncJoints() {
-    for (HingeJoint* j : joints_) j->sync(*this);
+    } wake;
+    broadphase_->aabbTest(lo, hi, wake);
 }
 
 // -- stepping ------------------------------------------------------------------------------------
@@ -626,8 +374,10 @@ void PhysicsSystem::syncJoints() {
 void PhysicsSystem::physicsStep(float dt) {
     if (dt != stepSeconds_) {
         stepSeconds_ = dt;
-        for (Rigidbody* b : bodies_) b->propertiesDirty_ = true;
-        dirty_ = true;
+        for (Rigidbody* b : bodies_) {
+            b->propertiesDirty_ = true;
+            bodyChanged(*b);
+        }
     }
     sync();
     for (Rigidbody* b : bodies_) {

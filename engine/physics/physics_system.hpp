@@ -37,9 +37,20 @@ namespace physics {
 class PairFilter;
 }
 
+/// Hears when a collider may have started or stopped taking part in the world (enabled, disabled, its
+/// object activated or deactivated, its trigger flag switched), and when one is about to be removed.
+class ColliderWatcher {
+public:
+    virtual ~ColliderWatcher() = default;
+    virtual void colliderChanged(Collider& collider) = 0;
+    virtual void colliderRemoved(Collider& collider) = 0;
+};
+
 /// Created by the first collider, body or joint of a world (`world.system<PhysicsSystem>()`). Before every
-/// step and every query it brings the Bullet world up to date with transforms and component settings;
-/// after every step it writes body poses back and delivers trigger and collision callbacks.
+/// step and every query it brings the Bullet world up to date, looking only at what changed since the
+/// last sync: the world's list of changed transforms (and the trees under them) and the colliders,
+/// bodies and joints whose settings changed. After every step it writes body poses back and delivers
+/// trigger and collision callbacks.
 class PhysicsSystem : public WorldSystem {
 public:
     explicit PhysicsSystem(World& world);
@@ -64,7 +75,7 @@ public:
     void ignoreCollision(Collider& a, Collider& b, bool ignore);
     bool isIgnored(const Collider& a, const Collider& b) const;
 
-    /// Brings the Bullet world up to date (cheap when nothing moved or changed).
+    /// Brings the Bullet world up to date with what changed since the last sync.
     void sync();
     /// The underlying world, for benchmarks and diagnostics.
     btDiscreteDynamicsWorld& bulletWorld() { return *world3d_; }
@@ -93,12 +104,16 @@ public:
     void removeBody(Rigidbody& b);
     void addJoint(HingeJoint& j);
     void removeJoint(HingeJoint& j);
-    /// Something changed that the next sync must look at.
-    void markDirty() { dirty_ = true; }
-    void bodiesChanged() {
-        dirty_ = true;
-        bodiesChanged_ = true;
-    }
+    /// A collider's settings changed; the next sync looks at it. `participation`: it may have started or
+    /// stopped taking part, which the watchers hear of too.
+    void colliderChanged(Collider& c, bool participation = false);
+    /// A body's settings changed; the next sync looks at it.
+    void bodyChanged(Rigidbody& b);
+    /// A body changed in a way that decides how the colliders moving with it take part (kinematic switch).
+    void bodyStructureChanged(Rigidbody& b);
+    void jointsChanged() { jointsDirty_ = true; }
+    /// Held weakly: a watcher that is gone is dropped.
+    void watchColliders(std::weak_ptr<ColliderWatcher> watcher);
 
     /// One character-controller move (see CharacterController::move).
     void moveController(CharacterController& controller, const Vector3& motion);
@@ -114,9 +129,13 @@ private:
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     const std::vector<Collider*>& bodyChildren(const Rigidbody& b) const;
-    bool transformsMoved();
+    /// Queues the colliders and bodies on the transform's tree (and notes its joints).
+    void queueTree(const Transform& root);
     void syncBodies();
-    void syncCollider(Collider& c, bool recomputeBodies);
+    void syncBody(Rigidbody& b);
+    void syncColliders();
+    void syncCollider(Collider& c);
+    void rebuildCompounds();
     void syncJoints();
     void rebuildCompound(Rigidbody& b);
     void applyBodyProperties(Rigidbody& b);
@@ -145,9 +164,17 @@ private:
     std::unique_ptr<physics::PairFilter> pairFilter_;
     std::unique_ptr<btIDebugDraw> bulletLog_;
     std::unique_ptr<btDiscreteDynamicsWorld> world3d_;
-    unsigned long long seenStamp_ = 0;
 
     std::vector<Collider*> colliders_;
+    // what the next sync looks at; each queued once (its queued_ flag)
+    std::vector<Ref<Collider>> dirtyColliders_;
+    std::vector<Ref<Rigidbody>> dirtyBodies_;
+    std::vector<Ref<Transform>> changedTransforms_;
+    std::vector<Collider*> syncOrder_;
+    std::vector<Rigidbody*> compoundBodies_;  // within one sync
+    std::vector<const Transform*> treeWalk_;
+    bool jointsDirty_ = true;
+    std::vector<std::weak_ptr<ColliderWatcher>> watchers_;
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
     std::uint64_t nextSerial_ = 1;
@@ -159,8 +186,6 @@ private:
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     float stepSeconds_ = 0.02f;
     bool queriesHitTriggers_ = false;
-    bool dirty_ = true;
-    bool bodiesChanged_ = true;
     bool syncing_ = false;
 };
 

@@ -23,7 +23,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::propertiesChanged() {
     propertiesDirty_ = true;
-    if (system_) system_->markDirty();
+    if (system_) system_->bodyChanged(*this);
 }
 
 // Game code writes some of these every frame; unchanged values must not keep the body awake.
@@ -50,7 +50,7 @@ void Rigidbody::setIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
     propertiesChanged();
     // colliders of a body that starts or stops simulating change their part in the world
-    if (system_) system_->bodiesChanged();
+    if (system_) system_->bodyStructureChanged(*this);
 }
 void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
     if (constraints == constraints_) return;
@@ -145,12 +145,10 @@ Vector3 Rigidbody::getPointVelocity(const Vector3& worldPoint) const {
 void Rigidbody::movePosition(const Vector3& position) {
     movePositionTarget_ = position;
     movePositionSet_ = true;
-    if (system_) system_->markDirty();
 }
 void Rigidbody::moveRotation(const Quaternion& rotation) {
     moveRotationTarget_ = rotation.normalized();
     moveRotationSet_ = true;
-    if (system_) system_->markDirty();
 }
 
 void Rigidbody::applyForce(const Vector3& force, const Vector3* worldPoint, ForceMode mode) {
@@ -248,10 +246,10 @@ void Rigidbody::onDetached() {
     detached_ = true;
 }
 void Rigidbody::onEnable() {
-    if (system_) system_->markDirty();
+    if (system_) system_->bodyChanged(*this);
 }
 void Rigidbody::onDisable() {
-    if (system_) system_->markDirty();
+    if (system_) system_->bodyChanged(*this);
 }
 void Rigidbody::onFieldsChanged() { propertiesChanged(); }
 

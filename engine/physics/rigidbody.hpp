@@ -163,6 +163,8 @@ private:
     unsigned long long stamp_ = ~0ull;
     Vector3 stepStartVelocity_;
     bool inWorld_ = false;
+    int builtLayer_ = -1;  // the layer the pair filter last saw
+    bool queued_ = false;  // waits for the next sync
     bool propertiesDirty_ = true;
     bool compoundDirty_ = true;
     bool detached_ = false;

@@ -263,8 +263,9 @@ void SceneSystem::activate(const PreparedScene& prepared, LoadSceneMode mode) {
     world_.holdLifecycle();
     SceneBuilder builder(world_, assets_.get(), src.path);
     builder.build(objects, scene);
-    world_.releaseLifecycle();
+    // systems set up for the scene (the nav mesh) before any onCreate, so creation code finds them ready
     world_.notifySceneLoaded(scene);
+    world_.releaseLifecycle();
 }
 
 bool SceneSystem::requestLoad(const std::optional<SceneSource>& source, LoadSceneMode mode) {

@@ -12,6 +12,7 @@
 #include "engine/navigation/navigation_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/testing/test_world.hpp"
+#include "nav_test_geometry.hpp"
 
 using namespace engine;
 
@@ -24,11 +25,7 @@ struct NavMeshSourcesTest : ::testing::Test {
     void SetUp() override { addBox("Floor", {0, -0.1f, 0}, {20, 0.2f, 20}); }
 
     BoxCollider& addBox(const char* name, const Vector3& centre, const Vector3& size) {
-        GameObject& g = tw.create(name);
-        g.transform().setPosition(centre);
-        auto& box = g.addComponent<BoxCollider>();
-        box.setSize(size);
-        return box;
+        return navtest::boxCollider(tw, name, centre, size);
     }
 
     void loadScene() { tw.world().notifySceneLoaded(tw.world().activeScene()); }

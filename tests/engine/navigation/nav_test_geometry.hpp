@@ -1,10 +1,13 @@
-// Small nav-mesh worlds for the navigation tests: floors and walls as triangles made in code.
+// Small nav-mesh worlds for the navigation tests: floors and walls as triangles made in code, or as colliders.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/game_object.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/navigation/nav_mesh_build_settings.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/testing/test_world.hpp"
 
 namespace navtest {
 
@@ -39,6 +42,16 @@ inline std::vector<NavMeshBuildSource> wallWorld() {
 inline std::vector<NavMeshBuildSource> twoRooms() {
     return {floorQuad(-10, -5, 10, 5), box({-0.25f, 0.0f, -5.0f}, {0.25f, 2.5f, -1.0f}),
             box({-0.25f, 0.0f, 1.0f}, {0.25f, 2.5f, 5.0f})};
+}
+
+/// An object of the active scene holding a box collider of that size, centred at the point.
+inline engine::BoxCollider& boxCollider(engine::testing::TestWorld& tw, const char* name, const Vector3& centre,
+                                        const Vector3& size) {
+    engine::GameObject& g = tw.create(name);
+    g.transform().setPosition(centre);
+    auto& box = g.addComponent<engine::BoxCollider>();
+    box.setSize(size);
+    return box;
 }
 
 /// Two floors with a 3 m gap between them along x.

@@ -17,8 +17,8 @@ namespace {
 /// A controller at x = -3.1 walking along +x through a 1 m trigger volume at the origin; each frame moves
 /// it by `speed` before that frame's physics step runs in the next frame.
 struct TriggerTest : ::testing::Test {
+    std::vector<std::string> events;  // outlives the world, whose teardown may still report exits
     PhysicsWorld w;
-    std::vector<std::string> events;
     GameObject& volume = w.box("Volume", Vector3(0, 1, 0), Vector3::one(), 0, true);
     CharacterController& cc = w.controller(Vector3(-3.1f, 1.08f, 0));
 
@@ -102,6 +102,22 @@ TEST_F(TriggerTest, DestroyingAColliderMidOverlapSendsExitWithoutCrashing) {
     }
 }
 
+TEST_F(TriggerTest, ALayerChangeReachesThePairFilterAtTheNextStep) {
+    constexpr int kGhost = 5;
+    PhysicsSystem::require().ignoreLayerCollision(0, kGhost, true);
+    walk(10);
+    ASSERT_EQ(count("enter:"), 2);
+    events.clear();
+    cc.gameObject().setLayer(kGhost);
+    w.tw.step();
+    EXPECT_EQ(count("exit:"), 2) << ::testing::PrintToString(events);
+    EXPECT_EQ(count("stay:"), 0);
+    events.clear();
+    cc.gameObject().setLayer(0);
+    w.tw.step();
+    EXPECT_EQ(count("enter:"), 2) << ::testing::PrintToString(events);
+}
+
 TEST(BodyTriggerTest, BodyFallingThroughAVolumeIsReportedOnItsOwnObjectAndTheBodys) {
     PhysicsWorld w;
     std::vector<std::string> events;
@@ -125,6 +141,23 @@ TEST(BodyTriggerTest, BodyFallingThroughAVolumeIsReportedOnItsOwnObjectAndTheBod
     EXPECT_EQ(count("exit:Volume"), 2) << ::testing::PrintToString(events);
     EXPECT_EQ(count("exit:Part"), 1);
     EXPECT_GT(count("stay:Part"), 0);
+}
+
+TEST(BodyTriggerTest, ABodysLayerChangeReachesThePairFilterAtTheNextStep) {
+    constexpr int kGhost = 6;
+    std::vector<std::string> events;
+    PhysicsWorld w;
+    GameObject& volume = w.box("Volume", Vector3(0, 1, 0), Vector3(2, 2, 2), 0, true);
+    volume.addComponent<ContactLog>().events = &events;
+    GameObject& crate = w.box("Crate", Vector3(0, 1, 0), Vector3(0.5f, 0.5f, 0.5f));
+    crate.addComponent<Rigidbody>().setIsKinematic(true);
+    PhysicsSystem::require().ignoreLayerCollision(0, kGhost, true);
+    w.tw.step(2);
+    ASSERT_EQ(events, (std::vector<std::string>{"enter:Crate@1", "stay:Crate@2"}));
+    events.clear();
+    crate.setLayer(kGhost);
+    w.tw.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"exit:Crate@3"}));
 }
 
 TEST(CollisionTest, EnterCarriesTheRelativeVelocityAndTheContact) {

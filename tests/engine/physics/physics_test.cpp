@@ -138,6 +138,25 @@ TEST_F(PhysicsTest, MovingAStaticColliderMovesItForQueries) {
     EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward(), 10.0f));
 }
 
+TEST_F(PhysicsTest, MovingOrReparentingAnAncestorMovesTheCollidersUnderIt) {
+    GameObject& room = w.tw.create("Room");
+    GameObject& wall = w.box("Wall", Vector3(0, 0, 5), Vector3::one());
+    wall.transform().setParent(&room.transform());
+    EXPECT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), 10.0f));
+    room.transform().setPosition(Vector3(5, 0, 0));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward(), 10.0f)) << "the wall went with its room";
+    EXPECT_TRUE(Physics::raycast(Vector3(5, 0, 0), Vector3::forward(), 10.0f));
+
+    GameObject& shelf = w.tw.create("Shelf");
+    shelf.transform().setPosition(Vector3(-20, 0, 0));
+    room.transform().setParent(&shelf.transform(), false);
+    EXPECT_TRUE(Physics::raycast(Vector3(-15, 0, 0), Vector3::forward(), 10.0f)) << "and with the room's new parent";
+    shelf.transform().setLocalScale(Vector3(1, 1, 0.1f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(-15, 0, 0), Vector3::forward(), hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 0.45f, 1e-3f) << "a scaled ancestor scales the shape";
+}
+
 TEST_F(PhysicsTest, MeshColliderHitsFrontFacesAndReportsTriangle) {
     GameObject& g = w.tw.create("Ground");
     g.addComponent<MeshCollider>().setSharedMesh(Mesh::makePlane(10, 10));
