@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_filter.hpp"
@@ -101,8 +102,7 @@ TEST(KeySwapTest, ASecondKeyDropsTheFirstIntoItsRoom) {
     h.w.pc.HoldKey(31, "B");
     EXPECT_EQ(h.w.pc.currentKeyIdInHand, 31);
     EXPECT_TRUE(h.w.pc.hasKeyInHand);
-    EXPECT_EQ(h.w.count("not built yet: AIRoom::AddKeyToTheRoom"), 1);
-    EXPECT_EQ(h.w.count("not built yet: AIRoom::RemoveKeyFromTheRoom"), 2);
+    EXPECT_EQ(room.keyObjects, std::vector<int>{30}) << "the first key lies in the room, the second is in hand";
     EXPECT_EQ(h.w.count("Key holded : 31"), 2);
 }
 

@@ -316,6 +316,7 @@ struct PlayerDoorDetectTest : ::testing::Test {
 };
 
 TEST_F(PlayerDoorDetectTest, ADoorAheadIsForcedOpenTowardItsSideWithoutASecondKick) {
+    room.canBreakDoor = false;
     door.addComponent<DynamicNode>().isSide = true;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
     // The drop kick that sent the player into the door dealt its damage already.
@@ -326,9 +327,11 @@ TEST_F(PlayerDoorDetectTest, ADoorAheadIsForcedOpenTowardItsSideWithoutASecondKi
 
 TEST_F(PlayerDoorDetectTest, ABreakableRoomsDoorIsBrokenDown) {
     room.canBreakDoor = true;
+    engine::BreakableGlass& pane = h.w.tw.create("Pane").addComponent<engine::BreakableGlass>();
+    spot.glassWindow = &pane;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
     EXPECT_TRUE(h.w.tw.logContains("not built yet: DynamicObject::BrokenDoor"));
-    EXPECT_TRUE(h.w.tw.logContains("not built yet: AIInteractibleObject::BreakTheDoorDown"));
+    EXPECT_TRUE(pane.isBroken()) << "breaking the door down breaks its glass panel";
 }
 
 TEST_F(PlayerDoorDetectTest, NothingButANamedDoorCounts) {
