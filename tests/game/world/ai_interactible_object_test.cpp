@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/world/door_and_key_manager.hpp"
@@ -144,6 +145,8 @@ struct ShardCase {
     bool broken;
     float x;
 };
+
+void PrintTo(const ShardCase& c, std::ostream* os) { *os << c.name; }
 
 struct ShardOffsetTest : ::testing::TestWithParam<ShardCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,8 @@ struct TrapCase {
     int draw;
     std::vector<std::size_t> trapped;
 };
+
+void PrintTo(const TrapCase& c, std::ostream* os) { *os << c.name; }
 
 struct TrapChoiceTest : ::testing::TestWithParam<TrapCase> {};
 

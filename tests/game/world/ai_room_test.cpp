@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct KeyIdCase {
     int keyId;
     int expected;
 };
+
+void PrintTo(const KeyIdCase& c, std::ostream* os) { *os << c.name; }
 
 struct RoomKeyIdTest : ::testing::TestWithParam<KeyIdCase> {};
 
@@ -198,6 +201,8 @@ struct LockerReachCase {
     std::string roomName;
     bool found;
 };
+
+void PrintTo(const LockerReachCase& c, std::ostream* os) { *os << c.roomName; }
 
 struct LockerReachTest : ::testing::TestWithParam<LockerReachCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct RoomNameCase {
     int keyId;
     std::string roomName;
 };
+
+void PrintTo(const RoomNameCase& c, std::ostream* os) { *os << c.name; }
 
 struct RoomNameWithKeyIdTest : ::testing::TestWithParam<RoomNameCase> {};
 

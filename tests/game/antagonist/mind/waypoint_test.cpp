@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct AccessCase {
     bool locked;
     bool accessible;
 };
+
+void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
 
 struct WaypointAccessTest : ::testing::TestWithParam<AccessCase> {};
 
