@@ -1,5 +1,7 @@
 #include "game/world/ai_interactible_object.hpp"
 
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -15,6 +17,15 @@
 namespace {
 
 constexpr float kNoPointBeyond = 1000.0f;
+
+/// One of the key manager's glass templates; null, with a line saying what is left undone, when there is none.
+const engine::GameObject* glassTemplate(engine::Ref<engine::GameObject> DoorAndKeyManager::*which, const std::string& spot,
+                                        const char* missing) {
+    const DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
+    const engine::GameObject* found = keys != nullptr ? (keys->*which).get() : nullptr;
+    if (found == nullptr) engine::log::warning("AIInteractibleObject " + spot + ": " + missing);
+    return found;
+}
 
 }  // namespace
 
@@ -99,12 +110,9 @@ void AIInteractibleObject::BreakGlassWindow() {
 }
 
 void AIInteractibleObject::SpawnGlassShardTraps() {
-    DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
-    const engine::GameObject* shards = keys != nullptr ? keys->glassTrapPrefab.get() : nullptr;
-    if (shards == nullptr) {
-        engine::log::warning("AIInteractibleObject " + gameObject().name() + ": no glass-shard template; no shards are laid");
-        return;
-    }
+    const engine::GameObject* shards =
+        glassTemplate(&DoorAndKeyManager::glassTrapPrefab, gameObject().name(), "no glass-shard template; no shards are laid");
+    if (shards == nullptr) return;
     float offset = glassSpawnOffset;
     // Shards of a closed or broken classroom door fall further out, clear of the leaf.
     const AIRoom* owner = room.get();
@@ -125,12 +133,9 @@ void AIInteractibleObject::DestroyeGlassWindow() {
 }
 
 void AIInteractibleObject::SpawnBreakGlassWindow() {
-    DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
-    const engine::GameObject* glass = keys != nullptr ? keys->glassPrefab.get() : nullptr;
-    if (glass == nullptr) {
-        engine::log::warning("AIInteractibleObject " + gameObject().name() + ": no glass template; no panel is fitted");
-        return;
-    }
+    const engine::GameObject* glass =
+        glassTemplate(&DoorAndKeyManager::glassPrefab, gameObject().name(), "no glass template; no panel is fitted");
+    if (glass == nullptr) return;
     engine::GameObject& panel = engine::instantiate(*glass, &transform());
     engine::Transform& t = panel.transform();
     t.setLocalPosition(engine::Vector3(0.84f, 2.258f, 0.002f));
@@ -140,7 +145,7 @@ void AIInteractibleObject::SpawnBreakGlassWindow() {
     if (engine::MeshRenderer* mesh = getComponent<engine::MeshRenderer>()) {
         std::vector<std::shared_ptr<engine::Material>> slots = mesh->sharedMaterials;
         if (slots.size() < 2) slots.resize(2);
-        slots[1] = keys->noGlassMat;
+        slots[1] = DoorAndKeyManager::instance->noGlassMat;
         mesh->setMaterials(std::move(slots));
     }
 }

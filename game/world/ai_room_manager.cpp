@@ -161,20 +161,18 @@ bool AIRoomManager::hasElevatorPoint(int index, const char* operation) const {
     return false;
 }
 
+void AIRoomManager::showElevatorPoint(std::size_t i, bool open) {
+    if (engine::GameObject* wall = toiletElevatorWalls[i].get()) wall->setActive(!open);
+    if (ElevatorControl* landing = hiddenElevatorPoints[i].get()) landing->gameObject().setActive(open);
+    if (engine::GameObject* trigger = hiddenCloseTriggers[i].get()) trigger->setActive(open);
+}
+
 void AIRoomManager::OpenElevatorPoint(int index) {
-    if (!hasElevatorPoint(index, "OpenElevatorPoint")) return;
-    const auto i = static_cast<std::size_t>(index);
-    if (engine::GameObject* wall = toiletElevatorWalls[i].get()) wall->setActive(false);
-    if (ElevatorControl* landing = hiddenElevatorPoints[i].get()) landing->gameObject().setActive(true);
-    if (engine::GameObject* trigger = hiddenCloseTriggers[i].get()) trigger->setActive(true);
+    if (hasElevatorPoint(index, "OpenElevatorPoint")) showElevatorPoint(static_cast<std::size_t>(index), true);
 }
 
 void AIRoomManager::CloseOfElevatorPoint(int index) {
-    if (!hasElevatorPoint(index, "CloseOfElevatorPoint")) return;
-    const auto i = static_cast<std::size_t>(index);
-    if (engine::GameObject* wall = toiletElevatorWalls[i].get()) wall->setActive(true);
-    if (ElevatorControl* landing = hiddenElevatorPoints[i].get()) landing->gameObject().setActive(false);
-    if (engine::GameObject* trigger = hiddenCloseTriggers[i].get()) trigger->setActive(false);
+    if (hasElevatorPoint(index, "CloseOfElevatorPoint")) showElevatorPoint(static_cast<std::size_t>(index), false);
 }
 
 // -- traps --

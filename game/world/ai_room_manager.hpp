@@ -88,4 +88,6 @@ public:
 
 private:
     bool hasElevatorPoint(int index, const char* operation) const;
+    /// The landing and its close trigger shown and the wall hidden, or the reverse.
+    void showElevatorPoint(std::size_t i, bool open);
 };
