@@ -44,6 +44,8 @@ public:
     engine::Ref<DynamicObject> doorConnected;
     /// The room manager of the level part the portal leads into.
     engine::Ref<AIRoomManager> connectedAIRoomManager;
+    /// Where a character coming through is placed.
+    engine::Ref<engine::Transform> pointOfTeleportForAI;
 
     static void describe(engine::TypeInfo<HallwayTeleporter>& t) {
         t.field("spawnedHallwayNumber", &HallwayTeleporter::spawnedHallwayNumber);
@@ -56,5 +58,6 @@ public:
         t.field("playerSpawnPosition", &HallwayTeleporter::playerSpawnPosition);
         t.field("doorConnected", &HallwayTeleporter::doorConnected);
         t.field("connectedAIRoomManager", &HallwayTeleporter::connectedAIRoomManager);
+        t.field("pointOfTeleportForAI", &HallwayTeleporter::pointOfTeleportForAI);
     }
 };

@@ -6,7 +6,7 @@
 #include "engine/render/particle_system.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/world/ai_room_manager.hpp"
-#include "game/world/custom_tag.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 
 void Footsteps::onCreate() {
     step = true;

@@ -5,7 +5,7 @@
 #include "game/player/stamina_meter.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
-#include "game/world/custom_tag.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 
 engine::Ref<CustomTag> PlayerController::GetFloorTag() {
     const Footsteps* steps = footsteps.get();

@@ -23,7 +23,7 @@
 #include "game/player/stamina_meter.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
-#include "game/world/custom_tag.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
 

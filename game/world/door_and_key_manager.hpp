@@ -1,40 +1,45 @@
 // The level's keys and locks: key names for the tags, the exit gate and the infirmary key.
 #pragma once
 
-#include "engine/core/game_object.hpp"
+#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/physics/breakable_glass.hpp"
+#include "engine/render/material.hpp"
+
+class AIRoom;
 
 class DoorAndKeyManager : public engine::Behaviour {
 public:
     inline static engine::Ref<DoorAndKeyManager> instance;
 
-    /// Set while the exit key is in hand.
-    bool exitGateActivated = false;
-
-    /// The room-sign name of a key, or the empty text.
-    std::string GetKeyNameFromId(int id);
-
-    void onCreate() override { instance = this; }
+    /// Using the unlocked exit door ends the level in the good ending.
+    bool exitGateActivated = true;
 
     /// The glass pane of the ending; the hostile bad-ending fatality breaks it.
     engine::Ref<engine::BreakableGlass> endingWindow;
+    /// Material for a door whose glass panel is gone; templates of a glass panel and of the shards a broken one leaves.
+    std::shared_ptr<engine::Material> noGlassMat;
+    engine::Ref<engine::GameObject> glassPrefab;
+    engine::Ref<engine::GameObject> glassTrapPrefab;
+
+    void onCreate() override { instance = this; }
+
+    /// The room-sign name of a key, or the empty text.
+    std::string GetKeyNameFromId(int id);
+    /// The school room a key id opens; "" for 12 and for ids outside 0 to 21.
+    std::string GetRoomNameWithKeyId(int keyId);
+    /// Key-locks every door of the room with the room's key id.
+    void LockTheDoorsForTheRoom(engine::Ref<AIRoom> room);
+
     void RespawnShoes();
     void SpawnInfirmaryKeyInRoom();
     void OpenInfirmaryRoomDoors();
     void CloseInfirmaryRoomDoors();
 
-    static void describe(engine::TypeInfo<DoorAndKeyManager>& t) {
-        t.field("endingWindow", &DoorAndKeyManager::endingWindow);
-        t.method("RespawnShoes", &DoorAndKeyManager::RespawnShoes);
-        t.method("SpawnInfirmaryKeyInRoom", &DoorAndKeyManager::SpawnInfirmaryKeyInRoom);
-        t.method("OpenInfirmaryRoomDoors", &DoorAndKeyManager::OpenInfirmaryRoomDoors);
-        t.method("CloseInfirmaryRoomDoors", &DoorAndKeyManager::CloseInfirmaryRoomDoors);
-        t.field("exitGateActivated", &DoorAndKeyManager::exitGateActivated);
-        t.method("GetKeyNameFromId", &DoorAndKeyManager::GetKeyNameFromId);
-    }
+    static void describe(engine::TypeInfo<DoorAndKeyManager>& t);
 };

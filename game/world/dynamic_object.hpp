@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 
 enum class Type_Dynamic : int { Door = 0, Drawer = 1, Lever = 2, Valve = 3, MovableInteract = 4 };
@@ -31,6 +32,10 @@ public:
     /// A valve or lever reaching its goal does not invoke its interact event.
     bool loadDisabled = false;
     bool reverseMove = false;
+    /// The second leaf of a double door, which mirrors every lock change.
+    engine::Ref<DynamicObject> attachedDoor;
+    /// Broken down; every player use is ignored.
+    bool isBroken = false;
 
     /// Marks the door and its attached door broken; using them does nothing afterwards.
     void BrokenDoor();
@@ -43,6 +48,11 @@ public:
     void ShakeDoor(bool inRoom);
     /// `isLocked` false and the use type back to Normal, also on an attached door.
     void UnjamDoor();
+
+    /// Plays the breaking-down clip for the caller's side and leaves the door broken.
+    void BreakDownDoor(bool inRoom);
+    /// Jammed from inside: `isLocked` true and the use type Jammed, also on an attached door.
+    void JamDoor();
 
     /// Uses the door as the player does.
     void UseObject(bool otherWay);
@@ -64,6 +74,10 @@ public:
         t.field("rotateValue", &DynamicObject::rotateValue);
         t.field("loadDisabled", &DynamicObject::loadDisabled);
         t.field("reverseMove", &DynamicObject::reverseMove);
+        t.field("attachedDoor", &DynamicObject::attachedDoor);
+        t.field("isBroken", &DynamicObject::isBroken);
+        t.method("BreakDownDoor", &DynamicObject::BreakDownDoor);
+        t.method("JamDoor", &DynamicObject::JamDoor);
         t.method("BrokenDoor", &DynamicObject::BrokenDoor);
         t.method("ForceOpenDoor", &DynamicObject::ForceOpenDoor);
         t.method("UnlockDoor", &DynamicObject::UnlockDoor);

@@ -2,9 +2,15 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
+
+class AIInteractibleObject;
 
 class KeyNameTag : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<KeyNameTag>&) {}
+    /// The key hook it hangs on.
+    engine::Ref<AIInteractibleObject> keyHolder;
+
+    static void describe(engine::TypeInfo<KeyNameTag>& t);
 };

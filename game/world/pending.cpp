@@ -1,14 +1,14 @@
 // Operations of the building's classes that other subsystems already call; each is replaced when its class is built.
-#include "game/world/ai_room.hpp"
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
+#include "game/world/apartment_elevator_controller.hpp"
+#include "game/world/door_and_key_manager.hpp"
+#include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "game/world/elevator.hpp"
+#include "game/world/elevator_control.hpp"
 #include "game/world/keypad.hpp"
 #include "game/world/lamp.hpp"
-#include "game/world/ai_interactible_object.hpp"
-#include "game/world/door_and_key_manager.hpp"
-
-void AIRoomManager::SwitchSets(int) { engine::log::info("not built yet: AIRoomManager::SwitchSets"); }
 
 void Keypad::SetAccessGranted() { engine::log::info("not built yet: Keypad::SetAccessGranted"); }
 
@@ -20,30 +20,19 @@ void DynamicObject::ForceOpenDoor(bool) { engine::log::info("not built yet: Dyna
 
 void DynamicObject::UnlockDoor() { engine::log::info("not built yet: DynamicObject::UnlockDoor"); }
 
-void AIInteractibleObject::BreakTheDoorDown(bool) {
-    engine::log::info("not built yet: AIInteractibleObject::BreakTheDoorDown");
-}
-
 void DynamicObject::ShakeDoor(bool) { engine::log::info("not built yet: DynamicObject::ShakeDoor"); }
 
 void DynamicObject::UnjamDoor() { engine::log::info("not built yet: DynamicObject::UnjamDoor"); }
 
-void AIRoom::AddKeyToTheRoom(int) { engine::log::info("not built yet: AIRoom::AddKeyToTheRoom"); }
-
-void AIRoom::RemoveKeyFromTheRoom(int) { engine::log::info("not built yet: AIRoom::RemoveKeyFromTheRoom"); }
-
-std::string DoorAndKeyManager::GetKeyNameFromId(int) {
-    engine::log::info("not built yet: DoorAndKeyManager::GetKeyNameFromId");
-    return std::string();
-}
-
-void AIRoom::DestroyKeySpawnedInRoom() { engine::log::info("not built yet: AIRoom::DestroyKeySpawnedInRoom"); }
-
-void AIInteractibleObject::DelayKeyLockDoor() { engine::log::info("not built yet: AIInteractibleObject::DelayKeyLockDoor"); }
-
 void DynamicObject::UseObject(bool) { engine::log::info("not built yet: DynamicObject::UseObject"); }
 
 void DynamicObject::ChangeToUnlockDoor() { engine::log::info("not built yet: DynamicObject::ChangeToUnlockDoor"); }
+
+void DynamicObject::BreakDownDoor(bool) { engine::log::info("not built yet: DynamicObject::BreakDownDoor"); }
+
+void DynamicObject::JamDoor() { engine::log::info("not built yet: DynamicObject::JamDoor"); }
+
+void DynamicNode::DisableCollider() { engine::log::info("not built yet: DynamicNode::DisableCollider"); }
 
 void DoorAndKeyManager::RespawnShoes() { engine::log::info("not built yet: DoorAndKeyManager::RespawnShoes"); }
 
@@ -52,3 +41,12 @@ void DoorAndKeyManager::SpawnInfirmaryKeyInRoom() { engine::log::info("not built
 void DoorAndKeyManager::OpenInfirmaryRoomDoors() { engine::log::info("not built yet: DoorAndKeyManager::OpenInfirmaryRoomDoors"); }
 
 void DoorAndKeyManager::CloseInfirmaryRoomDoors() { engine::log::info("not built yet: DoorAndKeyManager::CloseInfirmaryRoomDoors"); }
+
+void DoorAndKeyManager::LockTheDoorsForTheRoom(engine::Ref<AIRoom>) {
+    engine::log::info("not built yet: DoorAndKeyManager::LockTheDoorsForTheRoom");
+}
+
+void ApartmentElevatorController::SetupEleControllers(const std::vector<engine::Ref<ElevatorControl>>&,
+                                                      engine::Ref<Elevator>, engine::Ref<AIRoomManager>) {
+    engine::log::info("not built yet: ApartmentElevatorController::SetupEleControllers");
+}

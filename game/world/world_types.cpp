@@ -1,25 +1,34 @@
 #include "game/world/world_types.hpp"
 
 #include "engine/core/type_info.hpp"
+#include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/ai_room_manager.hpp"
+#include "game/world/apartment_elevator_controller.hpp"
 #include "game/world/cctv_camera_system.hpp"
-#include "game/world/ai_interactible_object.hpp"
-#include "game/world/custom_tag.hpp"
+#include "game/world/door_and_key_manager.hpp"
+#include "game/world/door_bell.hpp"
+#include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "game/world/elevator.hpp"
+#include "game/world/elevator_btn.hpp"
+#include "game/world/elevator_control.hpp"
+#include "game/world/key_name_tag.hpp"
 #include "game/world/keypad.hpp"
 #include "game/world/lamp.hpp"
 #include "game/world/light_switch.hpp"
+#include "game/world/room_mesh_link.hpp"
+#include "game/world/room_set.hpp"
+#include "game/world/scene_object_searcher.hpp"
 #include "game/world/stair_trap.hpp"
-#include "game/world/dynamic_node.hpp"
-#include "game/world/door_and_key_manager.hpp"
-#include "game/world/key_name_tag.hpp"
 
 void registerWorldTypes() {
     engine::TypeRegistry::add<CCTVCameraSystem>("CCTVCameraSystem");
     engine::TypeRegistry::add<AIRoom>("AIRoom");
+    engine::TypeRegistry::add<SceneObjectSearcher>("SceneObjectSearcher");
+    engine::TypeRegistry::add<RoomMeshLink>("RoomMeshLink");
+    engine::TypeRegistry::add<RoomSet>("RoomSet");
     engine::TypeRegistry::add<AIRoomManager>("AIRoomManager");
-    engine::TypeRegistry::add<CustomTag>("CustomTag");
     engine::TypeRegistry::add<AIInteractibleObject>("AIInteractibleObject");
     engine::TypeRegistry::add<DynamicObject>("DynamicObject");
     engine::TypeRegistry::add<Keypad>("Keypad");
@@ -29,4 +38,9 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<DynamicNode>("DynamicNode");
     engine::TypeRegistry::add<DoorAndKeyManager>("DoorAndKeyManager");
     engine::TypeRegistry::add<KeyNameTag>("KeyNameTag");
+    engine::TypeRegistry::add<DoorBell>("DoorBell");
+    engine::TypeRegistry::add<Elevator>("Elevator");
+    engine::TypeRegistry::add<ElevatorControl>("ElevatorControl");
+    engine::TypeRegistry::add<ElevatorBtn>("ElevatorBtn");
+    engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
 }

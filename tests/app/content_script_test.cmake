@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${NAREI} --script ${SCRIPT} --data ${WORK}/data --log ${WORK}/log.txt --trace ${WORK}/trace.jsonl
+execute_process(COMMAND ${NAREI} --script ${SCRIPT} ${ARGS} --data ${WORK}/data --log ${WORK}/log.txt --trace ${WORK}/trace.jsonl
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "narei --script ${SCRIPT}: exit ${rc}\n${out}\n${err}")

@@ -162,6 +162,8 @@ public:
     void SpawnAtExtremeSittingPosition();
     void SpawnAtExtremeStandingPosition();
     void DestroyAllKeysInVicinity();
+    /// Lays her string trap at the room's trap point and links it to the room.
+    void SpawnTrapInRoom(engine::Ref<AIRoom> room);
 
     static void describe(engine::TypeInfo<DarozurController>& t) {
         t.field("slowDownType", &DarozurController::slowDownType);
@@ -196,6 +198,7 @@ public:
         t.method("SpawnAtExtremeSittingPosition", &DarozurController::SpawnAtExtremeSittingPosition);
         t.method("SpawnAtExtremeStandingPosition", &DarozurController::SpawnAtExtremeStandingPosition);
         t.method("DestroyAllKeysInVicinity", &DarozurController::DestroyAllKeysInVicinity);
+        t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
         t.field("facial", &DarozurController::facial);
         t.field("draggingRoom", &DarozurController::draggingRoom);
         t.field("scareTimer", &DarozurController::scareTimer);

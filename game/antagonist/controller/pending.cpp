@@ -103,3 +103,7 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not built yet: DarozurController::DestroyAllKeysInVicinity"); }
+
+void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
+    engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
+}

@@ -9,7 +9,7 @@
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
-#include "game/world/custom_tag.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 #include "player_fixture.hpp"
 #include "release_from_chair.hpp"
 

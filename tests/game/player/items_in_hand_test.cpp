@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_filter.hpp"
@@ -103,7 +104,8 @@ TEST(KeySwapTest, ASecondKeyTakesThePlaceOfTheFirst) {
     EXPECT_TRUE(h.w.pc.hasKeyInHand);
     EXPECT_EQ(h.keyLabel.text, "B");
     EXPECT_EQ(h.w.count("Key holded : 30"), 1);
-    EXPECT_EQ(h.w.count("Key holded : 31"), 2) << "the first is dropped, then the second taken";
+    EXPECT_EQ(room.keyObjects, std::vector<int>{30}) << "the first key lies in the room, the second is in hand";
+    EXPECT_EQ(h.w.count("Key holded : 31"), 2);
 }
 
 TEST(KeySwapTest, DroppingAKeyThatIsNotInTheInventoryLeavesNothingBehind) {

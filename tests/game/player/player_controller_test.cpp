@@ -392,6 +392,7 @@ struct PlayerDoorDetectTest : ::testing::Test {
 };
 
 TEST_F(PlayerDoorDetectTest, ADoorAheadIsForcedOpenTowardItsSideWithoutASecondKick) {
+    room.canBreakDoor = false;
     door.addComponent<DynamicNode>().isSide = true;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
     EXPECT_EQ(doorBreaks(), 1);
@@ -401,9 +402,12 @@ TEST_F(PlayerDoorDetectTest, ADoorAheadIsForcedOpenTowardItsSideWithoutASecondKi
 
 TEST_F(PlayerDoorDetectTest, ABreakableRoomsDoorIsBrokenDown) {
     room.canBreakDoor = true;
+    engine::BreakableGlass& pane = h.w.tw.create("Pane").addComponent<engine::BreakableGlass>();
+    spot.glassWindow = &pane;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
     EXPECT_EQ(doorBreaks(), 1);
     EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f);
+    EXPECT_TRUE(pane.isBroken()) << "breaking the door down breaks its glass panel";
 }
 
 TEST_F(PlayerDoorDetectTest, NothingButANamedDoorCounts) {

@@ -1,6 +1,9 @@
-#include "game/world/custom_tag.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 
 #include "game/levels/hallway_teleporter.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/ai_room.hpp"
+#include "game/world/elevator_control.hpp"
 
 void CustomTag::describe(engine::TypeInfo<CustomTag>& t) {
     t.field("Tag", &CustomTag::Tag);
@@ -11,5 +14,11 @@ void CustomTag::describe(engine::TypeInfo<CustomTag>& t) {
     t.field("room", &CustomTag::room);
     t.field("outSideOfRoom", &CustomTag::outSideOfRoom);
     t.field("locker", &CustomTag::locker);
+    t.field("cameraRecordTag", &CustomTag::cameraRecordTag);
     t.field("lightSetIndex", &CustomTag::lightSetIndex);
+    t.field("HallWayAmbush", &CustomTag::HallWayAmbush);
+    t.field("positions", &CustomTag::positions);
+    t.field("connectedAmbush", &CustomTag::connectedAmbush);
+    t.field("eleControl", &CustomTag::eleControl);
+    t.field("levelFlag", &CustomTag::levelFlag);
 }
