@@ -86,6 +86,9 @@ private:
     friend class GameObject;
     friend class World;
     void markChanged();
+    /// The one writer of the parent and children links: leaves the current parent and joins the
+    /// new one as its last child. No pose change and no notification.
+    void link(Transform* parent);
 
     Vector3 localPosition_;
     Quaternion localRotation_;
