@@ -20,7 +20,6 @@
 #include "engine/input/input_system.hpp"
 #include "engine/navigation/navigation_system.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/platform/background_task.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/input_script.hpp"
@@ -56,38 +55,27 @@ struct SinkGuard {
 /// last: the game reports a write on a later frame, which a run that ends at once never reaches.
 class SaveWatch {
 public:
-    explicit SaveWatch(RunTrace& trace) : trace_(trace) {}
-
-    /// After each frame: the write watched so far was reported by the game once another one (or none)
-    /// is pending.
-    void afterFrame() {
-        std::shared_ptr<engine::BackgroundTask> current = JsonManager::pendingWrite();
-        if (watched_ && watched_ != current) settled(*watched_);
-        watched_ = std::move(current);
+    explicit SaveWatch(RunTrace& trace) : trace_(trace) {
+        JsonManager::writeObserver = [this](const std::string&, bool ok, const std::string& error) {
+            if (!ok) ++failures_;
+            trace_.save("game", ok, error);
+            // the game's own saved line is a debugging line; the run always says how a save ended
+            if (ok && !JsonManager::enableDebug) engine::log::info("narei: Game Saved.");
+        };
     }
+    ~SaveWatch() { JsonManager::writeObserver = nullptr; }
+    SaveWatch(const SaveWatch&) = delete;
+    SaveWatch& operator=(const SaveWatch&) = delete;
 
     /// At the end of the run: waits for the write in progress and reports it as the game would.
     void finish() {
-        afterFrame();
-        if (!watched_) return;
-        std::shared_ptr<engine::BackgroundTask> task = std::move(watched_);
-        task->wait();
-        // the game's own saved line is a debugging line; the run always says how its last save ended
-        if (JsonManager::finishWrite(task) && !JsonManager::enableDebug) engine::log::info("narei: Game Saved.");
-        settled(*task);
+        JsonManager::waitForPendingWrite();
     }
 
     int failures() const { return failures_; }
 
 private:
-    void settled(const engine::BackgroundTask& task) {
-        const bool ok = !task.failed();
-        if (!ok) ++failures_;
-        trace_.save("game", ok, task.error());
-    }
-
     RunTrace& trace_;
-    std::shared_ptr<engine::BackgroundTask> watched_;
     int failures_ = 0;
 };
 
@@ -244,7 +232,6 @@ int runGame(const RunnerOptions& options) {
         if (script && script->finished()) scriptDone = true;
         world.step(options.frameTime);
         ++frames;
-        saves.afterFrame();
         if (engine::Application::quitRequested()) {
             quit = true;
             break;

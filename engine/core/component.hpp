@@ -115,6 +115,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable
     bool queuedStart_ = false;
+    bool destroyCalled_ = false;  // onDestroy ran; it never runs twice
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+
 namespace engine {
 namespace {
 constexpr double kTimeTolerance = 1e-6;  // frame times summed in double land a hair short of round targets
@@ -46,7 +50,14 @@ void Sequence::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
 
 std::coroutine_handle<> Sequence::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& cp = child.handle_.promise();
-    cp.state = parent.promise().state;
+    SequenceState* state = parent.promise().state;
+    const Object* owner = state->owner.get();
+    if (owner && !SequenceScheduler::bodyFits(*owner, state->name, cp.bodyOwner, "awaits")) {
+        // the caller ends here, as on an error; the refused body never runs and goes with its frame
+        state->refused = true;
+        return std::noop_coroutine();
+    }
+    cp.state = state;
     cp.parent = parent;
     cp.state->leaf = child.handle_;
     return child.handle_;
@@ -83,8 +94,26 @@ SequenceScheduler::~SequenceScheduler() {
     }
 }
 
+namespace {
+
+std::string describeOwner(const Object& o) {
+    if (auto* c = dynamic_cast<const Component*>(&o)) return c->typeName() + " on '" + c->gameObject().name() + "'";
+    return "'" + o.name() + "'";
+}
+
+}  // namespace
+
+bool SequenceScheduler::bodyFits(const Object& owner, const std::string& name, const Object* bodyOwner, const char* how) {
+    if (bodyOwner == nullptr || bodyOwner == &owner) return true;
+    log::error("Sequence " + (name.empty() ? std::string() : "'" + name + "' ") + "of " + describeOwner(owner) + " " +
+               how + " a sequence of " + describeOwner(*bodyOwner) +
+               " as its body; refused: start it on its owner and await the handle's waitForEnd().");
+    return false;
+}
+
 SequenceHandle SequenceScheduler::start(Object& owner, std::string name, Sequence sequence) {
     if (!sequence.valid()) return {};
+    if (!bodyFits(owner, name, sequence.handle_.promise().bodyOwner, "starts")) return {};
     auto s = std::make_shared<SequenceState>();
     s->scheduler = this;
     s->owner = Ref<Object>(owner);
@@ -109,9 +138,18 @@ void SequenceScheduler::resume(const std::shared_ptr<SequenceState>& s) {
         return;
     }
     s->running = true;
+    if (enterBody) enterBody();
+    struct Leave {
+        SequenceScheduler& scheduler;
+        ~Leave() {
+            if (scheduler.leaveBody) scheduler.leaveBody();
+        }
+    } leave{*this};  // after the bookkeeping below: work it releases may stop this very sequence
     s->leaf.resume();
     s->running = false;
-    if (s->error) {
+    if (s->refused) {
+        finish(s);
+    } else if (s->error) {
         std::string message = "unknown error";
         try {
             std::rethrow_exception(s->error);

@@ -45,6 +45,11 @@ WaitRequest until(std::function<bool()> condition);
 /// Resumes in the first later frame in which the condition no longer holds.
 WaitRequest whileTrue(std::function<bool()> condition);
 
+/// A type whose pointer converts to an engine object's. Asked without requiring a complete type
+/// (a lambda's closure is incomplete inside its own body).
+template <class T>
+concept EngineObject = requires(T* p) { static_cast<const Object*>(p); };
+
 /// The coroutine type of every timed sequence. Created suspended; the scheduler starts it.
 class [[nodiscard]] Sequence {
 public:
@@ -52,7 +57,15 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        promise_type() = default;
+        /// A member of an engine object (a component's own sequence) records that object: its body
+        /// reads the object's members, so it may run only under that owner.
+        template <class Self, class... Args>
+            requires EngineObject<std::remove_cvref_t<Self>>  // some compilers deduce Self as T&
+        explicit promise_type(Self& self, Args&...) : bodyOwner(std::addressof(self)) {}
+
         SequenceState* state = nullptr;
+        const Object* bodyOwner = nullptr;
         Handle parent;
         WaitRequest wait;
         std::uint64_t waitFrame = 0;
@@ -137,6 +150,7 @@ struct SequenceState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
+    bool refused = false;  // it awaited a body of another object (logged at the await)
     std::exception_ptr error;
 };
 
@@ -193,6 +207,13 @@ public:
 
     /// Called when a sequence ends with an exception: owner, name and message.
     std::function<void(Object* owner, const std::string& name, const std::string& message)> onError;
+    /// Called around every run of a sequence body (the world counts it as a callback).
+    std::function<void()> enterBody;
+    std::function<void()> leaveBody;
+
+    /// False, with an error line, when the body belongs to another object than the one it would run
+    /// under (it would run on after that object is gone).
+    static bool bodyFits(const Object& owner, const std::string& name, const Object* bodyOwner, const char* how);
 
 private:
     friend struct Sequence::promise_type;

@@ -122,9 +122,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    link(parent);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
         localRotation_ = (parent_ ? Quaternion::inverse(parent_->rotation()) * r : r).normalized();
@@ -132,6 +130,12 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     markChanged();
     gameObject().hierarchyChanged();
+}
+
+void Transform::link(Transform* parent) {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
 }
 
 Transform* Transform::getChild(int index) const {

@@ -88,6 +88,9 @@ private:
     void markChanged();
     /// Puts the transform on its world's list of changed transforms (once until the list is taken).
     void listChanged();
+    /// The one writer of the parent and children links: leaves the current parent and joins the
+    /// new one as its last child. No pose change and no notification.
+    void link(Transform* parent);
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/asset.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
@@ -78,8 +79,12 @@ TypeDescriptor& TypeRegistry::insert(std::string name, std::type_index type) {
     d.name_ = name;
     d.type_ = type;
     r.byType[type] = &d;
-    // the first type registered under a name keeps it
-    r.byName.emplace(std::move(name), &d);
+    // the first type registered under a name keeps it: scene files and saves already mean that one
+    auto [it, added] = r.byName.emplace(name, &d);
+    if (!added) {
+        log::error("Type name '" + name + "' is already registered for " + detail::demangle(it->second->type().name()) +
+                   "; " + detail::demangle(type.name()) + " is not registered under it.");
+    }
     return d;
 }
 

@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -224,6 +225,18 @@ private:
     void* (*toSelf_)(Component*) = nullptr;
 };
 
+/// The argument kinds a method or sequence reached by name can take: bool, an integer or an
+/// enumeration (passed as int), float or double, std::string or std::string_view, Vector3, and a
+/// handle or pointer to an engine object. Taken by value or by reference.
+template <class P>
+concept NamedArgument = std::is_same_v<std::remove_cvref_t<P>, bool> || std::is_integral_v<std::remove_cvref_t<P>> ||
+                        std::is_enum_v<std::remove_cvref_t<P>> || std::is_floating_point_v<std::remove_cvref_t<P>> ||
+                        std::is_same_v<std::remove_cvref_t<P>, std::string> ||
+                        std::is_same_v<std::remove_cvref_t<P>, std::string_view> ||
+                        std::is_same_v<std::remove_cvref_t<P>, Vector3> || IsRef<std::remove_cvref_t<P>>::value ||
+                        (std::is_pointer_v<std::remove_cvref_t<P>> &&
+                         std::is_base_of_v<Object, std::remove_pointer_t<std::remove_cvref_t<P>>>);
+
 template <class P>
 constexpr ValueKind argumentKind() {
     using D = std::remove_cvref_t<P>;
@@ -237,10 +250,32 @@ constexpr ValueKind argumentKind() {
     else static_assert(sizeof(D) == 0, "unsupported argument type for a method reached by name");
 }
 
+/// Where a parameter's value is kept while the call runs (a view needs a string to look at).
+template <class P>
+using ArgumentStorage = std::conditional_t<std::is_same_v<std::remove_cvref_t<P>, std::string_view>, std::string,
+                                           std::remove_cvref_t<P>>;
+
+/// What a member function pointer is: its class, its parameters, and whether it is const.
+template <class F>
+struct MemberFunction;
+#define NAREI_MEMBER_FUNCTION(QUALIFIERS)                          \
+    template <class R, class C, class... A>                         \
+    struct MemberFunction<R (C::*)(A...) QUALIFIERS> {              \
+        using Class = C;                                            \
+        using Result = R;                                           \
+        using Arguments = std::tuple<A...>;                         \
+        static constexpr std::size_t arity = sizeof...(A);          \
+    };
+NAREI_MEMBER_FUNCTION()
+NAREI_MEMBER_FUNCTION(const)
+NAREI_MEMBER_FUNCTION(noexcept)
+NAREI_MEMBER_FUNCTION(const noexcept)
+#undef NAREI_MEMBER_FUNCTION
+
 /// Converts a Value to a parameter; false when it cannot.
 template <class P>
-bool argumentFromValue(const Value& v, std::remove_cvref_t<P>& out) {
-    using D = std::remove_cvref_t<P>;
+bool argumentFromValue(const Value& v, ArgumentStorage<P>& out) {
+    using D = ArgumentStorage<P>;
     if constexpr (std::is_same_v<D, bool>) return v.toBool(out);
     else if constexpr (std::is_integral_v<D>) {
         int i = 0;
@@ -284,7 +319,7 @@ bool argumentFromValue(const Value& v, std::remove_cvref_t<P>& out) {
 
 /// argumentFromValue with the reason when the value does not fit.
 template <class P>
-bool convertArgument(const Value& v, std::remove_cvref_t<P>& out, std::string& error) {
+bool convertArgument(const Value& v, ArgumentStorage<P>& out, std::string& error) {
     if (argumentFromValue<P>(v, out)) return true;
     error = std::string("cannot pass ") + valueKindName(v.kind()) + " " + v.describe() + " as " +
             valueKindName(argumentKind<P>());
@@ -333,30 +368,26 @@ public:
         return *this;
     }
 
-    template <class R, class... A>
-    TypeInfo& method(std::string name, R (T::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 2, "methods reached by name take at most two arguments");
+    /// A member function of T or of one of its bases, const or noexcept or not, taking no
+    /// argument, one, or two of the kinds NamedArgument lists. Messages, delayed calls and
+    /// animation events carry one value at most, so two-argument methods are reached by scripts.
+    template <class Fn>
+    TypeInfo& method(std::string name, Fn fn) {
+        using M = MemberFunction<Fn>;
+        checkSignature<Fn, 2>();
         MethodInfo m;
         m.name = std::move(name);
-        m.arity = static_cast<int>(sizeof...(A));
-        if constexpr (sizeof...(A) == 0) {
-            m.argument = ValueKind::None;
-            m.invoke = [fn](void* self, const Value&, std::string&) {
-                (static_cast<T*>(self)->*fn)();
-                return true;
-            };
-        } else if constexpr (sizeof...(A) == 1) {
-            using P = std::tuple_element_t<0, std::tuple<A...>>;
-            m.argument = argumentKind<P>();
+        m.arity = static_cast<int>(M::arity);
+        if constexpr (M::arity <= 1) {
+            m.argument = argumentOf<M>();
             m.invoke = [fn](void* self, const Value& v, std::string& err) {
-                std::remove_cvref_t<P> arg{};
-                if (!convertArgument<P>(v, arg, err)) return false;
-                (static_cast<T*>(self)->*fn)(arg);
-                return true;
+                return callWith<M>(v, err, [&](auto&&... arg) {
+                    (static_cast<T*>(self)->*fn)(std::forward<decltype(arg)>(arg)...);
+                });
             };
         } else {
-            using P = std::tuple_element_t<0, std::tuple<A...>>;
-            using Q = std::tuple_element_t<1, std::tuple<A...>>;
+            using P = std::tuple_element_t<0, typename M::Arguments>;
+            using Q = std::tuple_element_t<1, typename M::Arguments>;
             m.argument = argumentKind<P>();
             m.secondArgument = argumentKind<Q>();
             m.invoke = [](void*, const Value&, std::string& err) {
@@ -364,8 +395,8 @@ public:
                 return false;
             };
             m.invokeTwo = [fn](void* self, const Value& v, const Value& w, std::string& err) {
-                std::remove_cvref_t<P> first{};
-                std::remove_cvref_t<Q> second{};
+                ArgumentStorage<P> first{};
+                ArgumentStorage<Q> second{};
                 if (!convertArgument<P>(v, first, err) || !convertArgument<Q>(w, second, err)) return false;
                 (static_cast<T*>(self)->*fn)(first, second);
                 return true;
@@ -375,35 +406,71 @@ public:
         return *this;
     }
 
-    template <class... A>
-    TypeInfo& sequence(std::string name, Sequence (T::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "sequences started by name take at most one argument");
+    /// A member coroutine of T (or a base) returning Sequence, with the arguments a method takes.
+    template <class Fn>
+    TypeInfo& sequence(std::string name, Fn fn) {
+        using M = MemberFunction<Fn>;
+        checkSignature<Fn>();
+        static_assert(std::is_same_v<typename M::Result, Sequence>, "a sequence reached by name returns engine::Sequence");
+        if constexpr (M::arity == 1) {
+            using P = std::tuple_element_t<0, typename M::Arguments>;
+            static_assert(!std::is_reference_v<P> && !std::is_same_v<std::remove_cv_t<P>, std::string_view>,
+                          "a sequence keeps its argument across waits: take it by value (std::string, not a view "
+                          "or a reference)");
+        }
         SequenceInfo s;
         s.name = std::move(name);
-        if constexpr (sizeof...(A) == 0) {
-            s.argument = ValueKind::None;
-            s.create = [fn](void* self, const Value&, Sequence& out, std::string&) {
-                out = (static_cast<T*>(self)->*fn)();
-                return true;
-            };
-        } else {
-            using P = std::tuple_element_t<0, std::tuple<A...>>;
-            s.argument = argumentKind<P>();
-            s.create = [fn](void* self, const Value& v, Sequence& out, std::string& err) {
-                std::remove_cvref_t<P> arg{};
-                if (!argumentFromValue<P>(v, arg)) {
-                    err = std::string("cannot pass ") + valueKindName(v.kind()) + " as " + valueKindName(argumentKind<P>());
-                    return false;
-                }
-                out = (static_cast<T*>(self)->*fn)(arg);
-                return true;
-            };
-        }
+        s.argument = argumentOf<M>();
+        s.create = [fn](void* self, const Value& v, Sequence& out, std::string& err) {
+            return callWith<M>(v, err, [&](auto&&... arg) {
+                out = (static_cast<T*>(self)->*fn)(std::forward<decltype(arg)>(arg)...);
+            });
+        };
         replaceOrAdd(d_.sequences_, std::move(s));
         return *this;
     }
 
 private:
+    template <class Fn, std::size_t MaxArity = 1>
+    static constexpr void checkSignature() {
+        static_assert(std::is_member_function_pointer_v<Fn>, "register a member function: &Type::Method");
+        using M = MemberFunction<Fn>;
+        static_assert(std::is_base_of_v<typename M::Class, T>, "the member function belongs to another type");
+        if constexpr (MaxArity == 1) static_assert(M::arity <= 1, "sequences reached by name take at most one argument");
+        else static_assert(M::arity <= 2, "methods reached by name take at most two arguments");
+        checkArguments(static_cast<typename M::Arguments*>(nullptr));
+    }
+
+    template <class... A>
+    static constexpr void checkArguments(std::tuple<A...>*) {
+        static_assert((NamedArgument<A> && ...),
+                      "unsupported argument type for a method reached by name: take bool, an integer, an "
+                      "enumeration, float, std::string, std::string_view, Vector3, Ref<T> or T* of an engine object");
+    }
+
+    template <class M>
+    static constexpr ValueKind argumentOf() {
+        if constexpr (M::arity == 0) return ValueKind::None;
+        else return argumentKind<std::tuple_element_t<0, typename M::Arguments>>();
+    }
+
+    /// Converts the value to the parameter and makes the call; false with an error text when the
+    /// value cannot be given. A method without a parameter ignores the value.
+    template <class M, class Call>
+    static bool callWith(const Value& v, std::string& err, Call&& call) {
+        if constexpr (M::arity == 0) {
+            call();
+            return true;
+        } else {
+            using P = std::tuple_element_t<0, typename M::Arguments>;
+            ArgumentStorage<P> arg{};
+            if (!convertArgument<P>(v, arg, err)) return false;
+            if constexpr (std::is_rvalue_reference_v<P>) call(std::move(arg));
+            else call(arg);
+            return true;
+        }
+    }
+
     template <class F>
     void addField(std::string name, F T::*member, bool saveable) {
         FieldInfo f;
@@ -436,7 +503,8 @@ private:
 /// Every registered type, by name and by C++ type.
 class TypeRegistry {
 public:
-    /// Registers T under a name (describing it through T::describe when it has one).
+    /// Registers T under a name (describing it through T::describe when it has one). A name that
+    /// another type holds is an error line; T is then reached by its C++ type only.
     template <class T>
     static const TypeDescriptor& add(std::string name);
 

@@ -10,46 +10,110 @@
 
 namespace engine {
 namespace {
-World* gCurrent = nullptr;
 constexpr double kTimeTolerance = 1e-6;
+/// Rounds of removal callbacks that may keep adding objects under the removed ones.
+constexpr int kRemovalRounds = 16;
+
+/// Runs queued actions until the queue stays empty (actions may queue more); one that throws is
+/// logged and the others still run.
+template <class AfterBatch>
+void drain(std::vector<std::function<void()>>& queue, const char* errorPrefix, AfterBatch&& afterBatch) {
+    while (!queue.empty()) {
+        auto actions = std::move(queue);
+        queue.clear();
+        for (auto& a : actions) {
+            try {
+                a();
+            } catch (const std::exception& e) {
+                log::error(std::string(errorPrefix) + e.what());
+            }
+        }
+        afterBatch();
+    }
+}
+
+/// Every world alive, oldest first; the last one is current.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 }  // namespace
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+    const auto& worlds = liveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
+}
 
 World& World::require() {
-    if (!gCurrent) throw MissingReference("No engine world is running.");
-    return *gCurrent;
+    World* w = current();
+    if (!w) throw MissingReference("No engine world is running.");
+    return *w;
 }
 
 World::World() : scheduler_(clock_) {
-    previous_ = gCurrent;
-    gCurrent = this;
+    liveWorlds().push_back(this);
     survivorScene_ = &createScene("DontDestroyOnLoad");
     activeScene_ = &createScene("Untitled");
     scheduler_.onError = [this](Object* owner, const std::string& name, const std::string& message) {
         reportCallbackError(owner, name.empty() ? std::string_view("sequence") : std::string_view(name), message);
     };
+    // a sequence body is a callback: removals it asks for between frames wait until it yields
+    scheduler_.enterBody = [this] { ++callbackDepth_; };
+    scheduler_.leaveBody = [this] { leaveCallback(); };
 }
 
 World::~World() {
-    // behaviours see their own teardown, as on quitting
-    std::vector<GameObject*> roots;
-    for (const auto& o : objects_) {
-        if (o->transform().parent() == nullptr) roots.push_back(o.get());
+    // behaviours see their own teardown, as on quitting; this world is current while it runs
+    tearingDown_ = true;
+    std::erase(liveWorlds(), this);
+    liveWorlds().push_back(this);
+    endOfFrameActions_.clear();
+    deferred_.clear();
+    for (int round = 0; !objects_.empty(); ++round) {
+        // teardown callbacks may make new objects; each round removes what is left
+        std::vector<GameObject*> roots;
+        for (const auto& o : objects_) {
+            if (o->transform().parent() == nullptr) roots.push_back(o.get());
+        }
+        const bool lastRound = round + 1 >= kRemovalRounds;
+        if (lastRound) log::error("World teardown: callbacks kept making objects; the rest are removed without callbacks.");
+        removeObjectsNow(roots, !lastRound);
+        if (lastRound) break;
     }
-    removeObjectsNow(roots);
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(liveWorlds(), this);
 }
 
 // -- frame ---------------------------------------------------------------------------------------
 
+template <class F>
+void World::runSystems(const char* phase, F&& call) {
+    for (WorldSystem* s : systemsSnapshot()) {
+        try {
+            call(*s);
+        } catch (const std::exception& e) {
+            log::error("Exception in " + detail::demangle(typeid(*s).name()) + "." + phase + ": " + e.what());
+        } catch (...) {
+            log::error("Exception in " + detail::demangle(typeid(*s).name()) + "." + phase + ": unknown exception");
+        }
+    }
+}
+
 void World::step(float frameSeconds) {
     if (frameSeconds < 0.0f) frameSeconds = 0.0f;
-    inFrame_ = true;
     TimeState& t = time_;
+    // whatever escapes, the world leaves the frame: removals and scene changes work again after it
+    struct FrameScope {
+        World& w;
+        ~FrameScope() {
+            w.inFrame_ = false;
+            w.inEndOfFrame_ = false;
+            w.time_.inPhysicsStep = false;
+        }
+    } frameScope{*this};
+    inFrame_ = true;
     ++t.frameCount;
     t.unscaledDeltaTime = frameSeconds;
     t.unscaledTime += frameSeconds;
@@ -62,7 +126,7 @@ void World::step(float frameSeconds) {
     clock_.realTime = t.realTime;
 
     // 1. input
-    for (WorldSystem* s : systemsSnapshot()) s->beginFrame();
+    runSystems("beginFrame", [](WorldSystem& s) { s.beginFrame(); });
 
     // 2. physics steps from accumulated scaled time
     t.accumulator += scaled;
@@ -73,7 +137,7 @@ void World::step(float frameSeconds) {
         t.inPhysicsStep = true;
         runPendingStarts();
         dispatch(&Behaviour::onPhysicsStep, "onPhysicsStep");
-        for (WorldSystem* s : systemsSnapshot()) s->physicsStep(static_cast<float>(fixed));
+        runSystems("physicsStep", [fixed](WorldSystem& s) { s.physicsStep(static_cast<float>(fixed)); });
         ++clock_.physicsSteps;
         scheduler_.resumePhysicsStep();
         t.inPhysicsStep = false;
@@ -88,8 +152,8 @@ void World::step(float frameSeconds) {
     scheduler_.resumeFrame();
 
     // 5. animation, then navigation
-    for (WorldSystem* s : systemsSnapshot()) s->animate(scaled);
-    for (WorldSystem* s : systemsSnapshot()) s->navigate(scaled);
+    runSystems("animate", [scaled](WorldSystem& s) { s.animate(scaled); });
+    runSystems("navigate", [scaled](WorldSystem& s) { s.navigate(scaled); });
 
     // 6.
     dispatch(&Behaviour::onLateFrame, "onLateFrame");
@@ -99,21 +163,12 @@ void World::step(float frameSeconds) {
     scheduler_.resumeEndOfFrame();
 
     // 8. destroys and scene replacement
+    inEndOfFrame_ = true;
     flushDestroys();
-    while (!endOfFrameActions_.empty()) {
-        auto actions = std::move(endOfFrameActions_);
-        endOfFrameActions_.clear();
-        for (auto& a : actions) {
-            try {
-                a();
-            } catch (const std::exception& e) {
-                log::error(std::string("Error at the end of the frame: ") + e.what());
-            }
-        }
-        flushDestroys();
-    }
+    drain(endOfFrameActions_, "Error at the end of the frame: ", [this] { flushDestroys(); });
+    inEndOfFrame_ = false;
     inFrame_ = false;
-    for (WorldSystem* s : systemsSnapshot()) s->endFrame();
+    runSystems("endFrame", [](WorldSystem& s) { s.endFrame(); });
 }
 
 void World::advanceRealTime(float seconds) {
@@ -152,6 +207,32 @@ void World::runPendingStarts() {
     keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_ = std::move(keep);
 }
+
+void World::leaveCallback() {
+    if (--callbackDepth_ == 0) settle();
+}
+
+bool World::canRemoveNow() const {
+    return callbackDepth_ == 0 && removalDepth_ == 0 && (!inFrame_ || inEndOfFrame_);
+}
+
+void World::settle() {
+    if (settling_ || tearingDown_ || inFrame_ || callbackDepth_ > 0 || removalDepth_ > 0) return;
+    settling_ = true;
+    drain(deferred_, "Error in deferred engine work: ", [] {});
+    settling_ = false;
+}
+
+/// Removals inside a removal's callbacks wait for the outermost one to finish.
+struct World::RemovalScope {
+    explicit RemovalScope(World& w) : world(w) { ++world.removalDepth_; }
+    ~RemovalScope() {
+        if (--world.removalDepth_ == 0) world.settle();
+    }
+    RemovalScope(const RemovalScope&) = delete;
+    RemovalScope& operator=(const RemovalScope&) = delete;
+    World& world;
+};
 
 void World::reportCallbackError(const Object* owner, std::string_view method, std::string_view message) {
     std::string where;
@@ -216,7 +297,31 @@ Scene* World::findScene(std::string_view name) const {
 
 void World::unloadScene(Scene& scene) {
     if (&scene == survivorScene_) return;
+    if (canRemoveNow()) {
+        unloadSceneNow(scene);
+        return;
+    }
+    // looked up again by handle: the scene may be gone by then
+    const int handle = scene.handle();
+    atEndOfFrame([this, handle] {
+        for (const auto& s : scenes_) {
+            if (s->handle_ == handle) {
+                unloadSceneNow(*s);
+                return;
+            }
+        }
+    });
+}
+
+void World::unloadSceneNow(Scene& scene) {
+    RemovalScope scope(*this);  // an unload asked for by its own callbacks waits for this one
     removeObjectsNow(scene.rootObjects());
+    // callbacks of the removal may have put new objects into the scene; they go with it
+    for (int round = 1; round < kRemovalRounds; ++round) {
+        std::vector<GameObject*> late = scene.rootObjects();
+        if (late.empty()) break;
+        removeObjectsNow(late, round + 1 < kRemovalRounds);
+    }
     scene.loaded_ = false;
     if (activeScene_ == &scene) {
         activeScene_ = nullptr;
@@ -258,44 +363,41 @@ void World::holdLifecycle() { ++lifecycleHolds_; }
 void World::releaseLifecycle() {
     if (lifecycleHolds_ == 0) return;
     if (--lifecycleHolds_ > 0) return;
-    std::vector<GameObject*> held = std::move(heldObjects_);
+    // objects removed meanwhile were taken off the list by the removal
+    std::vector<Ref<GameObject>> held(heldObjects_.begin(), heldObjects_.end());
     heldObjects_.clear();
-    // drop objects removed meanwhile
-    std::unordered_set<GameObject*> live;
-    for (const auto& o : objects_) live.insert(o.get());
-    std::vector<Ref<GameObject>> refs;
-    for (GameObject* g : held) {
-        if (live.count(g)) refs.emplace_back(g);
-    }
-    std::vector<GameObject*> objects;
-    for (const auto& r : refs) {
-        if (GameObject* g = r.get()) objects.push_back(g);
-    }
-    createAndEnable(objects);
+    CallbackScope pass(*this);
+    createAndEnable(held);
 }
 
-void World::createAndEnable(const std::vector<GameObject*>& objects) {
-    std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
-    for (const auto& r : refs) {
+namespace {
+std::vector<Ref<Component>> componentHandles(const GameObject& g) {
+    std::vector<Ref<Component>> out;
+    out.reserve(g.components().size());
+    for (const auto& c : g.components()) out.emplace_back(c.get());
+    return out;
+}
+}  // namespace
+
+void World::createAndEnable(const std::vector<Ref<GameObject>>& objects) {
+    // objects inside a removal get no new lifecycle calls: they are about to go
+    auto live = [](GameObject* g) { return g && g->activeInHierarchy_ && !g->removing_; };
+    for (const auto& r : objects) {
         GameObject* g = r.get();
-        if (!g || !g->activeInHierarchy_) continue;
-        std::vector<Ref<Component>> comps;
-        for (const auto& c : g->components()) comps.emplace_back(c.get());
-        for (const auto& rc : comps) {
+        if (!live(g)) continue;
+        for (const auto& rc : componentHandles(*g)) {
             auto* b = dynamic_cast<Behaviour*>(rc.get());
-            if (!b || b->created_ || !g->activeInHierarchy_) continue;
+            if (!b || b->created_ || !live(r.get())) continue;
             b->created_ = true;
             guarded(b, "onCreate", [&] { b->onCreate(); });
         }
     }
-    for (const auto& r : refs) {
+    for (const auto& r : objects) {
         GameObject* g = r.get();
-        if (!g || !g->activeInHierarchy_) continue;
-        std::vector<Ref<Component>> comps;
-        for (const auto& c : g->components()) comps.emplace_back(c.get());
-        for (const auto& rc : comps) {
+        if (!live(g)) continue;
+        for (const auto& rc : componentHandles(*g)) {
             auto* b = dynamic_cast<Behaviour*>(rc.get());
-            if (!b || !b->created_ || b->enableCalled_ || !b->enabled_ || !g->activeInHierarchy_) continue;
+            if (!b || !b->created_ || b->enableCalled_ || !b->enabled_ || !live(r.get())) continue;
             enableBehaviour(*b);
         }
     }
@@ -319,7 +421,8 @@ void World::componentAttached(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
     c.onAttached();
     GameObject& g = c.gameObject();
-    if (!g.activeInHierarchy_) return;
+    // a component added to an object being removed goes with it, uncreated
+    if (!g.activeInHierarchy_ || g.removing_) return;
     if (lifecycleHolds_ > 0) {
         if (heldObjects_.empty() || heldObjects_.back() != &g) heldObjects_.push_back(&g);
         return;
@@ -328,7 +431,7 @@ void World::componentAttached(Component& c) {
         Ref<Behaviour> ref(b);
         b->created_ = true;
         guarded(b, "onCreate", [&] { b->onCreate(); });
-        if (ref && b->enabled_ && !b->enableCalled_ && g.activeInHierarchy_) enableBehaviour(*b);
+        if (ref && b->enabled_ && !b->enableCalled_ && g.activeInHierarchy_ && !g.removing_) enableBehaviour(*b);
     }
 }
 
@@ -336,11 +439,13 @@ void World::behaviourEnabledChanged(Behaviour& b) {
     GameObject& g = b.gameObject();
     if (!g.activeInHierarchy_ || lifecycleHolds_ > 0) return;
     if (b.enabled_) {
+        if (g.removing_) return;
+        Ref<Behaviour> ref(b);
         if (!b.created_) {
             b.created_ = true;
             guarded(&b, "onCreate", [&] { b.onCreate(); });
         }
-        if (b.enabled_ && !b.enableCalled_ && g.activeInHierarchy_) enableBehaviour(b);
+        if (ref && b.enabled_ && !b.enableCalled_ && g.activeInHierarchy_ && !g.removing_) enableBehaviour(b);
     } else if (b.enableCalled_) {
         disableBehaviour(b);
     }
@@ -359,22 +464,29 @@ void World::refreshActive(GameObject& object, bool parentActive, std::vector<Gam
 void World::activationChanged(GameObject& root) {
     Transform* parent = root.transform().parent();
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
-    std::vector<GameObject*> activated, deactivated;
-    refreshActive(root, parentActive, activated, deactivated);
-    if (!activated.empty() || !deactivated.empty()) root.transform().markChanged();  // systems re-sync
-    for (GameObject* g : deactivated) {
-        std::vector<Ref<Component>> comps;
-        for (const auto& c : g->components()) comps.emplace_back(c.get());
-        for (const auto& rc : comps) {
+    std::vector<GameObject*> activatedNow, deactivatedNow;
+    refreshActive(root, parentActive, activatedNow, deactivatedNow);
+    if (activatedNow.empty() && deactivatedNow.empty()) return;
+    root.transform().markChanged();  // systems re-sync
+    // callbacks below may re-parent, (re)activate, create and destroy: hold handles, and check each
+    // object is still inactive before ending its sequences and disabling it
+    const std::vector<Ref<GameObject>> activated(activatedNow.begin(), activatedNow.end());
+    const std::vector<Ref<GameObject>> deactivated(deactivatedNow.begin(), deactivatedNow.end());
+    for (const auto& r : deactivated) {
+        GameObject* g = r.get();
+        if (!g || g->activeInHierarchy_) continue;
+        for (const auto& rc : componentHandles(*g)) {
             Component* c = rc.get();
-            if (!c) continue;
+            if (!c || c->gameObject().activeInHierarchy_) continue;
             scheduler_.stopAll(*c);  // deactivation ends sequences; disabling does not
             if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled_) disableBehaviour(*b);
         }
     }
     if (activated.empty()) return;
     if (lifecycleHolds_ > 0) {
-        heldObjects_.insert(heldObjects_.end(), activated.begin(), activated.end());
+        for (const auto& r : activated) {
+            if (GameObject* g = r.get()) heldObjects_.push_back(g);
+        }
         return;
     }
     createAndEnable(activated);
@@ -400,6 +512,7 @@ void World::notifySceneLoaded(Scene& scene) {
 }
 
 void World::applicationFocus(bool focused) {
+    CallbackScope pass(*this);  // the list below must not shrink under the loop
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
@@ -477,10 +590,7 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
         dt.localPosition_ = src.transform().localPosition_;
         dt.localRotation_ = src.transform().localRotation_;
         dt.localScale_ = src.transform().localScale_;
-        if (newParent) {
-            dt.parent_ = newParent;
-            newParent->children_.push_back(&dt);
-        }
+        if (newParent) dt.link(newParent);
         for (const auto& c : src.components()) {
             if (dynamic_cast<const Transform*>(c.get())) continue;
             Component* made = dst.addComponent(c->type());
@@ -544,6 +654,15 @@ void World::destroyImmediate(Object& object) {
         destroy(object);
         return;
     }
+    if (!canRemoveNow()) {
+        // between frames inside a callback or a removal: once that returns
+        object.destroyPending_ = true;
+        Ref<Object> ref(object);
+        deferred_.push_back([this, ref] {
+            if (Object* o = ref.get()) destroyImmediate(*o);
+        });
+        return;
+    }
     if (auto* g = dynamic_cast<GameObject*>(&object)) removeObjectNow(*g);
     else if (auto* c = dynamic_cast<Component*>(&object)) removeComponentNow(*c);
 }
@@ -576,38 +695,115 @@ void World::flushDestroys() {
 
 void World::removeObjectNow(GameObject& object) { removeObjectsNow({&object}); }
 
-void World::removeObjectsNow(const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> tree;
-    for (GameObject* root : roots) {
-        if (root->removing_) continue;  // already part of this removal
-        std::vector<Transform*> stack{&root->transform()};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            if (t->gameObject().removing_) continue;
-            t->gameObject().removing_ = true;
-            tree.push_back(&t->gameObject());
-            const auto& ch = t->children();
-            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+namespace {
+
+/// True while the object is one of the roots or below one.
+bool underRoots(const GameObject& g, const std::unordered_set<const GameObject*>& roots) {
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        if (roots.count(&t->gameObject())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void World::runRemovalCallbacks(const std::vector<Ref<GameObject>>& fresh, const std::vector<Ref<GameObject>>& roots) {
+    std::unordered_set<const GameObject*> rootSet;
+    for (const auto& r : roots) {
+        if (GameObject* g = r.get()) rootSet.insert(g);
+    }
+    // an object moved out from under the roots by an earlier callback is skipped: it lives on
+    auto stillGoing = [&](GameObject* g) { return g && underRoots(*g, rootSet); };
+    for (const auto& r : fresh) {
+        if (!stillGoing(r.get())) continue;
+        for (const auto& rc : componentHandles(*r.get())) {
+            auto* b = dynamic_cast<Behaviour*>(rc.get());
+            if (b && b->enableCalled_) disableBehaviour(*b);
         }
     }
-    if (tree.empty()) return;
-    for (GameObject* g : tree) g->destroyPending_ = true;
-    for (GameObject* g : tree) {
-        for (const auto& c : g->components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) disableBehaviour(*b);
+    for (const auto& r : fresh) {
+        if (!stillGoing(r.get())) continue;
+        for (const auto& rc : componentHandles(*r.get())) {
+            auto* b = dynamic_cast<Behaviour*>(rc.get());
+            if (!b || !b->created_ || b->destroyCalled_ || !stillGoing(r.get())) continue;
+            b->destroyCalled_ = true;
+            guarded(b, "onDestroy", [&] { b->onDestroy(); });
         }
     }
-    for (GameObject* g : tree) {
-        for (const auto& c : g->components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->created_) {
-                guarded(b, "onDestroy", [&] { b->onDestroy(); });
+}
+
+void World::removeObjectsNow(const std::vector<GameObject*>& rootsIn, bool runCallbacks) {
+    RemovalScope scope(*this);
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : rootsIn) {
+        if (!g->removing_) roots.emplace_back(g);  // a duplicate, or below another root
+    }
+    if (roots.empty()) return;
+
+    // Every object below a live root, parents first. Taken again after each round of callbacks:
+    // they may re-parent, create children and destroy.
+    auto collect = [&] {
+        std::vector<GameObject*> tree;
+        std::unordered_set<const GameObject*> seen;
+        for (const auto& r : roots) {
+            GameObject* root = r.get();
+            if (!root) continue;
+            std::vector<Transform*> stack{&root->transform()};
+            while (!stack.empty()) {
+                Transform* t = stack.back();
+                stack.pop_back();
+                if (!seen.insert(&t->gameObject()).second) continue;
+                tree.push_back(&t->gameObject());
+                const auto& ch = t->children();
+                for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
             }
         }
+        return tree;
+    };
+
+    struct Member {
+        Ref<GameObject> object;
+        bool wasPending = false;
+    };
+    std::vector<Member> members;
+    for (int round = 0;; ++round) {
+        std::vector<Ref<GameObject>> fresh;
+        for (GameObject* g : collect()) {
+            if (g->removing_) continue;
+            members.push_back(Member{Ref<GameObject>(g), g->destroyPending_});
+            g->removing_ = true;
+            g->destroyPending_ = true;
+            fresh.emplace_back(g);
+        }
+        if (fresh.empty() || !runCallbacks) break;
+        if (round + 1 >= kRemovalRounds) {
+            log::error("Removal: callbacks kept making objects under removed ones; the rest go without callbacks.");
+            break;
+        }
+        runRemovalCallbacks(fresh, roots);
     }
+
+    // What is still below a root goes; a member moved out to a survivor lives on.
+    const std::vector<GameObject*> tree = collect();
+    std::unordered_set<const GameObject*> going(tree.begin(), tree.end());
+    std::vector<Ref<GameObject>> survivors;
+    for (const Member& m : members) {
+        GameObject* g = m.object.get();
+        if (!g || going.count(g)) continue;
+        g->removing_ = false;
+        g->destroyPending_ = m.wasPending;
+        survivors.push_back(m.object);
+    }
+
     std::unordered_set<const void*> gone;
     for (GameObject* g : tree) {
-        for (WorldSystem* s : systemsSnapshot()) s->objectRemoved(*g);
+        for (WorldSystem* s : systemsSnapshot()) {
+            try {
+                s->objectRemoved(*g);
+            } catch (const std::exception& e) {
+                log::error("Exception in " + detail::demangle(typeid(*s).name()) + ".objectRemoved: " + e.what());
+            }
+        }
         for (const auto& c : g->components()) {
             c->onDetached();
             gone.insert(static_cast<const Object*>(c.get()));
@@ -615,27 +811,48 @@ void World::removeObjectsNow(const std::vector<GameObject*>& roots) {
         gone.insert(static_cast<const Object*>(g));
     }
     scheduler_.stopAllOwnedBy(gone);
-    for (GameObject* root : roots) {
-        if (Transform* p = root->transform().parent(); p && !p->gameObject().removing_) {
-            std::erase(p->children_, &root->transform());
-            root->transform().parent_ = nullptr;
-        }
+    // unlink every member whose parent lives on; the rest of the links die with their objects
+    for (GameObject* g : tree) {
+        if (Transform* p = g->transform().parent(); p && !going.count(&p->gameObject())) g->transform().link(nullptr);
     }
     auto isGone = [&](const Object* o) { return gone.count(o) > 0; };
     std::erase_if(behaviours_, [&](Behaviour* b) { return isGone(b); });
     std::erase_if(pendingStart_, [&](Behaviour* b) { return isGone(b); });
     std::erase_if(heldObjects_, [&](GameObject* g) { return isGone(g); });
-    for (GameObject* g : tree) g->transform().children_.clear();
     // one pass over the object list; the objects and their components are deleted here
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return isGone(o.get()); });
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.owner.isNull(); });
+
+    // survivors were disabled with the tree before they moved; they take up their place again
+    if (!survivors.empty()) {
+        for (const auto& r : survivors) {
+            if (GameObject* g = r.get()) {
+                Transform* p = g->transform().parent();
+                std::vector<GameObject*> a, d;
+                refreshActive(*g, p ? p->gameObject().activeInHierarchy_ : true, a, d);
+            }
+        }
+        if (lifecycleHolds_ > 0) {
+            for (const auto& r : survivors) {
+                if (GameObject* g = r.get()) heldObjects_.push_back(g);
+            }
+        } else {
+            createAndEnable(survivors);
+        }
+    }
 }
 
 void World::removeComponentNow(Component& component) {
+    RemovalScope scope(*this);
     GameObject& g = component.gameObject();
+    Ref<Component> ref(component);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->enableCalled_) disableBehaviour(*b);
-        if (b->created_) guarded(b, "onDestroy", [&] { b->onDestroy(); });
+        if (ref && b->created_ && !b->destroyCalled_) {
+            b->destroyCalled_ = true;
+            guarded(b, "onDestroy", [&] { b->onDestroy(); });
+        }
+        if (!ref) return;
         std::erase(behaviours_, b);
         std::erase(pendingStart_, b);
     }
@@ -697,12 +914,20 @@ void World::runDelayedCalls() {
 }
 
 void World::atEndOfFrame(std::function<void()> action) {
-    if (!inFrame_) {
-        action();
-        flushDestroys();
+    if (tearingDown_) return;
+    if (inFrame_) {
+        endOfFrameActions_.push_back(std::move(action));
         return;
     }
-    endOfFrameActions_.push_back(std::move(action));
+    if (!canRemoveNow()) {
+        deferred_.push_back([this, a = std::move(action)] {
+            a();
+            flushDestroys();
+        });
+        return;
+    }
+    action();
+    flushDestroys();
 }
 
 // -- systems -------------------------------------------------------------------------------------

@@ -62,7 +62,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The world that static lookups (Time, GameObject::find...) use: the most recently created.
+    /// The world that static lookups (Time, GameObject::find...) use: the most recently created of
+    /// the worlds still alive (a world being torn down is current while its teardown runs).
     static World* current();
     static World& require();
 
@@ -82,7 +83,9 @@ public:
     Scene& survivorScene() { return *survivorScene_; }
     std::vector<Scene*> loadedScenes() const;
     Scene* findScene(std::string_view name) const;
-    /// Removes every object of the scene (at once; call between frames or from an end-of-frame action).
+    /// Removes every object of the scene. At once between frames; asked for during a frame, a
+    /// callback or a removal, it is deferred to the end of the frame (or until that callback returns)
+    /// like destroyImmediate, and the scene answers until then.
     void unloadScene(Scene& scene);
 
     // -- objects --
@@ -108,7 +111,8 @@ public:
     void cancelCall(const Behaviour& owner, std::string_view method);
     void cancelAllCalls(const Behaviour& owner);
     bool isCalling(const Behaviour& owner, std::string_view method) const;
-    /// Runs in phase 8 (scene replacement); immediately when no frame is running.
+    /// Runs in phase 8 (scene replacement); immediately when no frame is running, or, between frames
+    /// inside a callback, as soon as that callback returns.
     void atEndOfFrame(std::function<void()> action);
     bool inFrame() const { return inFrame_; }
 
@@ -144,6 +148,7 @@ public:
     /// only that callback is abandoned.
     template <class F>
     bool guarded(const Component* component, std::string_view method, F&& f) {
+        CallbackScope scope(*this);
         try {
             f();
             return true;
@@ -167,7 +172,18 @@ public:
     void activationChanged(GameObject& root);
     std::uint64_t nextOrder() { return ++orderCounter_; }
 
+    /// Marks a callback, or an engine pass that holds raw pointers, on the stack: removals and
+    /// scene unloads asked for meanwhile wait until the outermost one ends.
+    struct CallbackScope {
+        explicit CallbackScope(World& w) : world(w) { ++world.callbackDepth_; }
+        ~CallbackScope() { world.leaveCallback(); }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+        World& world;
+    };
+
 private:
+    struct RemovalScope;
     struct DelayedCall {
         Ref<Behaviour> owner;
         std::string method;
@@ -183,15 +199,27 @@ private:
 
     void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     std::vector<WorldSystem*> systemsSnapshot() const;
+    /// Runs one phase of every system; an exception is logged and the frame goes on.
+    template <class F>
+    void runSystems(const char* phase, F&& call);
+    void leaveCallback();
+    /// True when objects may be removed at once: no callback, removal or frame phase is running.
+    bool canRemoveNow() const;
+    /// Runs the work deferred while a callback or a removal ran between frames.
+    void settle();
     void runPendingStarts();
     void dispatch(void (Behaviour::*hook)(), const char* name);
     void runDelayedCalls();
     void flushDestroys();
     void removeObjectNow(GameObject& object);
-    /// Removes whole trees in one pass (scene unloads, teardown).
-    void removeObjectsNow(const std::vector<GameObject*>& roots);
+    /// Removes whole trees in one pass (scene unloads, teardown). Callbacks may re-parent, create
+    /// and destroy: they run over handles, and the trees are collected again after them.
+    void removeObjectsNow(const std::vector<GameObject*>& roots, bool runCallbacks = true);
+    void runRemovalCallbacks(const std::vector<Ref<GameObject>>& fresh,
+                             const std::vector<Ref<GameObject>>& roots);
     void removeComponentNow(Component& component);
-    void createAndEnable(const std::vector<GameObject*>& objects);
+    void unloadSceneNow(Scene& scene);
+    void createAndEnable(const std::vector<Ref<GameObject>>& objects);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void refreshActive(GameObject& object, bool parentActive, std::vector<GameObject*>& activated,
@@ -210,6 +238,7 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::function<void()>> endOfFrameActions_;
+    std::vector<std::function<void()>> deferred_;  // between frames, until the callbacks return
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
     int lifecycleHolds_ = 0;
@@ -218,7 +247,11 @@ private:
     std::vector<Ref<Transform>> changedTransforms_;
     bool keepChangedTransforms_ = false;
     bool inFrame_ = false;
-    World* previous_ = nullptr;
+    bool inEndOfFrame_ = false;  // phase 8: the world's own actions may remove at once
+    bool settling_ = false;
+    bool tearingDown_ = false;
+    int callbackDepth_ = 0;
+    int removalDepth_ = 0;
 };
 
 /// Shorthands on the current world.

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/world.hpp"
+
 namespace engine {
 namespace {
 std::atomic<bool> gRunInline{false};
@@ -41,8 +43,13 @@ BackgroundTask::BackgroundTask() : state_(std::make_shared<State>()) {}
 
 std::shared_ptr<BackgroundTask> BackgroundTask::run(std::function<void()> work) {
     std::shared_ptr<BackgroundTask> task(new BackgroundTask());
+    if (const World* world = World::current()) {
+        task->world_ = world;
+        task->dueFrame_ = static_cast<long long>(world->timeState().frameCount) + kFramesUntilDone;
+    }
     if (runInline()) {
         task->state_->execute(work);
+        task->observed_ = true;
         return task;
     }
     try {
@@ -66,7 +73,24 @@ BackgroundTask::~BackgroundTask() {
     thread_.join();
 }
 
-bool BackgroundTask::isDone() const { return state_->done.load(std::memory_order_acquire); }
+bool BackgroundTask::isDone() const {
+    if (observed_) return true;
+    const World* now = World::current();
+    if (world_ == nullptr && now == nullptr) {
+        // no game time to fix the point by
+        if (!state_->done.load(std::memory_order_acquire)) return false;
+    } else if (now != nullptr && now == world_ && now->timeState().frameCount < dueFrame_) {
+        return false;
+    }
+    // due (or its world is gone): the result is there now, however long the worker takes
+    join();
+    observed_ = true;
+    return true;
+}
+
+void BackgroundTask::join() const {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
 
 bool BackgroundTask::failed() const {
     std::lock_guard lock(state_->mutex);
@@ -79,7 +103,8 @@ std::string BackgroundTask::error() const {
 }
 
 void BackgroundTask::wait() {
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    join();
+    observed_ = true;
 }
 
 }  // namespace engine

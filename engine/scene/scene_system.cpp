@@ -157,7 +157,12 @@ bool SceneSystem::setContentRoot(const std::string& folderIn) {
 
     for (auto& [index, name] : layers) LayerMask::setLayerName(index, name);
     if (!productName.empty()) Application::setProductName(productName);
-    if (assets_) assets_->clear();
+    if (assets_) {
+        // New lookups use the new content at once. The old registry, its prefab templates and its
+        // cached assets may still be in use by the running frame or callback: they go at its end.
+        std::shared_ptr<AssetRegistry> retired(std::move(assets_));
+        world_.atEndOfFrame([retired] { retired->clear(); });
+    }
     assets_ = std::move(registry);
     root_ = folder;
     build_ = std::move(build);
@@ -260,6 +265,8 @@ void SceneSystem::activate(const PreparedScene& prepared, LoadSceneMode mode) {
 
     static const Json kNoObjects = Json::array();
     const Json& objects = doc.contains("objects") ? doc["objects"] : kNoObjects;
+    // unloads asked for by the new objects' callbacks wait until the scene is announced
+    World::CallbackScope building(world_);
     world_.holdLifecycle();
     SceneBuilder builder(world_, assets_.get(), src.path);
     builder.build(objects, scene);

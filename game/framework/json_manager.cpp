@@ -169,9 +169,11 @@ bool JsonManager::finishWrite(const std::shared_ptr<engine::BackgroundTask>& tas
     p = PendingWrite{};
     if (done.task->failed()) {
         engine::log::error("<color=red>Save failed: </color> " + done.path + ": " + done.task->error());
+        if (writeObserver) writeObserver(done.path, false, done.task->error());
         return false;
     }
     if (done.debug) engine::log::info("<color=green>Game Saved: </color> " + done.path);
+    if (writeObserver) writeObserver(done.path, true, {});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The static store of save-game documents: the document being built, the text read last, folders and cipher.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ public:
     /// Reports a finished background write on the main thread: the saved line, or the error.
     /// Returns whether the write succeeded; safe to call more than once.
     static bool finishWrite(const std::shared_ptr<engine::BackgroundTask>& task);
+    /// Told of every background write as it is reported (success or failure, with the error), on
+    /// the main thread; the runner follows the game's saves through it.
+    inline static std::function<void(const std::string& path, bool ok, const std::string& error)> writeObserver;
     /// The write started last, while it has not been reported; null otherwise.
     static std::shared_ptr<engine::BackgroundTask> pendingWrite();
     /// Blocks until a write in progress has finished and reports it; used before any other file

@@ -65,16 +65,17 @@ void ZEMT_GameManager::LoadNextScene(std::string scene) {
 }
 
 engine::Sequence ZEMT_GameManager::LoadScene(std::string scene, bool LoadSceneData) {
-    if (SaveGameHandler* handler = saveHandler.get()) {
-        if (handler->fadeControl.get() != nullptr) {
-            co_await engine::whileTrue([this] {
-                SaveGameHandler* h = saveHandler.get();
-                FadePanelControl* fade = h ? h->fadeControl.get() : nullptr;
-                return fade != nullptr && fade->isFading();
-            });
-        }
-        // The next level reads the hand-over file on its first frame: it must be complete by then.
-        if (handler->isWriting()) co_await handler->waitForWrite();
+    if (SaveGameHandler* handler = saveHandler.get(); handler != nullptr && handler->fadeControl.get() != nullptr) {
+        co_await engine::whileTrue([this] {
+            SaveGameHandler* h = saveHandler.get();
+            FadePanelControl* fade = h ? h->fadeControl.get() : nullptr;
+            return fade != nullptr && fade->isFading();
+        });
+    }
+    // The next level reads the hand-over file on its first frame: it must be complete by then. The
+    // handler is read again after the fade: it may be gone by now.
+    if (SaveGameHandler* handler = saveHandler.get(); handler != nullptr && handler->isWriting()) {
+        co_await handler->waitForWrite();
     }
     SaveGameHandler* handler = gameObject().getComponent<SaveGameHandler>();
     engine::Preferences::setString("LoadSaveName", handler ? handler->lastSave : std::string());

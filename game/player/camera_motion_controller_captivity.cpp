@@ -64,18 +64,19 @@ void CameraMotionController::TiedToBed() { startSequence("tiedToBed"); }
 void CameraMotionController::WakeUpOnBed() { startSequence("wakeUpOnBed"); }
 
 engine::Sequence CameraMotionController::chairHold() {
-    PlayerController& pc = *playerController;
-    while (pc.boundedInChair) {
-        pc.controllable = false;
+    // A handle, checked on each use: the player controller may be gone after a wait.
+    const engine::Ref<PlayerController> pc(&*playerController);
+    while (pc->boundedInChair) {
+        pc->controllable = false;
         co_await nextFrame();
     }
-    pc.controllable = true;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(true);
+    pc->controllable = true;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(true);
 }
 
 engine::Sequence CameraMotionController::sittingInChair() {
-    PlayerController& pc = *playerController;
-    pc.druggedToSleep = false;
+    const engine::Ref<PlayerController> pc(&*playerController);
+    pc->druggedToSleep = false;
     if (engine::Transform* chair = chairTransform.get()) {
         trigger(chairAnim, "Idle");
         chair->setParent(chairOriginalParent.get(), false);
@@ -83,19 +84,19 @@ engine::Sequence CameraMotionController::sittingInChair() {
         chair->setLocalEulerAngles(chairRot);
         chair->setLocalPosition(chairPos);
     }
-    pc.isFeelingSleepy = false;
-    pc.isDruggedFeeling = false;
-    pc.isDrugged = false;
-    if (engine::Transform* spot = pc.kidnappedSpot.get()) putAt(pc.transform(), *spot);
+    pc->isFeelingSleepy = false;
+    pc->isDruggedFeeling = false;
+    pc->isDrugged = false;
+    if (engine::Transform* spot = pc->kidnappedSpot.get()) putAt(pc->transform(), *spot);
     RotatePlayerToFaceKidnapPosition(true);
-    pc.controllable = false;
-    setBool(pc.playerAnimModel, "Sitting", true);
+    pc->controllable = false;
+    setBool(pc->playerAnimModel, "Sitting", true);
     rigAnimator(false);
     isFollowingIntroCam = true;
     co_await seconds(0.5f);
 
     RotatePlayerToFaceKidnapPosition(true);
-    if (!pc.canBeKidnapped) {
+    if (!pc->canBeKidnapped) {
         co_await chairHold();
         co_return;
     }
@@ -111,8 +112,8 @@ engine::Sequence CameraMotionController::sittingInChair() {
                 dyn->ChangeToUnlockDoor();
                 dyn->UseObject(false);
             }
-        setBool(pc.playerAnimModel, "Sitting", false);
-        if (auto* cc = pc.controller.get()) cc->setEnabled(true);
+        setBool(pc->playerAnimModel, "Sitting", false);
+        if (auto* cc = pc->controller.get()) cc->setEnabled(true);
         MultiNPCDirector* director = MultiNPCDirector::director.get();
         director->finalExtremePoint = true;
         director->StartExtremeModeFinally();
@@ -120,15 +121,15 @@ engine::Sequence CameraMotionController::sittingInChair() {
         DarozurController* standing = nareiAt(3);
         if (sitting != nullptr) trigger(sitting->anim, "EndStrangle");
         if (standing != nullptr) trigger(standing->anim, "EndStrangle");
-        trigger(pc.playerAnimModel, "EndStrangle");
+        trigger(pc->playerAnimModel, "EndStrangle");
         if (sitting != nullptr) sitting->SpawnAtExtremeSittingPosition();
         if (standing != nullptr) standing->SpawnAtExtremeStandingPosition();
-        pc.SpawnAtExtremeModeRoomPoint();
+        pc->SpawnAtExtremeModeRoomPoint();
         if (office != nullptr) office->DestroyKeySpawnedInRoom();
         if (standing != nullptr) standing->DestroyAllKeysInVicinity();
         if (sitting != nullptr) sitting->DestroyAllKeysInVicinity();
         co_await seconds(4.0f);
-    } else if (isHard() || pc.numberOfTimesKidnapped > 0) {
+    } else if (isHard() || pc->numberOfTimesKidnapped > 0) {
         if (h != nullptr) {
             h->DeactivateDarozur();
             h->BadEnding(false);
@@ -137,11 +138,11 @@ engine::Sequence CameraMotionController::sittingInChair() {
     } else {
         AIRoomManager* rooms = AIRoomManager::instance.get();
         AIRoom* infirmary = rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr;
-        pc.currentRoom = infirmary;
+        pc->currentRoom = infirmary;
         if (rooms != nullptr) rooms->SwitchSets(15);
         DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
-        if (pc.hasShoes) {
-            pc.TakeOffShoes();
+        if (pc->hasShoes) {
+            pc->TakeOffShoes();
             if (keys != nullptr) keys->RespawnShoes();
         }
         if (d != nullptr) d->RemoveAllGlass();
@@ -157,9 +158,9 @@ engine::Sequence CameraMotionController::sittingInChair() {
         if (d != nullptr) d->GoToWaitForPlayerToSleepPosition();
         if (engine::Animator* chair = chairAnim.get())
             if (engine::Transform* infirmaryPos = chairPosInfirmary.get()) putAt(chair->transform(), *infirmaryPos);
-        if (engine::Transform* spot = pc.kidnappedSpot.get()) putAt(pc.transform(), *spot);
+        if (engine::Transform* spot = pc->kidnappedSpot.get()) putAt(pc->transform(), *spot);
         WakeUpFromKidnap();
-        pc.canBeKidnapped = false;
+        pc->canBeKidnapped = false;
         co_await seconds(4.0f);
         if ((h = hub()) != nullptr) h->StartEscapeKidnapQuickTimeEvents();
     }
@@ -167,9 +168,9 @@ engine::Sequence CameraMotionController::sittingInChair() {
 }
 
 engine::Sequence CameraMotionController::playKidnappedAnim() {
-    PlayerController& pc = *playerController;
-    pc.controllable = false;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(false);
+    const engine::Ref<PlayerController> pc(&*playerController);
+    pc->controllable = false;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(false);
     if (isHard()) {
         if (extremeActive()) {
             co_await seconds(3.0f);
@@ -178,14 +179,14 @@ engine::Sequence CameraMotionController::playKidnappedAnim() {
             if (SoundManager* s = sound()) s->PlayCuttingHeadSoundInTheBackGround();
             co_await seconds(3.0f);
         }
-        pc.boundedInChair = true;
+        pc->boundedInChair = true;
         SittingInChair();
         co_return;
     }
     co_await seconds(4.0f);
     if (ZEMT_GameManager* h = hub()) h->ShowHint(message(14));
     if (engine::GameObject* rope = chairWithRope.get()) rope->setActive(true);
-    pc.boundedInChair = true;
+    pc->boundedInChair = true;
     SittingInChair();
 }
 
@@ -197,17 +198,17 @@ engine::Sequence CameraMotionController::wakeUpFromKidnap() {
 }
 
 engine::Sequence CameraMotionController::escapeStep() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     cloth();
     isFollowingPlayerHead = true;
     isFollowingIntroCam = false;
     trigger(chairAnim, "Escape");
-    setBool(pc.playerAnimModel, "Sitting", false);
+    setBool(pc->playerAnimModel, "Sitting", false);
     callLater("PlayChairImpactSound", 1.7f);
     callLater("ChangeParentOfChair", 2.65f);
     co_await seconds(4.0f);
     isFollowingPlayerHead = false;
-    pc.boundedInChair = false;
+    pc->boundedInChair = false;
     if (engine::GameObject* rope = chairWithRope.get()) rope->setActive(false);
     if (engine::Animator* a = cameraMotionAnim.get()) a->setEnabled(true);
 }
@@ -258,7 +259,7 @@ void CameraMotionController::PlayDoorLockedDelay() {
 }
 
 engine::Sequence CameraMotionController::tiedToBed() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     for (auto& rope : wristRopes)
         if (engine::GameObject* g = rope.get()) g->setActive(true);
     if (DarozurController* current = her()) current->gameObject().setActive(false);
@@ -270,20 +271,21 @@ engine::Sequence CameraMotionController::tiedToBed() {
             ai->SwitchNareiEye(NareiState::Yangire);
         }
     if (engine::BoxCollider* bed = bedCollider.get()) bed->setEnabled(false);
-    pc.isFeelingSleepy = false;
-    pc.isDruggedFeeling = false;
-    pc.isDrugged = false;
-    if (engine::Transform* spot = bedSpot.get()) pc.transform().setPosition(spot->position());
-    engine::Transform* bedside = darozurEndingStandPos.size() > 1 ? darozurEndingStandPos[1].get() : nullptr;
-    if (bedside != nullptr) RotatePlayerToFacePosition(true, bedside->position());
+    pc->isFeelingSleepy = false;
+    pc->isDruggedFeeling = false;
+    pc->isDrugged = false;
+    if (engine::Transform* spot = bedSpot.get()) pc->transform().setPosition(spot->position());
+    const engine::Ref<engine::Transform> bedside =
+        darozurEndingStandPos.size() > 1 ? darozurEndingStandPos[1] : engine::Ref<engine::Transform>();
+    if (bedside) RotatePlayerToFacePosition(true, bedside->position());
     else FreezeMovement();
-    trigger(pc.playerAnimModel, "BadEndingDarozurStart");
+    trigger(pc->playerAnimModel, "BadEndingDarozurStart");
     rigAnimator(false);
     headCamera(true);
     co_await seconds(0.5f);
 
-    if (bedside != nullptr) RotatePlayerToFacePosition(true, bedside->position());
-    trigger(pc.playerAnimModel, "BadEndingDarozur");
+    if (engine::Transform* side = bedside.get()) RotatePlayerToFacePosition(true, side->position());
+    trigger(pc->playerAnimModel, "BadEndingDarozur");
     if (SoundManager* s = sound()) s->YouWaitHere();
     WakeUpOnBed();
     if (SoundManager* s = sound()) s->PlayDarozurEndingBackground();
@@ -311,10 +313,10 @@ engine::Sequence CameraMotionController::tiedToBed() {
         d->currentBehaviourPhase = BehaviourPhase::Second;
         trigger(d->anim, "BadEndDarozurStart");
     }
-    trigger(pc.playerAnimModel, "BadEndingDarozurSecond");
+    trigger(pc->playerAnimModel, "BadEndingDarozurSecond");
     co_await seconds(11.0f);
     if (SoundManager* s = sound()) s->PlayMetalClamp();
-    trigger(pc.playerAnimModel, "BadEndingDarozurFinal");
+    trigger(pc->playerAnimModel, "BadEndingDarozurFinal");
     co_await seconds(0.05f);
     if (DarozurController* d = her()) trigger(d->anim, "BadEndDarozurSecond");
     co_await seconds(0.5f);

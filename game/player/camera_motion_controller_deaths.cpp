@@ -80,13 +80,14 @@ void CameraMotionController::Revive() {
 void CameraMotionController::JustRevive() { reviveCommon(); }
 
 engine::Sequence CameraMotionController::playDieAnim() {
-    PlayerController& pc = *playerController;
+    // A handle, checked on each use: the player controller may be gone after a wait.
+    const engine::Ref<PlayerController> pc(&*playerController);
     if (DarozurController* d = her()) d->isActive = false;
-    pc.controllable = false;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(false);
+    pc->controllable = false;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(false);
     trigger(eyeBlinkAnim, "Dies");
-    pc.SetDead();
-    trigger(pc.playerAnimModel, "Dies");
+    pc->SetDead();
+    trigger(pc->playerAnimModel, "Dies");
     rigAnimator(false);
     headCamera(true);
     fear();
@@ -96,13 +97,13 @@ engine::Sequence CameraMotionController::playDieAnim() {
 }
 
 engine::Sequence CameraMotionController::playStrangledAnim() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     DarozurController* d = her();
     if (d != nullptr) d->isActive = false;
-    pc.controllable = false;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(false);
+    pc->controllable = false;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(false);
     trigger(eyeBlinkAnim, "Dies");
-    pc.SetDead();
+    pc->SetDead();
     rigAnimator(false);
     headCamera(true);
     if (DarozurFacialControl* f = face(d)) f->PlayVoiceNumber(18);
@@ -112,15 +113,15 @@ engine::Sequence CameraMotionController::playStrangledAnim() {
 }
 
 engine::Sequence CameraMotionController::playDecapitateOnTheGround() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     DarozurController* d = her();
     if (d != nullptr) {
         if (engine::Animator* a = d->anim.get()) a->setTrigger("DecapitationFatality");
         d->isActive = false;
     }
-    pc.controllable = false;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(false);
-    pc.SetDead();
+    pc->controllable = false;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(false);
+    pc->SetDead();
     if (engine::Camera* camera = engine::Camera::main()) camera->fieldOfView = 75.0f;
     rigAnimator(false);
     headCamera(true);
@@ -135,10 +136,10 @@ engine::Sequence CameraMotionController::playDecapitateOnTheGround() {
 }
 
 engine::Sequence CameraMotionController::playDieAnimInSleep() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     if (ZEMT_GameManager* h = hub()) h->ShowHint("You died by poison while unconcious!");
     co_await seconds(2.0f);
-    pc.SetDead();
+    pc->SetDead();
     rigAnimator(false);
     headCamera(true);
     fear();
@@ -194,10 +195,12 @@ engine::Sequence CameraMotionController::badEndingYangireFatality() {
         if (engine::Animator* a = d->anim.get()) a->setTrigger("YangireBadEndingThrow");
     co_await seconds(5.0f);
 
-    engine::Transform* head = holdingHeadYangireAttachment.get();
-    engine::GameObject* throwPos = yangireThrowPos.get();
-    engine::GameObject* throwTip = yangireThrowTip.get();
-    if (head != nullptr && throwPos != nullptr && throwTip != nullptr) {
+    // Handles, checked after every step: the head and its targets may go while it flies.
+    const engine::Ref<engine::Transform> head = holdingHeadYangireAttachment;
+    const engine::Ref<engine::GameObject> throwPos = yangireThrowPos;
+    const engine::Ref<engine::GameObject> throwTip = yangireThrowTip;
+    auto inPlace = [&] { return head && throwPos && throwTip; };
+    if (inPlace()) {
         head->setParent(nullptr, true);
         Vector3 startPos = head->position();
         Quaternion startRot = head->rotation();
@@ -220,14 +223,17 @@ engine::Sequence CameraMotionController::badEndingYangireFatality() {
             head->setRotation(Quaternion::lerp(startRot, throwPos->transform().rotation(), engine::mathf::clamp01(turn)));
             if (blend >= 1.0f) break;
             co_await engine::physicsStep();
+            if (!inPlace()) break;
         }
-        if (SoundManager* s = sound()) s->PlayDropGoreHead(0);
-        startPos = head->position();
-        startRot = head->rotation();
-        blend = 0.0f;
-        turn = 0.0f;
+        if (inPlace()) {
+            if (SoundManager* s = sound()) s->PlayDropGoreHead(0);
+            startPos = head->position();
+            startRot = head->rotation();
+            blend = 0.0f;
+            turn = 0.0f;
+        }
         // The drop onto the tip.
-        while (true) {
+        while (inPlace()) {
             const float dt = engine::Time::fixedDeltaTime();
             blend += 2.0f * dt;
             turn += 2.0f * dt;
@@ -236,6 +242,7 @@ engine::Sequence CameraMotionController::badEndingYangireFatality() {
             if (blend >= 1.0f) break;
             co_await engine::physicsStep();
         }
+        if (!inPlace()) engine::log::warning("badEndingYangireFatality: the head or its targets went during the throw");
     } else {
         engine::log::warning("badEndingYangireFatality: no head or throw targets; the ending goes on without the throw");
     }

@@ -118,24 +118,25 @@ void CameraMotionController::PlayDropDownAnim() { startSequence("playDropDownAni
 // -- sequences --
 
 engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJumpedOn) {
-    PlayerController& pc = *playerController;
+    // A handle, checked on each use: the player controller may be gone after a wait.
+    const engine::Ref<PlayerController> pc(&*playerController);
     rigAnimator(false);
     // A jump or drop kick may come before any attacker was recorded: then the body keeps its heading.
-    if (NPCDetectionTag* attacker = pc.currentAttackingTarget.get())
+    if (NPCDetectionTag* attacker = pc->currentAttackingTarget.get())
         RotatePlayerToFacePosition(false, attacker->transform().position());
     co_await seconds(0.25f);
 
     DarozurController* d = her();
     if (MouseLook* look = mouseLook.get()) look->setEnabled(false);
-    pc.controllable = false;
+    pc->controllable = false;
     if (d != nullptr && (isDropKick || d->slowDownType == SlowDownType::StairDrop)) {
-        pc.QuickMoveBack();
-    } else if (auto* cc = pc.controller.get()) {
+        pc->QuickMoveBack();
+    } else if (auto* cc = pc->controller.get()) {
         cc->setEnabled(false);
     }
     headCamera(true);
     setBool(eyeBlinkAnim, "DropDown", true);
-    if (engine::Animator* body = pc.playerAnimModel.get()) {
+    if (engine::Animator* body = pc->playerAnimModel.get()) {
         body->setFloat("PushedDownSpeed", isJumpedOn ? 3.0f : 1.0f);
         body->setTrigger("PushedDown");
     }
@@ -165,12 +166,12 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
         co_await seconds(5.0f);
     }
 
-    auto held = [&pc] { return pc.beingHoldDown; };
-    if (next == Next::HoldDown && !pc.beingHoldDown) {
+    auto held = [pc] { return pc->beingHoldDown; };
+    if (next == Next::HoldDown && !pc->beingHoldDown) {
         if (!isJumpedOn) {
             co_await seconds(2.4f);
         } else if (DarozurController* attacker = her()) {
-            pc.beingHoldDown = true;
+            pc->beingHoldDown = true;
             groundAttack(*attacker);
             bool timedOut = false;
             co_await waitBounded(held, kHoldDownLimit, &timedOut);
@@ -180,7 +181,7 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
         DarozurController* attacker = her();
         DarozurMoodController* mood = attacker != nullptr ? attacker->mood.get() : nullptr;
         if (mood != nullptr && mood->CanJumpOnPlayer()) {
-            pc.beingHoldDown = true;
+            pc->beingHoldDown = true;
             attacker->JumpOnPlayerOnGround();
             bool timedOut = false;
             co_await waitBounded([this] {
@@ -191,7 +192,7 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
             if (timedOut || attacker == nullptr) {
                 // Her jump never lands (no path, agent off): the player is not left on the floor for good.
                 engine::log::warning("playFallDown: she never reached the fallen player; the player gets up");
-                pc.beingHoldDown = false;
+                pc->beingHoldDown = false;
                 if (attacker != nullptr) attacker->jumpOnPlayerOnGround = false;
             } else {
                 trigger(attacker->anim, "bunnyhopend");
@@ -227,116 +228,116 @@ void CameraMotionController::groundAttack(DarozurController& d) {
 
 // A player who died on the floor keeps the head camera and gets no control back.
 engine::Sequence CameraMotionController::fallGetUp() {
-    PlayerController& pc = *playerController;
-    if (pc.IsDead()) co_return;
+    const engine::Ref<PlayerController> pc(&*playerController);
+    if (pc->IsDead()) co_return;
     setBool(eyeBlinkAnim, "DropDown", false);
-    trigger(pc.playerAnimModel, "GotUp");
+    trigger(pc->playerAnimModel, "GotUp");
     co_await seconds(1.4f);
     controlBack();
     co_await nextFrame();
 }
 
 engine::Sequence CameraMotionController::playFallFaceDown(Vector3 trapForward) {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     timeBeforeGetUp = 5.0f;
-    if (pc.hasKeyInHand) pc.DropKey(pc.currentKeyIdInHand);
-    pc.DropBook();
-    pc.fellDown = true;
-    pc.triggeredTrap = true;
+    if (pc->hasKeyInHand) pc->DropKey(pc->currentKeyIdInHand);
+    pc->DropBook();
+    pc->fellDown = true;
+    pc->triggeredTrap = true;
     DarozurController* d = her();
     if (d != nullptr)
         if (DarozurAI* ai = d->aI.get(); ai != nullptr && ai->GetPlayerDistance() < 40.0f) d->AlertToPlayerPosition(true, true);
     rigAnimator(false);
     RotatePlayerToFaceForward(true, trapForward);
-    trigger(pc.playerAnimModel, "PushedFaceDown");
+    trigger(pc->playerAnimModel, "PushedFaceDown");
     headCamera(true);
     setBool(eyeBlinkAnim, "DropDown", true);
-    if (HealthManager* health = pc.hm.get()) health->PlayPainSound(1);
-    if (pc.beingRide && d != nullptr) d->FallsDownWithPlayer();
+    if (HealthManager* health = pc->hm.get()) health->PlayPainSound(1);
+    if (pc->beingRide && d != nullptr) d->FallsDownWithPlayer();
 
     while (timeBeforeGetUp > 0.0f) {
         co_await engine::physicsStep();
         timeBeforeGetUp -= engine::Time::fixedDeltaTime();
     }
-    if (pc.isStunned) {
+    if (pc->isStunned) {
         trigger(eyeBlinkAnim, "CloseEyes");
-        pc.triggeredTrap = false;
+        pc->triggeredTrap = false;
         co_return;
     }
-    trigger(pc.playerAnimModel, "GotUp");
+    trigger(pc->playerAnimModel, "GotUp");
     setBool(eyeBlinkAnim, "DropDown", false);
     co_await seconds(1.4f);
-    pc.fellDown = false;
-    pc.triggeredTrap = false;
+    pc->fellDown = false;
+    pc->triggeredTrap = false;
     controlBack();
 }
 
 engine::Sequence CameraMotionController::playerGetUp() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     setBool(eyeBlinkAnim, "DropDown", false);
     if (engine::Animator* eye = eyeBlinkAnim.get(); eye != nullptr && eye->getCurrentAnimatorStateInfo(0).isName("GettingChokedLoop"))
         eye->setTrigger("OpenEyes");
-    trigger(pc.playerAnimModel, "GotUp");
+    trigger(pc->playerAnimModel, "GotUp");
     co_await seconds(1.4f);
-    pc.fellDown = false;
-    pc.isStunned = false;
+    pc->fellDown = false;
+    pc->isStunned = false;
     controlBack();
     co_await nextFrame();
 }
 
 engine::Sequence CameraMotionController::playerGetUpFromDrugged() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     isFollowingIntroCam = false;
     trigger(eyeBlinkAnim, "ForceOpen");
     co_await seconds(4.0f);
-    trigger(pc.playerAnimModel, "GotUp");
+    trigger(pc->playerAnimModel, "GotUp");
     co_await seconds(1.4f);
-    pc.fellDown = false;
-    pc.isStunned = false;
+    pc->fellDown = false;
+    pc->isStunned = false;
     controlBack();
-    pc.isFeelingSleepy = false;
-    pc.isDruggedFeeling = false;
-    pc.isDrugged = false;
-    pc.beingHoldDown = false;
-    pc.boundedInChair = false;
+    pc->isFeelingSleepy = false;
+    pc->isDruggedFeeling = false;
+    pc->isDrugged = false;
+    pc->beingHoldDown = false;
+    pc->boundedInChair = false;
     co_await nextFrame();
 }
 
 engine::Sequence CameraMotionController::wakeUpInTheSamePlace() {
-    PlayerController& pc = *playerController;
-    trigger(pc.playerAnimModel, "ChangeLayDown");
+    const engine::Ref<PlayerController> pc(&*playerController);
+    trigger(pc->playerAnimModel, "ChangeLayDown");
     co_await seconds(1.0f);
-    pc.canBeKidnapped = false;
+    pc->canBeKidnapped = false;
     if (DarozurController* d = her()) d->RemoveAllGlass();
     PlayerGetUpFromDrugged();
 }
 
 engine::Sequence CameraMotionController::wakeUpInThePlace(Vector3 place) {
-    PlayerController& pc = *playerController;
-    trigger(pc.playerAnimModel, "ChangeLayDown");
-    pc.transform().setPosition(place);
+    const engine::Ref<PlayerController> pc(&*playerController);
+    trigger(pc->playerAnimModel, "ChangeLayDown");
+    pc->transform().setPosition(place);
     co_await seconds(1.0f);
-    pc.canBeKidnapped = false;
+    pc->canBeKidnapped = false;
     if (DarozurController* d = her()) d->RemoveAllGlass();
     PlayerGetUpFromDrugged();
 }
 
 engine::Sequence CameraMotionController::playSleepAnim() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     fallAsleep();
     co_await seconds(4.0f);
-    pc.druggedToSleep = false;
+    pc->druggedToSleep = false;
     DarozurController* d = her();
     const bool sheSleeps = d != nullptr && d->sleeping;
     if (!sheSleeps) {
         if (ZEMT_GameManager* h = hub()) h->ShowHint(message(14));
-        if (!pc.isPoisoned) {
+        if (!pc->isPoisoned) {
             if (engine::GameObject* rope = chairWithRope.get()) rope->setActive(true);
-            pc.boundedInChair = true;
+            pc->boundedInChair = true;
             SittingInChair();
             co_return;
         }
-    } else if (!pc.isPoisoned) {
+    } else if (!pc->isPoisoned) {
         WakeUpInTheSamePlace();
         co_return;
     }
@@ -345,11 +346,11 @@ engine::Sequence CameraMotionController::playSleepAnim() {
 }
 
 engine::Sequence CameraMotionController::playSleepAnimAndBadEnding() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     fallAsleep();
     co_await seconds(4.0f);
-    pc.druggedToSleep = false;
-    pc.boundedInChair = true;
+    pc->druggedToSleep = false;
+    pc->boundedInChair = true;
     if (ZEMT_GameManager* h = hub()) h->BadEnding(true);
 }
 

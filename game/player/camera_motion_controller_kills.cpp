@@ -248,18 +248,19 @@ void CameraMotionController::killEnd() {
 }
 
 engine::Sequence CameraMotionController::playKill(const KillPlan& plan) {
-    PlayerController& pc = *playerController;
+    // A handle, checked on each use: the player controller may be gone after a wait.
+    const engine::Ref<PlayerController> pc(&*playerController);
     // Without her (she was removed mid-attack) the player's side still plays out to the dead panel.
     DarozurController* d = her();
-    plan.first(*this, pc, d);
+    plan.first(*this, *pc, d);
     rigAnimator(false);
-    if (d != nullptr) pairWith(*d, (pc.*plan.anchor).get(), plan.towardPlayer);
+    if (d != nullptr) pairWith(*d, ((*pc).*plan.anchor).get(), plan.towardPlayer);
     headCamera(true);
     if (plan.fear)
         if (SoundManager* s = sound()) s->PlayFear();
     co_await seconds(plan.firstWait);
     for (const KillPlan::Step& step : plan.steps) {
-        if (step.act != nullptr) step.act(*this, pc, her());
+        if (step.act != nullptr) step.act(*this, *pc, her());
         co_await seconds(step.wait);
     }
     killEnd();
@@ -302,7 +303,7 @@ void CameraMotionController::PlayNeckSnapSound() {
 }
 
 engine::Sequence CameraMotionController::playNeckBreakAnimation() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     bodyDisabled = true;
     delayNeckBreakVoiceAudio();
     co_await seconds(0.2f);
@@ -312,7 +313,7 @@ engine::Sequence CameraMotionController::playNeckBreakAnimation() {
     isFollowingObject = true;
     co_await seconds(2.0f);
     PlayNeckSnapSound();
-    pc.SetDead();
+    pc->SetDead();
     co_await seconds(1.25f);
 
     isFollowingObject = false;
@@ -342,10 +343,10 @@ engine::Sequence CameraMotionController::playNeckBreakAnimation() {
 }
 
 engine::Sequence CameraMotionController::playKickOnGuts() {
-    PlayerController& pc = *playerController;
-    pc.fellDown = true;
-    pc.isStunned = true;
-    pc.inAction = true;
+    const engine::Ref<PlayerController> pc(&*playerController);
+    pc->fellDown = true;
+    pc->isStunned = true;
+    pc->inAction = true;
     DarozurController* d = her();
     DarozurAI* ai = d != nullptr ? d->aI.get() : nullptr;
     const bool fromBehind = !((ai != nullptr && ai->playerLookingAt()) || forceFrontKick);
@@ -354,7 +355,7 @@ engine::Sequence CameraMotionController::playKickOnGuts() {
         if (engine::Animator* a = d->anim.get())
             a->play(tag != nullptr && tag->HasWeapon() ? "KickInTheGut" : "KickInTheGutShort", -1, 0.0f);
     }
-    trigger(pc.playerAnimModel, fromBehind ? "PushedFaceDown" : "GetsKickedInGuts");
+    trigger(pc->playerAnimModel, fromBehind ? "PushedFaceDown" : "GetsKickedInGuts");
     surprised(d);
     rigAnimator(false);
     if (d != nullptr) {
@@ -364,8 +365,8 @@ engine::Sequence CameraMotionController::playKickOnGuts() {
         }
         if (auto* capsule = d->gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
         if (!fromBehind) {
-            if (engine::GameObject* spot = pc.frontSpotnew2.get()) d->transform().setPosition(spot->transform().position());
-            d->RotateTowardsObjectForward(pc.transform().forward());
+            if (engine::GameObject* spot = pc->frontSpotnew2.get()) d->transform().setPosition(spot->transform().position());
+            d->RotateTowardsObjectForward(pc->transform().forward());
         }
     }
     headCamera(true);
@@ -376,10 +377,10 @@ engine::Sequence CameraMotionController::playKickOnGuts() {
     co_await seconds(0.2f);
 
     ZEMT_GameManager* h = hub();
-    PlayerController* slowed = h != nullptr && h->playerController.get() != nullptr ? h->playerController.get() : &pc;
+    PlayerController* slowed = h != nullptr && h->playerController.get() != nullptr ? h->playerController.get() : &*pc;
     slowed->timeUntilSlowDown = 12.0f;
     if (h != nullptr) h->ShowHint(message(7));
-    pc.ApplyDamage(10.0f, false);
+    pc->ApplyDamage(10.0f, false);
     if (SoundManager* s = sound()) s->PlayDoorSlam();
     co_await seconds(1.0f);
     co_await seconds(2.4f);
@@ -393,35 +394,35 @@ engine::Sequence CameraMotionController::playKickOnGuts() {
         else if (tokens == 1) f->PlayLastChance(2);
         else if (tokens == 0) f->PlayRPSLines(0);
     }
-    auto unstun = [this, &pc] {
+    auto unstun = [this, pc] {
         DarozurController* attacker = her();
         if (attacker != nullptr && (attacker->stolenKey.get() != nullptr || attacker->damageDealthSoFar >= 15.0f))
-            pc.isStunned = false;
+            pc->isStunned = false;
     };
     const char* getUp = fromBehind ? "GotUp" : "GetUpFromKick";
     if (tokens == 0) {
         co_await seconds(3.0f);
         unstun();
-        trigger(pc.playerAnimModel, getUp);
+        trigger(pc->playerAnimModel, getUp);
         co_await seconds(1.0f);
     } else {
         co_await seconds(2.0f);
         unstun();
         co_await seconds(3.5f);
         co_await seconds(1.0f);
-        trigger(pc.playerAnimModel, getUp);
+        trigger(pc->playerAnimModel, getUp);
         co_await seconds(1.0f);
     }
     headCamera(false);
-    pc.controllable = true;
-    if (auto* cc = pc.controller.get()) cc->setEnabled(true);
-    pc.isStunned = false;
-    pc.fellDown = false;
+    pc->controllable = true;
+    if (auto* cc = pc->controller.get()) cc->setEnabled(true);
+    pc->isStunned = false;
+    pc->fellDown = false;
     co_await nextFrame();
 }
 
 engine::Sequence CameraMotionController::playChokeAnim() {
-    PlayerController& pc = *playerController;
+    const engine::Ref<PlayerController> pc(&*playerController);
     DarozurController* d = her();
     if (DarozurFacialControl* f = face(d)) f->PlayVoiceNumber(15);
     if (d != nullptr) {
@@ -429,29 +430,29 @@ engine::Sequence CameraMotionController::playChokeAnim() {
         d->enemyKnows = true;
         d->inChase = true;
     }
-    pc.ToggleCharacterMotion(false);
-    pc.fellDown = true;
+    pc->ToggleCharacterMotion(false);
+    pc->fellDown = true;
     trigger(eyeBlinkAnim, "GettingChoked");
     herTrigger(d, "Choking");
     rigAnimator(false);
     headCamera(true);
     co_await seconds(0.1f);
-    trigger(pc.playerAnimModel, "ChokedFromBehind");
+    trigger(pc->playerAnimModel, "ChokedFromBehind");
     co_await seconds(6.0f);
 
     d = her();
     if (d != nullptr) {
-        AIRoom* room = pc.currentRoom.get();
+        AIRoom* room = pc->currentRoom.get();
         AIInteractibleObject* door = room != nullptr && !room->door.empty() ? room->door[0].get() : nullptr;
         DarozurAI* ai = d->aI.get();
         if (door != nullptr && ai != nullptr &&
-            ai->IsDistanceBetweenTwoPointsLess(pc.transform().position(), door->transform().position(), 6.0f))
+            ai->IsDistanceBetweenTwoPointsLess(pc->transform().position(), door->transform().position(), 6.0f))
             d->MoveToTauntPosition();
         else
             d->kidnapExpireTimer = 0.0f;
     }
-    pc.StartLowVisionChange();
-    trigger(pc.playerAnimModel, "ChangeToNormalDrop");
+    pc->StartLowVisionChange();
+    trigger(pc->playerAnimModel, "ChangeToNormalDrop");
     co_await seconds(0.1f);
     trigger(eyeBlinkAnim, "OpenEyes");
     setBool(eyeBlinkAnim, "DropDown", true);

@@ -183,3 +183,105 @@ TEST_F(SequenceTest, DestroyingTheOwnerEndsItsSequences) {
     tw.step(2);
     EXPECT_EQ(tw.world().sequences().runningCount(), 0);
 }
+
+namespace {
+
+/// Lives on another object than the waiter and works with the waiter's sequences.
+struct Partner : Behaviour {
+    int stage = 0;
+    bool partnerGoneAfterWait = false;
+    Ref<Waiter> other;
+
+    Sequence awaitsOthersBody() {
+        stage = 1;
+        co_await other->loop();
+        stage = 2;
+    }
+    Sequence awaitsEnd(SequenceHandle handle) {
+        stage = 1;
+        co_await handle.waitForEnd();
+        stage = 2;
+        partnerGoneAfterWait = other.isNull();
+    }
+};
+
+struct CrossObjectTest : SequenceTest {
+    Partner* p = nullptr;
+    void SetUp() override {
+        SequenceTest::SetUp();
+        p = &tw.create("partner").addComponent<Partner>();
+        p->other = w;
+        tw.step();
+        tw.clearLog();
+    }
+};
+
+}  // namespace
+
+TEST_F(CrossObjectTest, AwaitingAnotherComponentsSequenceAsABodyIsRefused) {
+    p->startSequence("awaitsOthersBody", p->awaitsOthersBody());
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 1) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Sequence 'awaitsOthersBody' of Partner on 'partner' awaits a sequence of Waiter on 'waiter'"))
+        << tw.logText();
+    EXPECT_FALSE(p->isSequenceRunning("awaitsOthersBody")) << "the caller ends at the refused await";
+    tw.step(3);
+    EXPECT_EQ(p->stage, 1);
+    EXPECT_EQ(w->stage, 0) << "the refused body never ran";
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 1) << tw.logText();
+
+    // starting another component's body under this one is the same fault
+    SequenceHandle started = p->startSequence("borrowed", w->loop());
+    EXPECT_FALSE(started.isRunning());
+    EXPECT_EQ(w->stage, 0);
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 2) << tw.logText();
+}
+
+namespace {
+
+enum class OwnerGoes { DestroyObject, DestroyComponent, DeactivateObject, Nothing };
+
+struct WaitForEndCase {
+    const char* name;
+    OwnerGoes how;
+    bool partnerGone;
+};
+void PrintTo(const WaitForEndCase& c, std::ostream* os) { *os << c.name; }
+
+class WaitForEndOwnerTest : public ::testing::TestWithParam<WaitForEndCase> {};
+
+}  // namespace
+
+TEST_P(WaitForEndOwnerTest, AwaitingAStartedHandleEndsWhenItsOwnerGoes) {
+    engine::testing::TestWorld tw{0.02f};
+    auto& waiter = tw.create("waiter").addComponent<Waiter>();
+    auto& partner = tw.create("partner").addComponent<Partner>();
+    partner.other = waiter;
+    tw.step();
+
+    SequenceHandle handle = GetParam().how == OwnerGoes::Nothing
+                                ? waiter.startSequence("short", waiter.waitFor(seconds(0.05f)))
+                                : waiter.startSequence("loop");
+    partner.startSequence("awaitsEnd", partner.awaitsEnd(handle));
+    tw.step(2);
+    EXPECT_EQ(partner.stage, 1) << "still waiting while the other sequence runs";
+
+    switch (GetParam().how) {
+        case OwnerGoes::DestroyObject: destroy(waiter.gameObject()); break;
+        case OwnerGoes::DestroyComponent: destroy(waiter); break;
+        case OwnerGoes::DeactivateObject: waiter.gameObject().setActive(false); break;
+        case OwnerGoes::Nothing: break;
+    }
+    tw.step(4);
+
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_EQ(partner.stage, 2) << "the waiting sequence resumes";
+    EXPECT_EQ(partner.partnerGoneAfterWait, GetParam().partnerGone);
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, WaitForEndOwnerTest,
+                         ::testing::Values(WaitForEndCase{"ObjectDestroyed", OwnerGoes::DestroyObject, true},
+                                           WaitForEndCase{"ComponentDestroyed", OwnerGoes::DestroyComponent, true},
+                                           WaitForEndCase{"ObjectDeactivated", OwnerGoes::DeactivateObject, false},
+                                           WaitForEndCase{"SequenceFinished", OwnerGoes::Nothing, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -226,4 +226,43 @@ TEST_F(SceneManagerTest, SettingsHandlerSeesItsSectionBeforeTheObjectsExist) {
     SceneManager::addSettingsHandler("fogTest", nullptr);
 }
 
+TEST_F(SceneManagerTest, ContentFolderChangedMidFrameKeepsTheOldPrefabsUntilTheFrameEnds) {
+    content.write("prefabs/spark.json", R"({"objects": [{"name": "Spark"}]})");
+    scenetest::TempContent other;
+    other.write("build.json", R"({"scenes": ["scenes/only.json"]})");
+    other.write("scenes/only.json", R"({"objects": []})");
+    ASSERT_TRUE(SceneManager::loadScene("Level1"));
+    std::string error;
+    GameObject* spark = SceneManager::assets().prefab("prefabs/spark.json", error);
+    ASSERT_NE(spark, nullptr) << error;
+    Ref<GameObject> sparkTemplate(spark);
+
+    struct Changer : Behaviour {
+        std::string folder;
+        Ref<GameObject> prefab;
+        bool changed = false;
+        bool templateAnswered = false;
+        Ref<GameObject> made;
+        void onFrame() override {
+            if (folder.empty()) return;
+            changed = SceneManager::setContentRoot(folder);
+            folder.clear();
+            templateAnswered = prefab.get() != nullptr;
+            made = &instantiate(*prefab);
+        }
+    };
+    auto& changer = tw.create("Changer").addComponent<Changer>();
+    changer.folder = other.root();
+    changer.prefab = sparkTemplate;
+    tw.step();
+
+    EXPECT_TRUE(changer.changed);
+    EXPECT_TRUE(changer.templateAnswered) << "the old content's templates answer until the frame ends";
+    EXPECT_TRUE(changer.made);
+    EXPECT_TRUE(sparkTemplate.isNull()) << "the old content goes at the end of the frame";
+    EXPECT_EQ(SceneManager::contentRoot(), other.root());
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 1);
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
 }  // namespace

@@ -113,6 +113,16 @@ TEST_F(HubDeadPanelTest, RetryReloadsTheActiveLevelFromItsSave) {
     EXPECT_EQ(engine::Preferences::getInt("LoadGame", -1), 1);
 }
 
+TEST_F(HubDeadPanelTest, RetryGoesOnWhenTheSaveHandlerIsRemovedWhileItWaits) {
+    build(false);
+    tw.world().setActiveScene(tw.world().createScene("TestLevel", 2));
+    hub->Retry();  // waits a frame for the fade
+    tw.world().destroyImmediate(*handler);
+    tw.step();
+    EXPECT_EQ(engine::Preferences::getString("LevelToLoad"), "TestLevel");
+    EXPECT_EQ(engine::Preferences::getString("LoadSaveName", "none"), "") << "no handler, so no save to name";
+}
+
 // -- the level operations: the knife, the player's sign, the antagonist's phases, NPC commands --------
 
 namespace {

@@ -137,6 +137,27 @@ TEST_F(CameraThrowTest, SlowMotionRunsFromBlendPointZeroSevenFiveToPointFour) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(CameraThrowTest, HeadRemovedMidThrowEndsTheThrowAndTheEndingStillPlays) {
+    w.rig.BadEndingYangireFatality();
+    w.tw.stepSeconds(6.2f);  // the head is in the air
+    ASSERT_EQ(head.transform().parent(), nullptr);
+    w.tw.world().destroyImmediate(head);
+    EXPECT_GT(w.secondsUntil([&] { return w.badEndingPlayed(); }, 10.0f), 0.0f);
+    EXPECT_TRUE(w.tw.logContains("the head or its targets went during the throw")) << w.tw.logText();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(CameraDeathTest, PlayerRemovedWhileADeathWaitsEndsItWithoutTouchingThePlayer) {
+    SequenceWorld w;
+    w.rig.PlayDieAnimInSleep();
+    w.tw.stepSeconds(1.0f);
+    w.tw.world().destroyImmediate(w.player);
+    w.tw.stepSeconds(3.0f);
+    EXPECT_TRUE(w.tw.logContains("PlayerController has been destroyed")) << w.tw.logText();
+    EXPECT_FALSE(w.rig.isSequenceRunning("playDieAnimInSleep"));
+    EXPECT_FALSE(w.deadPanelShown());
+}
+
 TEST(CameraFatalityTest, BadEndingFatalityRidesTheDecapitationCameraAndEndsAtElevenAndAHalf) {
     SequenceWorld w;
     w.addHer();

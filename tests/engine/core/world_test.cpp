@@ -1,0 +1,142 @@
+// The world as a whole: which world is current, faults escaping a system, unloads asked for mid-frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/testing/test_world.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+struct Noter : Behaviour {
+    std::string label = "n";
+    void onFrame() override { gEvents.push_back(label + ".frame"); }
+    void onDestroy() override {
+        gEvents.push_back(label + ".destroy" + (World::current() == &gameObject().world() ? "" : " in another world"));
+    }
+};
+
+struct ThrowingSystem : WorldSystem {
+    explicit ThrowingSystem(World&) {}
+    bool armed = true;
+    void navigate(float) override {
+        if (armed) throw std::runtime_error("nav tile out of range");
+    }
+};
+
+}  // namespace
+
+TEST(WorldCurrentTest, NeverPointsAtAWorldThatIsGone) {
+    auto older = std::make_unique<World>();
+    auto newer = std::make_unique<World>();
+    EXPECT_EQ(World::current(), newer.get());
+    older.reset();  // out of creation order
+    EXPECT_EQ(World::current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(World::current(), nullptr);
+}
+
+TEST(WorldCurrentTest, AWorldIsCurrentWhileItsOwnTeardownRuns) {
+    gEvents.clear();
+    auto older = std::make_unique<World>();
+    older->createObject("kept").addComponent<Noter>().label = "older";
+    auto newer = std::make_unique<World>();
+    older.reset();
+    EXPECT_EQ(gEvents, std::vector<std::string>{"older.destroy"});
+    EXPECT_EQ(World::current(), newer.get());
+}
+
+TEST(WorldSystemFaultTest, AnExceptionEscapingASystemPhaseLeavesTheWorldUsable) {
+    engine::testing::TestWorld tw{0.02f};
+    gEvents.clear();
+    auto& faulty = tw.world().system<ThrowingSystem>();
+    auto& noter = tw.create("noter").addComponent<Noter>();
+    GameObject& doomed = tw.create("doomed");
+    tw.step();
+    EXPECT_TRUE(tw.logContains("ThrowingSystem.navigate: nav tile out of range")) << tw.logText();
+    EXPECT_FALSE(tw.world().inFrame());
+
+    // removal and scene work between frames still take effect at once
+    Ref<GameObject> doomedRef(doomed);
+    tw.world().destroyImmediate(doomed);
+    EXPECT_TRUE(doomedRef.isNull());
+    faulty.armed = false;
+    gEvents.clear();
+    tw.step(2);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"n.frame", "n.frame"}));
+    EXPECT_TRUE(noter.isActiveAndEnabled());
+}
+
+namespace {
+
+/// Unloads a scene from inside a phase; the scene's other behaviours run after it in the same pass.
+struct Unloader : Behaviour {
+    Scene* target = nullptr;
+    bool sawLaterAlive = false;
+    Ref<GameObject> later;
+    void onFrame() override {
+        if (!target) return;
+        gameObject().world().unloadScene(*target);
+        target = nullptr;
+        sawLaterAlive = later.get() != nullptr;
+        gEvents.push_back("unload asked");
+    }
+};
+
+}  // namespace
+
+TEST(WorldUnloadTest, UnloadAskedForMidFrameIsDeferredToTheEndOfTheFrame) {
+    engine::testing::TestWorld tw{0.02f};
+    gEvents.clear();
+    Scene& level = tw.world().createScene("Level");
+    tw.world().setActiveScene(level);
+    GameObject& first = tw.create("first");
+    auto& unloader = first.addComponent<Unloader>();
+    GameObject& later = tw.create("later");
+    later.addComponent<Noter>().label = "later";
+    // plenty of behaviours after the unloader, so a pass over a shrinking list would read freed memory
+    for (int i = 0; i < 32; ++i) tw.create("filler").addComponent<Noter>().label = "filler";
+    tw.step();
+    gEvents.clear();
+
+    Ref<GameObject> firstRef(first), laterRef(later);
+    unloader.later = laterRef;
+    unloader.target = &level;
+    tw.step();
+
+    EXPECT_TRUE(firstRef.isNull());
+    EXPECT_TRUE(laterRef.isNull());
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "later.frame"), 1) << "the scene answers until the end of the frame";
+    EXPECT_LT(std::find(gEvents.begin(), gEvents.end(), "later.frame") - gEvents.begin(),
+              std::find(gEvents.begin(), gEvents.end(), "later.destroy") - gEvents.begin());
+    EXPECT_EQ(tw.world().findScene("Level"), nullptr);
+    tw.step();
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
+
+TEST(WorldUnloadTest, UnloadAskedForByTheSceneItsOwnRemovalIsDoneOnce) {
+    engine::testing::TestWorld tw{0.02f};
+    gEvents.clear();
+    Scene& level = tw.world().createScene("Level");
+    tw.world().setActiveScene(level);
+    struct SelfUnloader : Behaviour {
+        Scene* scene = nullptr;
+        void onDestroy() override { gameObject().world().unloadScene(*scene); }
+    };
+    tw.create("a").addComponent<SelfUnloader>().scene = &level;
+    tw.create("b").addComponent<Noter>().label = "b";
+    tw.step();
+
+    tw.world().unloadScene(level);
+
+    EXPECT_EQ(tw.world().findScene("Level"), nullptr);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.destroy"), 1);
+    tw.step();
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+}
