@@ -24,11 +24,15 @@ public:
     /// Has the key manager lock the doors of the spot's room.
     void DelayKeyLockDoor();
 
+    /// A key hook: its key has been taken off.
+    void RemoveKey();
+
     static void describe(engine::TypeInfo<AIInteractibleObject>& t) {
         t.method("DelayKeyLockDoor", &AIInteractibleObject::DelayKeyLockDoor);
         t.field("lightSwitch", &AIInteractibleObject::lightSwitch);
         t.field("room", &AIInteractibleObject::room);
         t.field("dynamicObj", &AIInteractibleObject::dynamicObj);
         t.method("BreakTheDoorDown", &AIInteractibleObject::BreakTheDoorDown);
+        t.method("RemoveKey", &AIInteractibleObject::RemoveKey);
     }
 };

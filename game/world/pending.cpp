@@ -41,6 +41,8 @@ void AIRoom::DestroyKeySpawnedInRoom() { engine::log::info("not built yet: AIRoo
 
 void AIInteractibleObject::DelayKeyLockDoor() { engine::log::info("not built yet: AIInteractibleObject::DelayKeyLockDoor"); }
 
+void AIInteractibleObject::RemoveKey() { engine::log::info("not built yet: AIInteractibleObject::RemoveKey"); }
+
 void DynamicObject::UseObject(bool) { engine::log::info("not built yet: DynamicObject::UseObject"); }
 
 void DynamicObject::ChangeToUnlockDoor() { engine::log::info("not built yet: DynamicObject::ChangeToUnlockDoor"); }
