@@ -14,6 +14,7 @@
 #include "engine/scene/content_reference_reader.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/state_dump.hpp"
+#include "engine/ui/execute_events.hpp"
 
 namespace engine {
 namespace {
@@ -86,7 +87,13 @@ void runClick(World& world, const ScriptStep& step, const std::string& label) {
         if (c->type().method("click")) buttons.emplace_back(c.get());
     }
     if (buttons.empty()) {
-        log::error(label + ": object '" + name + "' has nothing to click (no component with a \"click\" method)");
+        // Widgets without a click method (an inventory slot) take a pointer click, as a tap would give.
+        if (ui::handlerInParents<IPointerClickHandler>(*g) != nullptr) {
+            ui::click(*g);
+            return;
+        }
+        log::error(label + ": object '" + name + "' has nothing to click (no component with a \"click\" method " +
+                   "and no pointer-click handler)");
         return;
     }
     for (const Ref<Component>& b : buttons) {

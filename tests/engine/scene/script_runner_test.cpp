@@ -13,6 +13,7 @@
 #include "engine/scene/scene_types.hpp"
 #include "engine/scene/script_runner.hpp"
 #include "engine/testing/test_world.hpp"
+#include "engine/ui/event_handlers.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 
 using namespace engine;
@@ -56,6 +57,12 @@ struct Other : Behaviour {
         t.field("amount", &Other::amount);
         t.method("Ping", &Other::Ping);
     }
+};
+
+/// A widget that takes pointer clicks but has no click method (an inventory slot).
+struct Tappable : Behaviour, IPointerClickHandler {
+    int clicks = 0;
+    void onPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
 struct ScriptRunnerTest : ::testing::Test {
@@ -166,6 +173,17 @@ TEST_F(ScriptRunnerTest, ClickCallsTheButtonMethodOfTheNamedObject) {
     EXPECT_EQ(target->calls, (std::vector<std::string>{"click"}));
     EXPECT_TRUE(tw.logContains("object 'Label' has nothing to click")) << tw.logText();
     EXPECT_TRUE(tw.logContains("no active object named 'Ghost' to click")) << tw.logText();
+}
+
+TEST_F(ScriptRunnerTest, ClickReachesThePointerClickHandlerOfTheObjectOrItsParent) {
+    GameObject& slot = tw.create("Slot");
+    Tappable& tappable = slot.addComponent<Tappable>();
+    GameObject& icon = tw.create("Icon");
+    icon.transform().setParent(&slot.transform());
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "click": "Slot"}, {"at": 0, "click": "Icon"}]})");
+    play(r, 1);
+    EXPECT_EQ(tappable.clicks, 2) << tw.logText();
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
 }
 
 TEST_F(ScriptRunnerTest, LoadSceneAndDumpSteps) {
