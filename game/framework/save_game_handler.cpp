@@ -309,8 +309,12 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         engine::log::warning("<color=yellow>Load: </color> there is no Inventory beside the save handler; the inventory is not restored");
         co_return;
     }
-    co_await engine::until([target] { return !target || !target->slots.empty(); });
-    if (!target) co_return;
+    // Refilled at once when the slots are there: the switcher's next physics step forgets a saved
+    // weapon whose record is not back in the inventory yet.
+    if (target->slots.empty()) {
+        co_await engine::until([target] { return !target || !target->slots.empty(); });
+        if (!target) co_return;
+    }
 
     int saved = 0;
     const int current = static_cast<int>(target->slots.size());
@@ -349,8 +353,8 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         constexpr std::string_view prefix = "inv_slot_";
         if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string digits = key.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (std::stoi(digits) < count) continue;
+        if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (std::stoll(digits) < count) continue;
         const engine::Json* slot = &value;
         if (slot->is_string() && slot->get<std::string>() == "null") continue;
         int itemID = -1;
