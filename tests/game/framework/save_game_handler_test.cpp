@@ -219,6 +219,18 @@ std::string saveText(const std::string& scene, float health, bool full = true) {
     return dumpJson(doc, 2);
 }
 
+/// A hand-over of four saved slots: 2 of item 3 in slot 0 and 1 of item 5 in slot 2.
+std::string fourSlotHandOver() {
+    Json doc = Json::parse(saveText(kScene, 42.0f, false));
+    doc["inventoryData"] = {{"inv_slots_count", 4},
+                            {"slotsData",
+                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
+                              {"inv_slot_1", "null"},
+                              {"inv_slot_2", {{"slotID", 2}, {"itemID", 5}, {"itemAmount", 1}}},
+                              {"inv_slot_3", "null"}}}};
+    return dumpJson(doc, 2);
+}
+
 struct SaveGameHandlerTest : ::testing::Test {
     Sandbox sandbox;
 };
@@ -352,14 +364,7 @@ TEST_F(SaveGameHandlerTest, FullRestorePlacesThePlayerAndSelectsTheSavedItem) {
 }
 
 TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeItIsRefilled) {
-    Json doc = Json::parse(saveText(kScene, 42.0f, false));
-    doc["inventoryData"] = {{"inv_slots_count", 4},
-                            {"slotsData",
-                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
-                              {"inv_slot_1", "null"},
-                              {"inv_slot_2", {{"slotID", 2}, {"itemID", 5}, {"itemAmount", 1}}},
-                              {"inv_slot_3", "null"}}}};
-    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    writeFile(sandbox.handOver(), fourSlotHandOver());
     Preferences::setInt("LoadGame", 0);
 
     Level level({.slots = 0});
@@ -382,14 +387,7 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
 }
 
 TEST_F(SaveGameHandlerTest, SavedSlotsBeyondTheInventorysMaximumAreNamedAndDropped) {
-    Json doc = Json::parse(saveText(kScene, 42.0f, false));
-    doc["inventoryData"] = {{"inv_slots_count", 4},
-                            {"slotsData",
-                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
-                              {"inv_slot_1", "null"},
-                              {"inv_slot_2", {{"slotID", 2}, {"itemID", 5}, {"itemAmount", 1}}},
-                              {"inv_slot_3", "null"}}}};
-    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    writeFile(sandbox.handOver(), fourSlotHandOver());
     Preferences::setInt("LoadGame", 0);
 
     Level level({.slots = 0}, [](Level& l) {

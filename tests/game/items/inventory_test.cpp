@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_feed.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/framework/save_object.hpp"
 #include "game/items/examine_item.hpp"
@@ -286,6 +287,19 @@ TEST_F(InventoryTest, ClosingThePanelLocksTheButtonsAndLeavesCombineMode) {
     EXPECT_FALSE(w.slot(1).isCombinable);
     EXPECT_FALSE(w.useButton->interactable());
     EXPECT_FALSE(w.combineButton->interactable());
+}
+
+TEST_F(InventoryTest, TheInventoryKeyOpensAndClosesThePanel) {
+    w.panel->setActive(false);
+    w.hub.InventoryKey = engine::KeyCode::Tab;
+    w.start();
+    engine::InputFeed::tapKey(engine::KeyCode::Tab);
+    w.tw.step(1);
+    EXPECT_TRUE(w.panel->activeSelf());
+    w.tw.step(1);
+    engine::InputFeed::tapKey(engine::KeyCode::Tab);
+    w.tw.step(1);
+    EXPECT_FALSE(w.panel->activeSelf());
 }
 
 }  // namespace
