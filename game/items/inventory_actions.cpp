@@ -168,6 +168,9 @@ engine::Ref<engine::GameObject> Inventory::dropItem(int itemId, bool labelKey) {
 void Inventory::labelDroppedKey(engine::GameObject& dropped, const Item& item) const {
     KeyNameTag* tag = dropped.getComponentInChildren<KeyNameTag>(true);
     if (tag == nullptr) return;
+    // Keys share one template: the dropped one opens, and is picked up as, the key that was dropped.
+    tag->keyId = item.ID;
+    if (InventoryItem* pickup = dropped.getComponentInChildren<InventoryItem>(true)) pickup->InventoryID = item.ID;
     DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
     std::string label = keys != nullptr ? keys->GetKeyNameFromId(item.ID) : std::string();
     if (label.empty()) label = tag->roomName;

@@ -25,9 +25,10 @@ void blockRaycasts(engine::GameObject& object, bool block) {
 }  // namespace
 
 void InventoryItemData::onCreate() {
-    m_amount = 0;
+    // An item made under the closed panel is created when the panel opens, after the inventory gave
+    // it its units: only an item still empty starts at "0".
     textAmount = amountText(*this);
-    if (engine::Text* text = textAmount.get()) text->text = "0";
+    if (engine::Text* text = textAmount.get(); text != nullptr && m_amount == 0) text->text = "0";
 }
 
 void InventoryItemData::onFirstFrame() {

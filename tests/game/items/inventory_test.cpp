@@ -8,6 +8,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/framework/save_object.hpp"
 #include "game/items/examine_item.hpp"
+#include "game/presentation/language_manager_game.hpp"
+#include "game/world/key_name_tag.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 using namespace items_test;
@@ -217,6 +219,30 @@ TEST_F(InventoryTest, DroppingTheSelectedCopyEmptiesThatSlotNotTheFirstHoldingTh
     EXPECT_NE(w.named("Drop_KeyDrop"), nullptr);
 }
 
+TEST_F(InventoryTest, ADroppedKeyIsLabelledAndKeepsItsId) {
+    // one key template for every key, as the level's key makers use
+    engine::GameObject& key = w.worldItem(w.templates, "Key", InventoryItem::Type::InventoryItem, 0);
+    KeyNameTag& tag = key.addComponent<KeyNameTag>();
+    tag.roomName = "Staff Room";
+    tag.textMesh = &w.child(key, "Label").addComponent<engine::TextLabel>();
+    auto keyTemplate = std::make_shared<engine::Prefab>(key);
+    LanguageManagerGame& language = w.tw.create("Language").addComponent<LanguageManagerGame>();
+    language.messages.assign(18, "");
+    language.messages[17] = "Picked up the key: {0}";
+    w.start();
+    w.inventory.GetItem(Rope)->dropObject = keyTemplate;  // any record: the key's id is the record's
+    w.inventory.AddItem(Rope, 1);
+
+    engine::GameObject* dropped = w.inventory.DropItemGroundAndGet(Rope).get();
+
+    ASSERT_NE(dropped, nullptr);
+    KeyNameTag* droppedTag = dropped->getComponent<KeyNameTag>();
+    EXPECT_EQ(droppedTag->keyId, Rope);
+    EXPECT_EQ(dropped->getComponent<InventoryItem>()->InventoryID, Rope);
+    EXPECT_EQ(dropped->getComponent<InventoryItem>()->message, "Picked up the key: Staff Room");
+    EXPECT_EQ(droppedTag->textMesh->text, "Staff Room");
+}
+
 TEST_F(InventoryTest, ADropWithoutSelectionOrOfAnItemNotHeldDoesNothing) {
     w.start();
     w.inventory.AddItem(Key, 1);
@@ -287,6 +313,18 @@ TEST_F(InventoryTest, ClosingThePanelLocksTheButtonsAndLeavesCombineMode) {
     EXPECT_FALSE(w.slot(1).isCombinable);
     EXPECT_FALSE(w.useButton->interactable());
     EXPECT_FALSE(w.combineButton->interactable());
+}
+
+TEST_F(InventoryTest, ItemsTakenWhileThePanelIsClosedKeepTheirAmountsWhenItOpens) {
+    w.panel->setActive(false);
+    w.start();
+    w.inventory.AddItem(Bandage, 3);
+    w.inventory.AddItem(Revolver, 1);
+    w.tw.step(1);
+    w.panel->setActive(true);
+    w.tw.step(1);
+    EXPECT_EQ(w.contents(), (Strings{"Bandage x3", "Revolver x1", "-", "-"}));
+    EXPECT_EQ(w.at(0)->textAmount->text, "3");
 }
 
 TEST_F(InventoryTest, TheInventoryKeyOpensAndClosesThePanel) {
