@@ -158,7 +158,7 @@ void Inventory::lockButtons() {
 
 // -- queries ----------------------------------------------------------------------------------------
 
-std::shared_ptr<Item> Inventory::GetItem(int itemID) const {
+std::shared_ptr<Item> Inventory::GetItem(int itemID) {
     // records keep ID equal to their index unless something wrote an ID by name
     if (itemID >= 0 && itemID < static_cast<int>(ItemsData.size())) {
         const std::shared_ptr<Item>& direct = ItemsData[static_cast<std::size_t>(itemID)];
@@ -437,6 +437,7 @@ void Inventory::describe(engine::TypeInfo<Inventory>& t) {
     t.field("slotNormal", &I::slotNormal);
     t.field("slotSelected", &I::slotSelected);
     t.field("slotDisabled", &I::slotDisabled);
+    t.method("GetItem", &I::GetItem);
     t.method("CheckInventorySpace", &I::CheckInventorySpace);
     t.method("CheckItemIDInventory", &I::CheckItemIDInventory);
     t.method("GetItemAmount", &I::GetItemAmount);

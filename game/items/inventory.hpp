@@ -72,7 +72,7 @@ public:
 
     // -- queries --
     /// The ItemsData record with that ID, or null.
-    std::shared_ptr<Item> GetItem(int itemID) const;
+    std::shared_ptr<Item> GetItem(int itemID);
     /// Some slot is free.
     bool CheckInventorySpace();
     /// A held item has that id.
