@@ -146,7 +146,8 @@ Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order
   "press": "Use", "release": "Use"   a touch button goes down and stays / goes up
   "tap": "Use"                   a touch button is down for one frame
   "axis": "Vertical", "value": 1 a named axis takes the value until changed
-  "click": "NAME"                clicks the UI button on the first active object of that name
+  "click": "NAME"                clicks the UI button on the first active object of that name;
+                                 an object without one takes a pointer click (an inventory slot)
   "call": {"object": "NAME", "component": "Type", "method": "M", "arg": V}
                                  calls a registered method; without "component" on every
                                  component of the object that has it; without "object" on the
@@ -155,6 +156,13 @@ Input script: {"steps": [{"at": SECONDS, ACTION}, ...]}, steps run in time order
                                  sets a registered field, finding the component the same way
   "loadScene": "NAME" or INDEX   loads a scene
   "dump": "FILE"                 writes the state dump now
+  "pointerDown": [X, Y]          the UI pointer (a finger or the mouse) goes down at a screen
+                                 position in pixels, (0, 0) at the bottom left, or "NAME" over the
+                                 middle of the first active widget of that name; it presses the
+                                 topmost widget that takes rays there
+  "pointerMove": [X, Y] or "NAME"   the pointer moves there (held down, it drags)
+  "pointerUp": [X, Y] or "NAME"  the pointer is released there (a click, or a drop on the widget
+                                 under it)
 Values: an integral number is an int, another number a float; true/false; "text"; [x, y, z];
 {"object": "NAME"}; for fields also {"asset": "path"} and {"prefab": "path"}.
 

@@ -1,9 +1,13 @@
 #include "engine/animation/animation_types.hpp"
 
+#include "engine/animation/aim_ik.hpp"
 #include "engine/animation/animation.hpp"
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/animation/eye_blink.hpp"
+#include "engine/animation/ik_solver.hpp"
+#include "engine/animation/look_at_ik.hpp"
 #include "engine/core/asset_types.hpp"
 #include "engine/core/type_info.hpp"
 
@@ -15,6 +19,10 @@ void registerAnimationTypes() {
     TypeRegistry::add<AnimationStateValue>("AnimationStateValue");
     TypeRegistry::add<Animator>("Animator");
     TypeRegistry::add<Animation>("Animation");
+    TypeRegistry::add<IkSolver>("IkSolver");
+    TypeRegistry::add<LookAtIK>("LookAtIK");
+    TypeRegistry::add<AimIK>("AimIK");
+    TypeRegistry::add<EyeBlink>("EyeBlink");
     AssetTypes::add("AnimatorController", [](const Json& doc, std::string& error) -> std::shared_ptr<Asset> {
         return AnimatorController::fromJson(doc, error);
     });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animation_system.hpp"
+#include "engine/animation/ik_solver.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -56,12 +57,21 @@ void Animator::describe(TypeInfo<Animator>& t) {
     t.field("applyRootMotion", &Animator::applyRootMotion);
     t.field("updateMode", &Animator::updateMode);
     t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    t.field("head", &Animator::head);
     t.property("parameters", &Animator::parameterValues, &Animator::setParameterValues);
     t.property("layers", &Animator::layerValues, &Animator::setLayerValues);
+    // read back by the state dump: root motion and the look-at pass of the last frame
+    t.property("deltaPosition", &Animator::deltaPosition, [](Animator&, const Vector3&) {});
+    t.property("deltaRotation", &Animator::deltaRotation, [](Animator&, const Quaternion&) {});
+    t.property("lookAtWeight", &Animator::lookAtWeight, [](Animator& a, float w) { a.lookAt_.weight = w; });
+    t.property("lookAtPosition", &Animator::lookAtPosition, &Animator::setLookAtPosition);
+    t.property("lookDirection", &Animator::lookDirection, [](Animator&, const Vector3&) {});
     t.method("SetTrigger", &Animator::setTriggerByName);
     t.method("ResetTrigger", &Animator::resetTriggerByName);
     t.method("Play", &Animator::playByName);
     t.method("Rebind", &Animator::rebind);
+    t.method("SetLookAtWeight", &Animator::setLookAtWeightOnly);
+    t.method("SetLookAtPosition", &Animator::setLookAtPosition);
 }
 
 // -- lifecycle -----------------------------------------------------------------------------------
@@ -316,13 +326,18 @@ const AnimatorStateDef* Animator::stateDef(int layer, int state) const {
     return &states[state];
 }
 
+float Animator::stateSpeedMultiplier(int layer, int state) const {
+    const AnimatorStateDef* s = stateDef(layer, state);
+    if (!s) return 1.0f;
+    return s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
+               ? values_[s->speedParameter].f
+               : 1.0f;
+}
+
 double Animator::rate(int layer, int state) const {
     const AnimatorStateDef* s = stateDef(layer, state);
     if (!s) return 0.0;
-    const float mult = s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
-                           ? values_[s->speedParameter].f
-                           : 1.0f;
-    return static_cast<double>(s->speed) * mult / s->length;
+    return static_cast<double>(s->speed) * stateSpeedMultiplier(layer, state) / s->length;
 }
 
 float Animator::stateSeconds(int layer, int state) const {
@@ -346,9 +361,7 @@ AnimatorStateInfo Animator::info(int layer, int state, double time) const {
     i.normalizedTime = static_cast<float>(time);
     i.length = stateSeconds(layer, state);
     i.speed = s->speed;
-    i.speedMultiplier = s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
-                            ? values_[s->speedParameter].f
-                            : 1.0f;
+    i.speedMultiplier = stateSpeedMultiplier(layer, state);
     i.loop = s->loop;
     return i;
 }
@@ -578,9 +591,40 @@ void Animator::advance(float dt, std::vector<PendingEvent>& events) {
     }
 }
 
+void Animator::accumulateRootMotion(float dt) {
+    if (!applyRootMotion || layers_.empty()) return;
+    const LayerState& l = layers_[0];
+    auto motion = [&](int state, Vector3& velocity, float& turn) {
+        const AnimatorStateDef* s = stateDef(0, state);
+        if (!s) return;
+        const float scale = s->speed * stateSpeedMultiplier(0, state);
+        velocity = s->rootVelocity * scale;
+        turn = s->rootTurn * scale;
+    };
+    Vector3 velocity;
+    float turn = 0.0f;
+    motion(l.state, velocity, turn);
+    if (l.next >= 0) {
+        // a transition blends the two states' motion by how far it has come
+        Vector3 nextVelocity;
+        float nextTurn = 0.0f;
+        motion(l.next, nextVelocity, nextTurn);
+        const float t = l.duration > 0.0f ? std::clamp(l.elapsed / l.duration, 0.0f, 1.0f) : 1.0f;
+        velocity = Vector3::lerp(velocity, nextVelocity, t);
+        turn += (nextTurn - turn) * t;
+    }
+    deltaPosition_ = transform().rotation() * (velocity * dt);
+    deltaRotation_ = Quaternion::angleAxis(turn * dt, Vector3::up());
+}
+
 void Animator::update(float deltaTime) {
     std::vector<PendingEvent> events;
-    advance(deltaTime * speed, events);
+    const float dt = deltaTime * speed;
+    deltaPosition_ = Vector3::zero();
+    deltaRotation_ = Quaternion::identity();
+    deltaSeconds_ = dt;
+    accumulateRootMotion(dt);
+    advance(dt, events);
     if (events.empty()) return;
     const std::shared_ptr<AnimatorController> keep = controller_;  // receivers may swap it
     const Ref<Animator> self(this);
@@ -594,17 +638,93 @@ void Animator::animate(float scaledDelta, float unscaledDelta) {
     const Ref<Animator> self(this);
     update(updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
     if (!self || !isActiveAndEnabled() || !controller_) return;
+    moveBody();
+    if (!self || !isActiveAndEnabled() || !controller_) return;
+    lookAtPass();
+}
+
+void Animator::moveBody() {
     GameObject& g = gameObject();
+    rootPosition_ = transform().position() + deltaPosition_;
+    rootRotation_ = (transform().rotation() * deltaRotation_).normalized();
+    rootPoseSet_ = true;
     std::vector<Ref<Component>> movers;
     for (const auto& c : g.components()) {
         if (c->type().method(kMoveMethod)) movers.emplace_back(c.get());
+    }
+    if (movers.empty()) {
+        // an unmoved body keeps its transform untouched, so physics has nothing to resync
+        const bool moves = deltaPosition_.sqrMagnitude() > 0.0f || deltaRotation_.w != 1.0f;
+        if (applyRootMotion && moves) transform().setPositionAndRotation(rootPosition_, rootRotation_);
+        return;
     }
     for (const Ref<Component>& m : movers) {
         if (Component* c = m.get()) g.world().invoke(*c, kMoveMethod, Value{}, false);
     }
 }
 
-Vector3 Animator::rootPosition() const { return transform().position(); }
-Quaternion Animator::rootRotation() const { return transform().rotation(); }
+Vector3 Animator::velocity() const {
+    return deltaSeconds_ != 0.0f ? deltaPosition_ / deltaSeconds_ : Vector3::zero();
+}
+
+Vector3 Animator::rootPosition() const {
+    return applyRootMotion && rootPoseSet_ ? rootPosition_ : transform().position();
+}
+
+Quaternion Animator::rootRotation() const {
+    return applyRootMotion && rootPoseSet_ ? rootRotation_ : transform().rotation();
+}
+
+// -- look-at pass --------------------------------------------------------------------------------
+
+Transform& Animator::headBone() const {
+    Transform* h = head.get();
+    return h ? *h : transform();
+}
+
+void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+    auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    lookAt_.weight = unit(weight);
+    lookAt_.bodyWeight = unit(bodyWeight);
+    lookAt_.headWeight = unit(headWeight);
+    lookAt_.eyesWeight = unit(eyesWeight);
+    lookAt_.clampWeight = unit(clampWeight);
+}
+
+void Animator::setLookAtPosition(const Vector3& position) { lookAt_.position = position; }
+
+void Animator::lookAtPass() {
+    std::vector<int> passLayers;
+    for (int li = 0; li < layerCount(); ++li) {
+        if (controller_->layers()[li].ikPass) passLayers.push_back(li);
+    }
+    if (passLayers.empty()) {
+        lookSolved_ = false;
+        return;
+    }
+    lookAt_.weight = 0.0f;
+    const Ref<Animator> self(this);
+    GameObject& g = gameObject();
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : g.components()) {
+        if (c->type().method(kIkMethod)) receivers.emplace_back(c.get());
+    }
+    for (int li : passLayers) {
+        for (const Ref<Component>& r : receivers) {
+            if (!self || !isActiveAndEnabled()) return;
+            Component* c = r.get();
+            // a disabled head controller has stepped out of the pass
+            const auto* b = dynamic_cast<const Behaviour*>(c);
+            if (c && (!b || b->enabled())) g.world().invoke(*c, kIkMethod, Value(li), false);
+        }
+    }
+    if (!self) return;
+    const Transform& h = headBone();
+    lookDirection_ = ik::turnToward(h.forward(), lookAt_.position - h.position(), lookAt_.weight,
+                                    ik::clampLimit(lookAt_.clampWeight));
+    lookSolved_ = true;
+}
+
+Vector3 Animator::lookDirection() const { return lookSolved_ ? lookDirection_ : headBone().forward(); }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
@@ -89,6 +91,8 @@ public:
     static constexpr float kFromCurrent = -std::numeric_limits<float>::infinity();
     /// The method called on the object's components after each advance ("the animator moved the body").
     static constexpr const char* kMoveMethod = "OnAnimatorMove";
+    /// The method called, with the layer's index, for each layer with an IK pass after each advance.
+    static constexpr const char* kIkMethod = "OnAnimatorIK";
 
     static int stringToHash(std::string_view name) { return animatorHash(name); }
     static void describe(TypeInfo<Animator>& t);
@@ -101,8 +105,11 @@ public:
     bool hasController() const { return controller_ != nullptr; }
 
     float speed = 1.0f;
-    /// State only: the headless engine has no skeleton, so nothing moves the body by itself.
+    /// The base layer's states move the body by their root motion: when a component of the object
+    /// has OnAnimatorMove it places the body itself, else the animator does.
     bool applyRootMotion = false;
+    /// The head bone of the look-at pass; none: the object's own transform.
+    Ref<Transform> head;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     /// When false (the default), enabling again after a disable rebinds, as the platform does.
     bool keepStateOnDisable = false;
@@ -156,12 +163,28 @@ public:
     /// Advances by `deltaTime` seconds (times `speed`) and fires events, as the frame does.
     void update(float deltaTime);
 
-    // -- root motion (no skeleton: the animation itself never moves the body) --
-    Vector3 deltaPosition() const { return Vector3::zero(); }
-    Quaternion deltaRotation() const { return Quaternion::identity(); }
-    Vector3 velocity() const { return Vector3::zero(); }
+    // -- root motion (zero unless applyRootMotion is on) --
+    /// World-space movement of the last advance.
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    /// Turn of the last advance, in the body's local frame (about its up axis).
+    Quaternion deltaRotation() const { return deltaRotation_; }
+    /// deltaPosition over the last advance's seconds (m/s).
+    Vector3 velocity() const;
+    /// Where the last advance puts the body (its pose plus the deltas); the body's pose without root motion.
     Vector3 rootPosition() const;
     Quaternion rootRotation() const;
+
+    // -- look-at pass (set from OnAnimatorIK; the weight returns to 0 at each pass) --
+    /// weight 0 to 1 turns the look toward the position; clampWeight limits it as on IkSolver. The body,
+    /// head and eyes weights are kept as state.
+    void setLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
+                         float clampWeight = 0.5f);
+    /// World space.
+    void setLookAtPosition(const Vector3& position);
+    float lookAtWeight() const { return lookAt_.weight; }
+    Vector3 lookAtPosition() const { return lookAt_.position; }
+    /// Where the head looks after the last pass, world space, unit length (its forward without a pass).
+    Vector3 lookDirection() const;
 
     void onAttached() override;
     void onDetached() override;
@@ -190,6 +213,14 @@ private:
         int layer;
         const AnimationEvent* event;
     };
+    struct LookAt {
+        float weight = 0.0f;
+        float bodyWeight = 0.0f;
+        float headWeight = 1.0f;
+        float eyesWeight = 0.0f;
+        float clampWeight = 0.5f;
+        Vector3 position;
+    };
 
     enum class ParameterAccess { Float, Int, Bool, Trigger };
     ParameterValue* parameter(int index, ParameterAccess access, std::string_view nameForLog);
@@ -200,6 +231,7 @@ private:
     bool warnNoController() const;
 
     const AnimatorStateDef* stateDef(int layer, int state) const;
+    float stateSpeedMultiplier(int layer, int state) const;
     double rate(int layer, int state) const;
     float stateSeconds(int layer, int state) const;
     AnimatorStateInfo info(int layer, int state, double time) const;
@@ -209,6 +241,10 @@ private:
     void startTransition(int layer, int to, float seconds, float offset, bool fromAny);
     void collectEvents(int layer, int state, double from, double to, bool includeFrom, std::vector<PendingEvent>& out) const;
     void advance(float dt, std::vector<PendingEvent>& events);
+    void accumulateRootMotion(float dt);
+    void moveBody();
+    void lookAtPass();
+    Transform& headBone() const;
     bool resolveState(std::string_view name, int hash, bool byHash, int& layer, int& state, const char* call) const;
     void jump(int layer, int state, float normalizedTime);
     void fade(std::string_view stateName, float amount, bool fixed, int layer, float offset, const char* call);
@@ -217,6 +253,7 @@ private:
     void setTriggerByName(const std::string& name) { setTrigger(std::string_view(name)); }
     void resetTriggerByName(const std::string& name) { resetTrigger(std::string_view(name)); }
     void playByName(const std::string& name) { play(std::string_view(name)); }
+    void setLookAtWeightOnly(float weight) { setLookAtWeight(weight); }
     std::vector<AnimatorParameterValue> parameterValues() const;
     void setParameterValues(const std::vector<AnimatorParameterValue>& values);
     std::vector<AnimatorLayerValue> layerValues() const;
@@ -232,6 +269,15 @@ private:
     std::set<std::string> reportedEvents_;
     mutable bool warnedNoController_ = false;
     bool wasDisabled_ = false;
+    Vector3 deltaPosition_;
+    Quaternion deltaRotation_;
+    float deltaSeconds_ = 0.0f;
+    Vector3 rootPosition_;
+    Quaternion rootRotation_;
+    bool rootPoseSet_ = false;
+    LookAt lookAt_;
+    Vector3 lookDirection_;
+    bool lookSolved_ = false;
 };
 
 }  // namespace engine

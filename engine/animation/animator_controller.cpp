@@ -43,6 +43,19 @@ bool readBool(const Json& object, const char* key, const std::string& where, boo
     return j->get<bool>();
 }
 
+Vector3 readVector3(const Json& object, const char* key, const std::string& where) {
+    const Json* j = member(object, key);
+    if (!j) return Vector3::zero();
+    if (!j->is_array() || j->size() != 3) fail(where + "\"" + key + "\" must be [x, y, z]");
+    Vector3 v;
+    for (int i = 0; i < 3; ++i) {
+        const Json& e = (*j)[static_cast<std::size_t>(i)];
+        if (!e.is_number() || !std::isfinite(e.get<double>())) fail(where + "\"" + key + "\" must be [x, y, z]");
+        v[i] = e.get<float>();
+    }
+    return v;
+}
+
 const Json& readArray(const Json& object, const char* key, const std::string& where) {
     static const Json kEmpty = Json::array();
     const Json* j = member(object, key);
@@ -184,6 +197,7 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
             if (c->findLayer(layer.name) >= 0) fail(where + "duplicate layer \"" + layer.name + "\"");
             where = "layer \"" + layer.name + "\": ";
             layer.defaultWeight = readFloat(l, "weight", where, li == 0 ? 1.0f : 0.0f);
+            layer.ikPass = readBool(l, "ikPass", where, false);
 
             const Json& states = readArray(l, "states", where);
             if (states.empty()) fail(where + "a layer needs at least one state");
@@ -211,6 +225,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
                         fail(swhere + "\"speedParameter\" must name a Float parameter");
                     }
                 }
+                st.rootVelocity = readVector3(s, "rootVelocity", swhere);
+                st.rootTurn = readFloat(s, "rootTurn", swhere, 0.0f);
                 std::string evError;
                 if (const Json* ev = member(s, "events"); ev && !animationEventsFromJson(*ev, st.events, evError)) {
                     fail(swhere + evError);

@@ -9,6 +9,7 @@
 #include "engine/animation/animation_event.hpp"
 #include "engine/core/asset.hpp"
 #include "engine/core/json.hpp"
+#include "engine/math/vector3.hpp"
 
 namespace engine {
 
@@ -61,11 +62,17 @@ struct AnimatorStateDef {
     int speedParameter = -1;
     /// At normalised times, sorted.
     std::vector<AnimationEvent> events;
+    /// Root motion of the clip at speed 1: metres per second in the body's local space, and degrees
+    /// per second about its up axis (positive turns right).
+    Vector3 rootVelocity;
+    float rootTurn = 0.0f;
 };
 
 struct AnimatorLayerDef {
     std::string name;
     float defaultWeight = 0.0f;
+    /// The layer calls "OnAnimatorIK" on its object's components after each advance.
+    bool ikPass = false;
     std::vector<AnimatorStateDef> states;
     int defaultState = 0;
     /// Transitions from any state first, then those of each state, in file order.

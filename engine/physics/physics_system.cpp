@@ -474,6 +474,7 @@ void PhysicsSystem::applyBodyProperties(Rigidbody& b) {
         rb.forceActivationState(ACTIVE_TAG);
     }
     if (!b.isKinematic_) rb.activate(true);
+    b.applyCollisionDetection();
     b.propertiesDirty_ = false;
     if (wasKinematic != b.isKinematic_ && rb.getBroadphaseHandle()) {
         // pair filtering depends on it
@@ -653,6 +654,7 @@ void PhysicsSystem::physicsStep(float dt) {
             }
         }
         b->stepStartVelocity_ = toEngine(rb.getLinearVelocity());
+        b->sweepAhead(*world3d_, dt);
     }
     for (HingeJoint* j : joints_) j->applySpring();
     // controllers may have moved since the last sync; their objects are already placed

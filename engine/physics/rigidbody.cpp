@@ -64,6 +64,30 @@ void Rigidbody::setFreezeRotation(bool freeze) {
     setConstraints(freeze ? (constraints_ | RigidbodyConstraints::FreezeRotation)
                           : (constraints_ & ~RigidbodyConstraints::FreezeRotation));
 }
+void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
+    if (mode == collisionDetectionMode_) return;
+    collisionDetectionMode_ = mode;
+    propertiesChanged();
+}
+
+void Rigidbody::applyCollisionDetection() {
+    if (!body_) return;
+    btRigidBody& rb = *body_;
+    const btCollisionShape* shape = rb.getCollisionShape();
+    if (collisionDetectionMode_ == CollisionDetectionMode::Discrete || isKinematic_ || !shape) {
+        rb.setCcdMotionThreshold(0.0f);
+        rb.setCcdSweptSphereRadius(0.0f);
+        return;
+    }
+    // the sweep is a sphere inside the shape: a step shorter than that sphere cannot pass through anything
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    const float radius = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+    rb.setCcdSweptSphereRadius(radius);
+    rb.setCcdMotionThreshold(radius);
+}
+
 void Rigidbody::setCenterOfMass(const Vector3& center) {
     centerOfMass_ = center;
     stamp_ = ~0ull;  // re-place the body around its new centre
@@ -242,6 +266,7 @@ void Rigidbody::describe(TypeInfo<Rigidbody>& t) {
     t.property("interpolation", &Rigidbody::interpolation, &Rigidbody::setInterpolation);
     t.property("centerOfMass", &Rigidbody::centerOfMass, &Rigidbody::setCenterOfMass);
     t.property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::setMaxAngularVelocity);
+    t.property("collisionDetectionMode", &Rigidbody::collisionDetectionMode, &Rigidbody::setCollisionDetectionMode);
     t.property("velocity", &Rigidbody::velocity, &Rigidbody::setVelocity);
     t.property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::setAngularVelocity);
     t.method("wakeUp", &Rigidbody::wakeUp);

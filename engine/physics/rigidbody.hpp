@@ -11,6 +11,7 @@
 
 class btRigidBody;
 class btCompoundShape;
+class btDiscreteDynamicsWorld;
 class btCollisionShape;
 
 namespace engine {
@@ -46,6 +47,10 @@ constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
 
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
+/// How contacts are found: at the end of each step (a fast thin body may pass through a thin wall),
+/// or by sweeping the body along its step (the continuous modes, for fast projectiles).
+enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+
 /// Moves its object (and the colliders on it and its children) by simulation. The body takes part while
 /// its object is active; `enabled` has no effect on it, as bodies have no switch of their own.
 /// Velocities are world space: linear in m/s, angular in rad/s.
@@ -74,6 +79,8 @@ public:
     /// Local offset of the centre of mass from the object's origin.
     const Vector3& centerOfMass() const { return centerOfMass_; }
     void setCenterOfMass(const Vector3& center);
+    CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
+    void setCollisionDetectionMode(CollisionDetectionMode mode);
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
 
@@ -123,6 +130,10 @@ private:
     friend class Collider;
 
     void propertiesChanged();
+    /// Gives the native body the sweep of the continuous modes (sized to its shape) or none.
+    void applyCollisionDetection();
+    /// In a continuous mode, before a step: moves the body up to what it would pass through in the step.
+    void sweepAhead(btDiscreteDynamicsWorld& world, float dt);
     /// The native body, after bringing the world up to date; null while the object is inactive.
     btRigidBody* native() const;
     void applyForce(const Vector3& force, const Vector3* worldPoint, ForceMode mode);
@@ -135,6 +146,7 @@ private:
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
     Vector3 centerOfMass_;
     float maxAngularVelocity_ = 7.0f;
     // Values set while no native body exists, applied when it is made.
@@ -167,3 +179,5 @@ NAREI_ENUM(engine::RigidbodyConstraints, {"None", 0}, {"FreezePositionX", 2}, {"
            {"FreezePositionZ", 8}, {"FreezeRotationX", 16}, {"FreezeRotationY", 32}, {"FreezeRotationZ", 64},
            {"FreezePosition", 14}, {"FreezeRotation", 112}, {"FreezeAll", 126});
 NAREI_ENUM(engine::RigidbodyInterpolation, {"None", 0}, {"Interpolate", 1}, {"Extrapolate", 2});
+NAREI_ENUM(engine::CollisionDetectionMode, {"Discrete", 0}, {"Continuous", 1}, {"ContinuousDynamic", 2},
+           {"ContinuousSpeculative", 3});

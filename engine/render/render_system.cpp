@@ -12,6 +12,11 @@ RenderSystem* RenderSystem::current() {
     return w ? &w->system<RenderSystem>() : nullptr;
 }
 
+void RenderSystem::beginFrame() {
+    const double now = world_.timeState().time;
+    std::erase_if(debugLines, [&](const DebugLine& l) { return l.until < now; });
+}
+
 void RenderSystem::animate(float dt) {
     const float unscaled = world_.timeState().unscaledDeltaTime;
     // a system may destroy or deactivate its object when it finishes

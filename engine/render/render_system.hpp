@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/debug_draw.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/screen.hpp"
@@ -31,7 +32,8 @@ struct QualityState {
 };
 
 /// Per-world render state. Cameras and particle systems register themselves when attached; particle
-/// systems advance in the animation phase of each frame.
+/// systems advance in the animation phase of each frame. Debug lines past their time go at the start
+/// of a frame, so those of the last frame are still there between frames.
 class RenderSystem : public WorldSystem {
 public:
     explicit RenderSystem(World& world) : world_(world) {}
@@ -39,6 +41,7 @@ public:
     /// The current world's system; null when no world runs.
     static RenderSystem* current();
 
+    void beginFrame() override;
     void animate(float dt) override;
 
     void addCamera(Camera& camera);
@@ -51,6 +54,7 @@ public:
     RenderSettingsState settings;
     QualityState quality;
     ScreenState screen;
+    std::vector<DebugLine> debugLines;
 
 private:
     World& world_;

@@ -3,6 +3,7 @@
 #include "engine/core/asset_types.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/debug_draw.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
@@ -30,6 +31,8 @@ void registerRenderTypes() {
     TypeRegistry::add<ParticleMainModule>("ParticleMainModule");
     TypeRegistry::add<ParticleBurst>("ParticleBurst");
     TypeRegistry::add<ParticleEmissionModule>("ParticleEmissionModule");
+    TypeRegistry::add<DebugLine>("DebugLine");
+    TypeRegistry::add<BlendShape>("BlendShape");
 
     TypeRegistry::add<Camera>("Camera");
     TypeRegistry::add<Light>("Light");

@@ -19,7 +19,16 @@ constexpr ActionName kActions[] = {
     {"press", ScriptAction::Press},     {"release", ScriptAction::Release}, {"tap", ScriptAction::Tap},
     {"axis", ScriptAction::Axis},       {"click", ScriptAction::Click},     {"call", ScriptAction::Call},
     {"set", ScriptAction::Set},         {"loadScene", ScriptAction::LoadScene}, {"dump", ScriptAction::Dump},
+    {"pointerDown", ScriptAction::PointerDown}, {"pointerMove", ScriptAction::PointerMove},
+    {"pointerUp", ScriptAction::PointerUp},
 };
+
+/// A screen position [x, y] in pixels, or the name of a widget to point at.
+bool isPointerTarget(const Json& v) {
+    if (v.is_string()) return !v.get<std::string>().empty();
+    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
+           std::isfinite(v[0].get<double>()) && std::isfinite(v[1].get<double>());
+}
 
 std::string checkAction(ScriptAction action, const Json& step) {
     const Json& v = step[scriptActionName(action)];
@@ -39,6 +48,10 @@ std::string checkAction(ScriptAction action, const Json& step) {
             return "";
         case ScriptAction::LoadScene:
             return v.is_string() || v.is_number_integer() ? "" : "expects a scene name or build index";
+        case ScriptAction::PointerDown:
+        case ScriptAction::PointerMove:
+        case ScriptAction::PointerUp:
+            return isPointerTarget(v) ? "" : "expects a screen position [x, y] or a widget's name";
         case ScriptAction::Call:
         case ScriptAction::Set: {
             if (!v.is_object()) return "expects an object";

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-enum class ScriptAction { Key, KeyDown, KeyUp, Press, Release, Tap, Axis, Click, Call, Set, LoadScene, Dump };
+enum class ScriptAction {
+    Key, KeyDown, KeyUp, Press, Release, Tap, Axis, Click, Call, Set, LoadScene, Dump,
+    PointerDown, PointerMove, PointerUp,
+};
 
 struct ScriptStep {
     /// Seconds of unscaled game time since the start of the run.

@@ -18,8 +18,16 @@ namespace {
 bool isComment(const std::string& key) { return key == "comment" || key.starts_with("//"); }
 
 bool knownObjectKey(const std::string& key) {
-    static const char* const kKeys[] = {"id",       "name",     "tag",   "layer",      "active",   "parent",
-                                        "position", "rotation", "scale", "components", "children", "prefab"};
+    static const char* const kKeys[] = {"id",         "name",     "tag",    "layer",    "active",
+                                        "parent",     "position", "rotation", "scale",  "components",
+                                        "children",   "prefab",   "overrides"};
+    return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) || isComment(key);
+}
+
+// An override names an object the prefab already has: it changes that object, it makes none.
+bool knownOverrideKey(const std::string& key) {
+    static const char* const kKeys[] = {"path",     "id",       "tag",   "layer",
+                                        "active",   "position", "rotation", "scale", "components"};
     return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) || isComment(key);
 }
 
@@ -62,6 +70,25 @@ void SceneBuilder::flatten(const Json& list, int parent) {
         entry.where = label;
         entries_.push_back(std::move(entry));
         const int self = static_cast<int>(entries_.size()) - 1;
+        if (e.is_object() && e.contains("overrides")) {
+            const Json& overrides = e["overrides"];
+            if (!e.contains("prefab")) {
+                report(entries_[static_cast<std::size_t>(self)].where, "\"overrides\" belong to prefab instances");
+            } else if (!overrides.is_array()) {
+                report(entries_[static_cast<std::size_t>(self)].where, "\"overrides\" must be an array");
+            } else {
+                for (const Json& o : overrides) {
+                    ObjectEntry inner;
+                    inner.json = &o;
+                    inner.overrideOf = self;
+                    const std::string path = o.is_object() && o.contains("path") && o["path"].is_string()
+                                                 ? o["path"].get<std::string>()
+                                                 : std::string("?");
+                    inner.where = "override '" + path + "' of " + entries_[static_cast<std::size_t>(self)].where;
+                    entries_.push_back(std::move(inner));
+                }
+            }
+        }
         if (e.is_object() && e.contains("children")) {
             if (e["children"].is_array()) flatten(e["children"], self);
             else report(entries_[static_cast<std::size_t>(self)].where, "\"children\" must be an array");
@@ -118,7 +145,38 @@ std::vector<GameObject*> SceneBuilder::build(const Json& objects, Scene& scene) 
     return roots;
 }
 
+void SceneBuilder::findOverridden(ObjectEntry& entry) {
+    const Json& j = *entry.json;
+    if (!j.is_object()) {
+        report(entry.where, "an override must be a JSON object, got " + j.dump());
+        return;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!knownOverrideKey(it.key())) report(entry.where, "unknown member \"" + it.key() + "\"");
+    }
+    GameObject* instance = entries_[static_cast<std::size_t>(entry.overrideOf)].object;
+    if (!instance) return;  // the instance failed and was reported
+    if (!j.contains("path") || !j["path"].is_string() || j["path"].get<std::string>().empty()) {
+        report(entry.where, "an override needs the \"path\" of an object below the instance's root");
+        return;
+    }
+    const std::string path = j["path"].get<std::string>();
+    Transform* found = instance->transform().find(path);
+    if (!found) {
+        report(entry.where, "no object '" + path + "' in the instance");
+        return;
+    }
+    entry.object = &found->gameObject();
+    if (j.contains("id")) registerId(j["id"], entry.object, entry.where);
+    applyObjectValues(entry);
+    addComponents(entry, true);
+}
+
 void SceneBuilder::createObject(ObjectEntry& entry) {
+    if (entry.overrideOf >= 0) {
+        findOverridden(entry);
+        return;
+    }
     const Json& j = *entry.json;
     if (!j.is_object()) {
         report(entry.where, "an object entry must be a JSON object, got " + j.dump());
@@ -279,6 +337,7 @@ void SceneBuilder::addComponents(ObjectEntry& entry, bool isInstance) {
 }
 
 void SceneBuilder::applyParent(ObjectEntry& entry) {
+    if (entry.overrideOf >= 0) return;  // an overridden object keeps its place in the instance
     const Json& j = *entry.json;
     GameObject* parent = nullptr;
     if (entry.inlineParent >= 0) {

@@ -34,6 +34,7 @@ private:
     struct ObjectEntry {
         const Json* json = nullptr;
         int inlineParent = -1;  // index of the entry whose "children" list holds this one
+        int overrideOf = -1;    // index of the prefab instance whose "overrides" list holds this one
         GameObject* object = nullptr;
         std::string where;
     };
@@ -45,6 +46,8 @@ private:
 
     void flatten(const Json& list, int parent);
     void createObject(ObjectEntry& entry);
+    /// Finds the object an entry of an instance's "overrides" list names inside that instance.
+    void findOverridden(ObjectEntry& entry);
     void applyObjectValues(ObjectEntry& entry);
     void addComponents(ObjectEntry& entry, bool isInstance);
     void applyParent(ObjectEntry& entry);

@@ -15,6 +15,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/state_dump.hpp"
 #include "engine/ui/execute_events.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 namespace {
@@ -151,6 +153,29 @@ void runSet(World& world, const ScriptStep& step, const std::string& label) {
     }
 }
 
+/// Moves the UI pointer to a screen position or over the middle of a named widget, then presses,
+/// moves or releases it there.
+void runPointer(World& world, const ScriptStep& step, const std::string& label) {
+    const Json& v = step.json[scriptActionName(step.action)];
+    Vector2 position;
+    if (v.is_string()) {
+        const std::string name = v.get<std::string>();
+        GameObject* g = GameObject::find(name);
+        const RectTransform* rect = g ? g->getComponent<RectTransform>() : nullptr;
+        if (!rect) {
+            log::error(label + ": no active widget named '" + name + "' (an object with a RectTransform) to point at");
+            return;
+        }
+        position = rect->worldRect().center();
+    } else {
+        position = Vector2(v[0].get<float>(), v[1].get<float>());
+    }
+    PointerInput& pointer = world.system<UiSystem>().pointer();
+    if (step.action == ScriptAction::PointerDown) pointer.down(position);
+    else if (step.action == ScriptAction::PointerMove) pointer.move(position);
+    else pointer.up(position);
+}
+
 }  // namespace
 
 bool scriptValue(const Json& json, Value& out, std::string& error) {
@@ -210,6 +235,9 @@ void ScriptRunner::perform(World& world, const ScriptStep& step) {
                 else SceneManager::loadScene(v.get<std::string>());
                 break;
             case ScriptAction::Dump: writeStateDump(world, v.get<std::string>()); break;
+            case ScriptAction::PointerDown:
+            case ScriptAction::PointerMove:
+            case ScriptAction::PointerUp: runPointer(world, step, label); break;
         }
     } catch (const std::exception& e) {
         log::error(label + ": " + e.what());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -13,6 +15,11 @@
 
 namespace engine {
 namespace {
+
+std::vector<std::pair<std::string, std::function<Json(World&)>>>& sections() {
+    static std::vector<std::pair<std::string, std::function<Json(World&)>>> list;
+    return list;
+}
 
 /// Fields hold 32-bit floats; written through double they read 0.10000000149011612. A value that is
 /// exactly a float is written as the shortest decimal that reads back to that float.
@@ -127,8 +134,22 @@ Json stateDump(World& world) {
         objects.push_back(std::move(o));
     }
     dump["objects"] = std::move(objects);
+    for (const auto& [name, write] : sections()) {
+        Json section = write(world);
+        if (!section.is_null() && !section.empty()) dump[name] = std::move(section);
+    }
     shortenFloats(dump);
     return dump;
+}
+
+void addStateDumpSection(std::string name, std::function<Json(World&)> write) {
+    for (auto& entry : sections()) {
+        if (entry.first == name) {
+            entry.second = std::move(write);
+            return;
+        }
+    }
+    sections().emplace_back(std::move(name), std::move(write));
 }
 
 bool writeStateDump(World& world, const std::string& file) {

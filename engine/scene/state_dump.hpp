@@ -1,6 +1,7 @@
 // The state dump: every object of the running scenes with its transform and every registered field.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/json.hpp"
@@ -14,7 +15,13 @@ class World;
 /// loaded scenes and the surviving ones, in creation order; prefab templates are left out. "active"
 /// is the object's own flag; position and angles are world values; references are written as
 /// object paths and asset paths, enumerations by name, floats in their shortest exact form.
+/// After "objects" come the sections modules added (debug lines, the debug panel), each only when it
+/// has something to show.
 Json stateDump(World& world);
+
+/// Adds a section written under `name` by `write`; a null or empty result leaves it out of the dump.
+/// Adding a name again replaces its writer.
+void addStateDumpSection(std::string name, std::function<Json(World&)> write);
 
 /// Writes the dump (indented) atomically, creating the folder; false with an error line.
 bool writeStateDump(World& world, const std::string& file);

@@ -19,6 +19,8 @@ engine::World* gScheduledWorld = nullptr;
 int gScheduledFrame = -1;
 std::set<std::string> gReportedValues;
 
+constexpr std::string_view kExtension = ".cfg";
+
 std::string_view trim(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -328,15 +330,16 @@ bool ConfigManager::ExistFile(std::string_view file) {
 
 std::string ConfigManager::CheckExtension(std::string_view file) {
     if (file.find('.') != std::string_view::npos) return std::string(file);
-    return std::string(file) + ".cfg";
+    return std::string(file) + std::string(kExtension);
 }
 
 bool ConfigManager::ExistFileWithPath(std::string_view path, std::string_view file) {
     return engine::files::exists(std::string(path) + CheckExtension(file));
 }
 
+// Removal and copies name their file with ".cfg" added whatever the name holds, unlike CheckExtension.
 void ConfigManager::RemoveFile(FilePath filePath, std::string_view file) {
-    const std::string name = CheckExtension(file);
+    const std::string name = std::string(file) + std::string(kExtension);
     const std::string path = GetFolderPath(filePath) + name;
     if (engine::files::isPlainFileName(name) && engine::files::exists(path) && engine::files::remove(path)) {
         debug("<color=red>Config File Removed:</color> " + path);
@@ -348,7 +351,7 @@ void ConfigManager::RemoveFile(FilePath filePath, std::string_view file) {
 void ConfigManager::DuplicateFile(FilePath filePath, std::string_view file, std::string_view duplicate) {
     const std::string folder = GetFolderPath(filePath);
     const std::string sourceName = CheckExtension(file);
-    const std::string targetName = CheckExtension(duplicate);
+    const std::string targetName = std::string(duplicate) + std::string(kExtension);
     const std::string source = folder + sourceName;
     if (!engine::files::isPlainFileName(sourceName) || !engine::files::exists(source)) {
         debug("<color=yellow>Config File Not Found:</color> " + source);

@@ -17,6 +17,8 @@
 #include "game/framework/save_helper.hpp"
 #include "game/framework/save_load_scriptable.hpp"
 #include "game/framework/save_object.hpp"
+#include "game/framework/saveable.hpp"
+#include "game/framework/saveable_field.hpp"
 #include "game/framework/preference_writer.hpp"
 #include "game/framework/scene_loader.hpp"
 #include "game/framework/script_manager.hpp"
@@ -50,6 +52,8 @@ void registerFrameworkTypes() {
     engine::TypeRegistry::add<SaveObject>("SaveObject");
     engine::TypeRegistry::add<SaveHelper>("SaveHelper");
     engine::TypeRegistry::add<BasePair>("BasePair");
+    engine::TypeRegistry::add<SaveableField>("SaveableField");
+    engine::TypeRegistry::add<Saveable>("Saveable");
     engine::TypeRegistry::add<Autosave>("Autosave");
     engine::TypeRegistry::add<SaveNotification>("SaveNotification");
     engine::TypeRegistry::add<SavedGame>("SavedGame");

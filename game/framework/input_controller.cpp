@@ -40,9 +40,10 @@ void InputController::onCreate() {
 
 void InputController::onFirstFrame() {
     ConfigHandler* config = configHandler.get();
-    // Without a configuration nothing can be read or stored; without the options screen the
-    // bindings still work and only the duplicate prompt and its buttons are missing.
-    if (config == nullptr) {
+    // The companions belong on this very object. With the options screen alone the bindings still
+    // work once a handler is reachable; with no handler at all nothing can be read or stored.
+    const bool companions = getComponent<ConfigHandler>() != nullptr || getComponent<UICustomOptions>() != nullptr;
+    if (!companions || config == nullptr) {
         engine::log::error("Input Error: Missing ConfigHandler or UICustomOptions script in " + gameObject().name());
         return;
     }

@@ -263,7 +263,8 @@ void SaveGameHandler::applySwitcherData(const engine::Json& document) {
         items->SetActiveItem(active);
     }
     int light = 0;
-    if (!readInt(member(*data, "switcherLightObject"), light) || light < -1 || light >= count) {
+    // 0 is the switcher's own default, stored even when the level has no hand items at all.
+    if (!readInt(member(*data, "switcherLightObject"), light) || light < -1 || (light >= count && light != 0)) {
         badMember("switcherLightObject");
     } else {
         items->currentLightObject = light;

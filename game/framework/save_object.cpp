@@ -14,6 +14,7 @@
 #include "game/characters/zombie_behaviour.hpp"
 #include "game/framework/json_manager.hpp"
 #include "game/framework/save_helper.hpp"
+#include "game/framework/saveable_field.hpp"
 #include "game/items/examine_item.hpp"
 #include "game/items/inventory_item.hpp"
 #include "game/world/dynamic_object.hpp"
@@ -154,7 +155,7 @@ void SaveObject::buildSaveablePairs() {
     for (const auto& component : gameObject().components()) {
         std::vector<std::string> names;
         for (const engine::FieldInfo& field : component->type().fields()) {
-            if (field.saveable) names.push_back(field.name);
+            if (SaveableField::carries(field)) names.push_back(field.name);
         }
         saveablePairs.emplace_back(engine::Ref<engine::Component>(component.get()), std::move(names));
     }

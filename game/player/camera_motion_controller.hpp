@@ -216,6 +216,8 @@ private:
     engine::Sequence playDropDownAnim();
     engine::Sequence fallGetUp();
     void groundAttack(DarozurController& her);
+    /// Ends a ground hold that outlived kHoldDownLimit, so the get-up can hand control back.
+    void endStuckHold();
 
     // -- paired kill and attack sequences --
     struct KillPlan;

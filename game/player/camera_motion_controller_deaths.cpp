@@ -211,9 +211,8 @@ engine::Sequence CameraMotionController::badEndingYangireFatality() {
             turn += 2.0f * dt;
             if (blend > 0.075f && !glassBroken) {
                 glassBroken = true;
-                // The pane shatters: headless, its splinters are only the pane going away.
                 if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get())
-                    if (engine::GameObject* pane = keys->endingWindow.get()) pane->setActive(false);
+                    if (engine::BreakableGlass* pane = keys->endingWindow.get()) pane->shatter();
                 engine::Time::setTimeScale(0.4f);
             }
             if (blend > 0.4f) engine::Time::setTimeScale(1.0f);

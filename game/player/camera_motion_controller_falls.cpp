@@ -174,10 +174,7 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
             groundAttack(*attacker);
             bool timedOut = false;
             co_await waitBounded(held, kHoldDownLimit, &timedOut);
-            if (timedOut) {
-                engine::log::warning("playFallDown: the ground attack never let go; the player gets up");
-                pc.beingHoldDown = false;
-            }
+            if (timedOut) endStuckHold();
         }
     } else if (next == Next::JumpOn) {
         DarozurController* attacker = her();
@@ -201,10 +198,7 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
                 groundAttack(*attacker);
                 bool holdTimedOut = false;
                 co_await waitBounded(held, kHoldDownLimit, &holdTimedOut);
-                if (holdTimedOut) {
-                    engine::log::warning("playFallDown: the ground attack never let go; the player gets up");
-                    pc.beingHoldDown = false;
-                }
+                if (holdTimedOut) endStuckHold();
                 if (DarozurController* h = her()) h->jumpOnPlayerOnGround = false;
             }
         } else {
@@ -212,6 +206,17 @@ engine::Sequence CameraMotionController::playFallDown(bool isDropKick, bool isJu
         }
     }
     co_await fallGetUp();
+}
+
+// Clearing the grip ends both her ground attack and the player's hold loop, which would otherwise
+// take control away every frame after the get-up. A player who died down there stays held down, as
+// her own sequence leaves it; the get-up then ends at once.
+void CameraMotionController::endStuckHold() {
+    PlayerController& pc = *playerController;
+    if (pc.IsDead()) return;
+    engine::log::warning("playFallDown: the ground attack never let go; the player gets up");
+    pc.attacked = false;
+    pc.beingHoldDown = false;
 }
 
 void CameraMotionController::groundAttack(DarozurController& d) {

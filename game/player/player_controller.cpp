@@ -89,7 +89,8 @@ void PlayerController::onFirstFrame() {
 
     if (difficulty != DifficultyChosen::Rovedov && rooms != nullptr) startSequence("delaySwitchSets", delaySwitchSets());
 
-    while (tags.size() != Bulletmarks.size()) tags.push_back(Bulletmarks[tags.size()].Tag);
+    // A scene may give more tags than records: those stay, and no record is read past the last.
+    while (tags.size() < Bulletmarks.size()) tags.push_back(Bulletmarks[tags.size()].Tag);
 
     if (engine::QualitySettings::getQualityLevel() == 3)
         if (const DarozurGraphicQualityManager* quality = qualityManager.get(); quality != nullptr) {
@@ -498,6 +499,7 @@ void PlayerController::portalFade(float) {
         }
     }
     if (!fading) {
+        portalSpent_ = nullptr;
         if (fade != nullptr) {
             fade->gameObject().setActive(false);
             fade->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
@@ -509,7 +511,9 @@ void PlayerController::portalFade(float) {
     if (fade != nullptr) fade->gameObject().setActive(true);
     engine::Transform* point = portal->portalsInfluencePoints.empty() ? nullptr : portal->portalsInfluencePoints[0].get();
     const float distance = point != nullptr ? Vector3::distance(transform().position(), point->position()) : 0.0f;
-    if (point == nullptr || !point->gameObject().activeInHierarchy() || distance > 2.5f) {
+    const bool near = point != nullptr && point->gameObject().activeInHierarchy() && distance <= 2.5f;
+    if (!near || portalSpent_.get() != portal) portalSpent_ = nullptr;
+    if (!near || portalSpent_.get() == portal) {
         closerToPointOfInfluence = 0.0f;
         colour.a = 0.0f;
         if (fade != nullptr) fade->color = colour;
@@ -554,13 +558,17 @@ void PlayerController::portalFade(float) {
         case HallwayTeleporterType::HallwayGoingToSchool:
         case HallwayTeleporterType::HallwayGoingToZuzidApartment:
         case HallwayTeleporterType::HallwayGoingToForest:
+            // The level flow carries the player on from here and ends the full fade itself.
+            return;
         case HallwayTeleporterType::NoTeleport:
         case HallwayTeleporterType::AISpawnTeleporter: break;
     }
     if (target != nullptr && target->teleportPoints.size() >= 3) {
         TeleportToAnotherHallway(target, target->teleportPoints[1], remove);
     } else {
-        // No passage: fade back out rather than leave the screen dark with the fade stopped for good.
+        // No passage: fade back out once rather than leave the screen dark for good, and stay clear
+        // while the player still stands there.
+        portalSpent_ = portal;
         startSequence("fadeOutTeleporterScreen", fadeOutTeleporterScreen(nullptr));
     }
 }

@@ -645,6 +645,9 @@ private:
     engine::Sequence fallingIntoDreamState();
 
     bool fallingDownSet_ = false;
+    /// The portal whose fade ran back out for want of a passage while the player still stands at it;
+    /// it fades again only once the player has left its influence and comes back.
+    engine::Ref<HallwayTeleporter> portalSpent_;
 
     // -- attacks, holds and chokes on the player --
     engine::Sequence beingAttacked();
@@ -675,6 +678,8 @@ private:
     /// The world pickup of the weapon now in hand. Kept apart from currentHoldingWeapon, which the
     /// next pickup overwrites before handing its weapon over.
     engine::Ref<engine::GameObject> heldWeaponPickup_;
+    /// A revolver taken and shown whose check action has not yet armed it (HoldGun).
+    bool gunAwaitingHold_ = false;
 
     // -- rock-paper-scissors --
     engine::Sequence rpsBegin();

@@ -57,6 +57,12 @@ SoundManager* sounds() { return SoundManager::instance.get(); }
 // -- taking and dropping --
 
 void PlayerController::dropHeldWeapons(engine::GameObject* pickup) {
+    // A revolver still waiting for its check action is in the hand all the same: it goes back too,
+    // and the pending HoldGun no longer arms it.
+    if (gunAwaitingHold_) {
+        gunAwaitingHold_ = false;
+        hasGunInHand = true;
+    }
     const std::pair<bool*, engine::Ref<engine::GameObject>*> held[] = {
         {&hasGunInHand, &gunObj}, {&hasKnifeInHand, &knifeObj}, {&hasScissorInHand, &scissorObj}, {&hasBatInHand, &batObj}};
     for (const auto& [flag, model] : held) {
@@ -96,6 +102,7 @@ void PlayerController::TakeGun(int bullets) {
     if (gm != nullptr) gm->IncreaseBullets();
     else ++currentBullets;
     show(gunObj, true);
+    gunAwaitingHold_ = true;
     PlayCheckGunAction();
 }
 
@@ -130,7 +137,9 @@ void PlayerController::PlayCheckGunAction() {
 }
 
 void PlayerController::HoldGun() {
-    if (hasGunInHand || inAction) return;
+    // Only the revolver taken last is armed: one dropped since then stays in the world.
+    if (hasGunInHand || inAction || !gunAwaitingHold_) return;
+    gunAwaitingHold_ = false;
     show(gunObj, true);
     hasGunInHand = true;
     trigger(playerAnimModel, "ResetGunHold");

@@ -40,6 +40,7 @@
 #include "game/presentation/video_subtitles_manager.hpp"
 #include "game/presentation/reel_button.hpp"
 #include "game/presentation/story_page.hpp"
+#include "game/presentation/story_player.hpp"
 #include "game/presentation/animation_sound_events.hpp"
 #include "game/presentation/audio_zone_trigger.hpp"
 #include "game/presentation/drag_sound.hpp"
@@ -62,6 +63,7 @@ void registerPresentationTypes() {
     // the ending gallery
     engine::TypeRegistry::add<ReelButton>("ReelButton");
     engine::TypeRegistry::add<StoryPage>("StoryPage");
+    engine::TypeRegistry::add<StoryPlayer>("StoryPlayer");
     // the sound director and the sound-effect components
     engine::TypeRegistry::add<SoundManager>("SoundManager");
     engine::TypeRegistry::add<AnimationSoundEvents>("AnimationSoundEvents");

@@ -25,13 +25,7 @@ void TipsManager::onFrame() {
 void TipsManager::ChangeTip() {
     engine::Text* text = TipsText.get();
     if (text == nullptr || Tips.empty()) return;
-    // The draw falls back to tip 0, which may be the one on screen: draw again so no tip shows twice
-    // in a row, and step past it if the draws keep landing there.
-    int i = GetTipNumber();
-    const int count = static_cast<int>(Tips.size());
-    for (int attempt = 0; i == lastTip_ && count > 1 && attempt < 2 * count; ++attempt) i = GetTipNumber();
-    if (i == lastTip_ && count > 1) i = (i + 1) % count;
-    lastTip_ = i;
+    const int i = GetTipNumber();
     const std::string& tip = Tips[static_cast<std::size_t>(i)];
     text->setText(TipPrefix.empty() ? tip : TipPrefix + ": " + tip);
 }

@@ -30,7 +30,4 @@ public:
     void ResetInvoke();
 
     static void describe(engine::TypeInfo<TipsManager>& t);
-
-private:
-    int lastTip_ = -1;
 };

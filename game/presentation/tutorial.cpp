@@ -10,6 +10,7 @@
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/narei_chooser.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/framework/script_manager.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/player_functions.hpp"
 #include "game/levels/level_changer.hpp"
@@ -51,9 +52,11 @@ void Tutorial::onFirstFrame() {
 }
 
 void Tutorial::setControls(bool on) {
-    if (PlayerController* player = playerController.get()) {
-        if (PlayerFunctions* functions = player->gameObject().getComponent<PlayerFunctions>()) functions->setEnabled(on);
-    }
+    // The lean and zoom component lives on the player rig, reached through its registry.
+    PlayerController* player = playerController.get();
+    ScriptManager* registry = player != nullptr ? player->scriptManager.get() : nullptr;
+    if (registry != nullptr)
+        if (PlayerFunctions* functions = registry->GetScript<PlayerFunctions>()) functions->setEnabled(on);
     ZEMT_GameManager* hub = gamemanager.get();
     if (hub != nullptr && hub->touchControlRig.get() != nullptr) hub->touchControlRig->setEnabled(on);
     engine::TouchControls::setCanvasEnabled(on);

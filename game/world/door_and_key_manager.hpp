@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/physics/breakable_glass.hpp"
 
 class DoorAndKeyManager : public engine::Behaviour {
 public:
@@ -21,7 +22,7 @@ public:
     void onCreate() override { instance = this; }
 
     /// The glass pane of the ending; the hostile bad-ending fatality breaks it.
-    engine::Ref<engine::GameObject> endingWindow;
+    engine::Ref<engine::BreakableGlass> endingWindow;
     void RespawnShoes();
     void SpawnInfirmaryKeyInRoom();
     void OpenInfirmaryRoomDoors();

@@ -151,7 +151,7 @@ elseif(CASE STREQUAL "SecondNewGameDoesNotRestoreTheSave")
 elseif(CASE STREQUAL "HelpNamesEveryOption")
   run(0 --help)
   foreach(option --content --data --scene --seconds --frame-time --seed --script --dump --log --quiet
-                 keyDown press release tap axis click call set loadScene dump)
+                 keyDown press release tap axis click call set loadScene dump pointerDown pointerMove pointerUp)
     if(NOT output MATCHES "${option}")
       message(FATAL_ERROR "--help does not mention ${option}")
     endif()

@@ -225,3 +225,140 @@ TEST_F(AnimatorTest, AnimatorSpeedScalesTheAdvance) {
     tw.step(16);
     EXPECT_FLOAT_EQ(current().normalizedTime, 0.5f);
 }
+
+namespace {
+
+constexpr const char* kWalker = R"({
+  "name": "Walker",
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Pace", "type": "Float", "default": 1}],
+  "layers": [
+    {"name": "Base Layer", "ikPass": true,
+     "states": [
+       {"name": "Idle", "length": 1.0, "loop": true},
+       {"name": "Walk", "length": 1.0, "loop": true, "rootVelocity": [0, 0, 1.5], "speedParameter": "Pace"},
+       {"name": "TurnRight", "length": 1.0, "loop": true, "rootTurn": 90}
+     ],
+     "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Go"}]}]},
+    {"name": "Upper", "weight": 1, "ikPass": true, "states": [{"name": "Rest", "length": 1.0}]},
+    {"name": "Face", "weight": 1, "states": [{"name": "Rest", "length": 1.0}]}
+  ]
+})";
+
+/// Places the body itself from the animator's root motion, as a character with its own mover does.
+struct Mover : Behaviour {
+    int moves = 0;
+    Vector3 lastRootPosition;
+    void OnAnimatorMove() {
+        ++moves;
+        Animator* a = getComponent<Animator>();
+        lastRootPosition = a->rootPosition();
+        transform().setPosition(Vector3(a->rootPosition().x, transform().position().y, a->rootPosition().z));
+    }
+    static void describe(TypeInfo<Mover>& t) { t.method("OnAnimatorMove", &Mover::OnAnimatorMove); }
+};
+
+/// Sets the look-at from the animator's look-at pass, as a character's head controller does.
+struct Looker : Behaviour {
+    std::vector<int> layers;
+    Vector3 point;
+    float weight = 1.0f;
+    void OnAnimatorIK(int layer) {
+        layers.push_back(layer);
+        Animator* a = getComponent<Animator>();
+        a->setLookAtWeight(weight, 0.2f, 0.5f, 0.7f, 0.5f);
+        a->setLookAtPosition(point);
+    }
+    static void describe(TypeInfo<Looker>& t) { t.method("OnAnimatorIK", &Looker::OnAnimatorIK); }
+};
+
+struct AnimatorBodyTest : ::testing::Test {
+    engine::testing::TestWorld tw{kFrame};
+    GameObject& walker = tw.create("walker");
+    Animator* animator = nullptr;
+
+    void SetUp() override {
+        registerAnimationTypes();
+        std::string error;
+        auto controller = AnimatorController::fromJson(Json::parse(kWalker), error);
+        ASSERT_TRUE(controller) << error;
+        walker.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // facing +x
+        animator = &walker.addComponent<Animator>();
+        animator->setController(controller);
+    }
+};
+
+}  // namespace
+
+TEST_F(AnimatorBodyTest, RootMotionStateMovesTheCharacterAlongItsFacingAtTheStatesSpeed) {
+    animator->applyRootMotion = true;
+    animator->play("Walk");
+    tw.step(64);  // one second
+    EXPECT_NEAR(walker.transform().position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(walker.transform().position().z, 0.0f, 1e-4f);
+    EXPECT_NEAR(animator->velocity().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(animator->deltaPosition().x, 1.5f / 64.0f, 1e-5f);
+}
+
+TEST_F(AnimatorBodyTest, RootMotionFollowsTheStateSpeedParameter) {
+    animator->applyRootMotion = true;
+    animator->play("Walk");
+    animator->setFloat("Pace", 2.0f);
+    tw.step(32);
+    EXPECT_NEAR(walker.transform().position().x, 1.5f, 1e-4f);
+}
+
+TEST_F(AnimatorBodyTest, WithoutRootMotionTheAnimationLeavesTheBodyWhereItIs) {
+    animator->play("Walk");
+    tw.step(64);
+    EXPECT_EQ(walker.transform().position(), Vector3::zero());
+    EXPECT_EQ(animator->deltaPosition(), Vector3::zero());
+    EXPECT_EQ(animator->rootPosition(), Vector3::zero());
+}
+
+TEST_F(AnimatorBodyTest, RootTurnTurnsTheBodyAboutItsUpAxis) {
+    animator->applyRootMotion = true;
+    animator->play("TurnRight");
+    tw.step(64);
+    EXPECT_NEAR(walker.transform().eulerAngles().y, 180.0f, 0.05f);
+    EXPECT_EQ(walker.transform().position(), Vector3::zero());
+}
+
+TEST_F(AnimatorBodyTest, AMoverOnTheObjectPlacesTheBodyInsteadOfTheAnimator) {
+    auto& mover = walker.addComponent<Mover>();
+    animator->applyRootMotion = true;
+    animator->play("Walk");
+    walker.transform().setPosition({0.0f, 3.0f, 0.0f});
+    tw.step(64);
+    EXPECT_EQ(mover.moves, 64);
+    EXPECT_NEAR(mover.lastRootPosition.y, 3.0f, 1e-5f) << "the root pose is the body's pose plus the delta";
+    EXPECT_NEAR(walker.transform().position().x, 1.5f, 1e-4f);
+}
+
+TEST_F(AnimatorBodyTest, LookAtPassReachesEachIkLayerAndTurnsTheHeadWithinTheClamp) {
+    GameObject& head = tw.create("head");
+    head.transform().setParent(&walker.transform(), false);
+    head.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
+    animator->head = &head.transform();
+    auto& looker = walker.addComponent<Looker>();
+    // behind the head's left shoulder: 135 degrees from its facing (+x), beyond the clamp's 90
+    looker.point = head.transform().position() + Vector3(-1.0f, 0.0f, 1.0f);
+    tw.step();
+    EXPECT_EQ(looker.layers, (std::vector<int>{0, 1}));
+    EXPECT_FLOAT_EQ(animator->lookAtWeight(), 1.0f);
+    const Vector3 look = animator->lookDirection();
+    EXPECT_NEAR(Vector3::angle(Vector3::right(), look), 90.0f, 0.01f);
+    EXPECT_NEAR(look.z, 1.0f, 1e-4f) << "turned toward the point's side";
+}
+
+TEST_F(AnimatorBodyTest, LookAtWeightIsSetAnewEachPass) {
+    GameObject& head = tw.create("head");
+    animator->head = &head.transform();
+    auto& looker = walker.addComponent<Looker>();
+    looker.point = {0.0f, 0.0f, 10.0f};
+    tw.step();
+    EXPECT_NEAR(animator->lookDirection().z, 1.0f, 1e-4f);
+    looker.setEnabled(false);
+    animator->setLookAtWeight(1.0f);  // outside the pass: the next pass starts from 0 again
+    tw.step();
+    EXPECT_NEAR(Vector3::angle(animator->lookDirection(), Vector3::forward()), 0.0f, 0.01f);
+}

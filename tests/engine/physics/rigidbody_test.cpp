@@ -88,3 +88,38 @@ TEST_F(RigidbodyTest, SleepsAndWakes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DetectionCase {
+    std::string name;
+    CollisionDetectionMode mode;
+    bool passesThrough;
+};
+
+struct CollisionDetectionModeTest : ::testing::TestWithParam<DetectionCase> {};
+
+}  // namespace
+
+TEST_P(CollisionDetectionModeTest, AFastSmallBallAndAThinWall) {
+    PhysicsWorld w;
+    w.box("Wall", Vector3(0, 1, 5), Vector3(4, 4, 0.05f));
+    GameObject& ball = w.tw.create("Ball");
+    ball.transform().setPosition(Vector3(0, 1, 3.1f));
+    ball.addComponent<SphereCollider>().setRadius(0.05f);
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setCollisionDetectionMode(GetParam().mode);
+    body.setVelocity(Vector3(0, 0, 60));  // 1.2 m a step
+    w.tw.step(5);
+    EXPECT_EQ(body.collisionDetectionMode(), GetParam().mode);
+    EXPECT_EQ(ball.transform().position().z > 5.0f, GetParam().passesThrough) << ball.transform().position().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CollisionDetectionModeTest,
+    ::testing::Values(DetectionCase{"DiscreteTunnels", CollisionDetectionMode::Discrete, true},
+                      DetectionCase{"ContinuousStops", CollisionDetectionMode::Continuous, false},
+                      DetectionCase{"ContinuousDynamicStops", CollisionDetectionMode::ContinuousDynamic, false},
+                      DetectionCase{"ContinuousSpeculativeStops", CollisionDetectionMode::ContinuousSpeculative, false}),
+    [](const auto& info) { return info.param.name; });

@@ -246,6 +246,40 @@ TEST_F(SceneBuilderTest, PrefabInstanceTakesOverridesAndKeepsTheTemplate) {
     EXPECT_EQ(gEvents, (std::vector<std::string>{"extra.create", "extra.enable"}));
 }
 
+// A scene wires an instance's inner objects both ways: its objects point at them by the override's
+// ids, and the overridden components point back at the scene's objects.
+TEST_F(SceneBuilderTest, InstanceOverridesReachObjectsInsideThePrefab) {
+    content.write("prefabs/rig.json", R"({"objects": [{"id": 1, "name": "Rig", "children": [
+        {"id": 2, "name": "Mount", "children": [
+            {"id": 3, "name": "Eye", "components": [{"type": "Probe", "fields": {"count": 1, "label": "eye"}}]}]}]}]})");
+    ASSERT_TRUE(load(R"({"objects": [
+        {"id": 1, "prefab": "prefabs/rig.json", "position": [1, 0, 0],
+         "overrides": [
+           {"path": "Mount/Eye", "id": 5, "position": [0, 2, 0],
+            "components": [{"type": "Probe", "id": 6, "fields": {"count": 4, "target": {"ref": 10}}},
+                           {"type": "Recorder", "fields": {"label": "added"}}]},
+           {"path": "Mount", "active": false}]},
+        {"id": 10, "name": "User", "components": [{"type": "Probe", "fields": {"target": {"ref": 5}, "buddy": {"ref": 6}}}]}
+    ]})"));
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
+    GameObject* rig = find("Rig");
+    ASSERT_NE(rig, nullptr);
+    Transform* eyeTransform = rig->transform().find("Mount/Eye");
+    ASSERT_NE(eyeTransform, nullptr);
+    GameObject& eye = eyeTransform->gameObject();
+    ASSERT_EQ(eye.getComponents<Probe>().size(), 1u) << "the override takes the prefab's component";
+    Probe* inner = eye.getComponent<Probe>();
+    EXPECT_EQ(inner->count, 4);
+    EXPECT_EQ(inner->label, "eye");
+    EXPECT_EQ(inner->target.get(), find("User"));
+    ASSERT_NE(eye.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(eye.transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_EQ(eye.transform().parent(), &rig->transform().getChild(0)->gameObject().transform());
+    EXPECT_FALSE(rig->transform().getChild(0)->gameObject().activeSelf());
+    EXPECT_EQ(probe("User")->target.get(), &eye);
+    EXPECT_EQ(probe("User")->buddy.get(), inner);
+}
+
 TEST_F(SceneBuilderTest, BrokenReferenceIsReportedWithFileObjectAndFieldAndTheRestLoads) {
     ASSERT_TRUE(load(R"({"objects": [
         {"id": 1, "name": "Holder", "components": [{"type": "Probe", "fields": {"target": {"ref": 99}, "count": 3}}]},
@@ -302,7 +336,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{"UnknownParent", R"({"name": "A", "parent": 42})", "object 'A': parent 42 is no object of this file"},
         BadContentCase{"DuplicateId", R"({"id": 1, "name": "A"}, {"id": 1, "name": "B"})", "object 'B' (id 1): id 1 is used twice"},
         BadContentCase{"EntryNotAnObject", R"(17)", "an object entry must be a JSON object"},
-        BadContentCase{"UnknownObjectMember", R"({"name": "A", "positon": [0, 0, 0]})", "object 'A': unknown member \"positon\""}),
+        BadContentCase{"UnknownObjectMember", R"({"name": "A", "positon": [0, 0, 0]})", "object 'A': unknown member \"positon\""},
+        BadContentCase{"OverrideOfNoInnerObject", R"({"prefab": "prefabs/crate.json", "overrides": [{"path": "Handle"}]})",
+                       "override 'Handle' of instance of 'prefabs/crate.json': no object 'Handle' in the instance"},
+        BadContentCase{"OverrideThatRenames", R"({"prefab": "prefabs/crate.json", "overrides": [{"path": "Lid", "name": "Top"}]})",
+                       "override 'Lid' of instance of 'prefabs/crate.json': unknown member \"name\""},
+        BadContentCase{"OverridesOutsideAnInstance", R"({"name": "A", "overrides": []})",
+                       "object 'A': \"overrides\" belong to prefab instances"}),
     [](const ::testing::TestParamInfo<BadContentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneBuilderTest, MalformedSceneFileFailsAndLeavesTheLoadedScene) {

@@ -145,4 +145,19 @@ TEST_F(AutosaveTest, FailedSaveLeavesTheZoneReadyToSaveAgain) {
     EXPECT_EQ(saveCount(), 1);
 }
 
+TEST_F(AutosaveTest, AWriteThatFailsInTheBackgroundLeavesTheZoneReadyToSaveAgain) {
+    Autosave& zone = *build(1)[0];
+    save_test::writeFile(saves(), "a file where the save folder should be");
+    enter(zone, *playerBody);
+    EXPECT_TRUE(tw->logContains("<color=red>Save failed: </color>")) << tw->logText();
+    EXPECT_FALSE(zone.isPlayed);
+
+    fs::remove(saves());
+    enter(zone, *playerBody);
+    EXPECT_TRUE(zone.isPlayed);
+    ASSERT_EQ(saveCount(), 1);
+    ASSERT_TRUE(JsonManager::DeserializeData("Save0.sav"));
+    EXPECT_EQ(JsonManager::Json()->at("autosave0").at("isPlayed"), true);
+}
+
 }  // namespace

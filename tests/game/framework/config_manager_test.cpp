@@ -330,3 +330,22 @@ TEST_F(ConfigManagerTest, FolderHelpersAndFileCopies) {
     EXPECT_FALSE(std::filesystem::exists(box.configFile("Backup.cfg")));
     EXPECT_TRUE(tw.logContains("<color=red>Config File Removed:</color> " + box.dataFolder() + "/Backup.cfg"));
 }
+
+// Unlike the names the store opens, the copy and the removal always add ".cfg", dotted names included.
+TEST_F(ConfigManagerTest, CopiesAndRemovalsAddTheExtensionToDottedNamesToo) {
+    ConfigManager::EnableDebugging(true);
+    open();
+    ConfigManager::Serialize("Game", "Volume", "1");
+    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Backup.v1");
+    EXPECT_EQ(box.readConfig("Backup.v1.cfg"), box.readConfig());
+    EXPECT_FALSE(std::filesystem::exists(box.configFile("Backup.v1")));
+
+    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Old.cfg");
+    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Old");
+    ConfigManager::RemoveFile(FilePath::GameDataPath, "Old.cfg");
+    EXPECT_TRUE(std::filesystem::exists(box.configFile("Old.cfg"))) << "the removal looks for Old.cfg.cfg";
+    EXPECT_FALSE(std::filesystem::exists(box.configFile("Old.cfg.cfg")));
+    EXPECT_TRUE(tw.logContains("<color=red>Config File Removed:</color> " + box.dataFolder() + "/Old.cfg.cfg"));
+    ConfigManager::RemoveFile(FilePath::GameDataPath, "Old");
+    EXPECT_FALSE(std::filesystem::exists(box.configFile("Old.cfg")));
+}

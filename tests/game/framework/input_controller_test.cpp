@@ -49,6 +49,8 @@ struct Wiring {
     bool mapper = true;
     bool content = true;
     bool rowTemplate = true;
+    /// A handler on another object, given to the controller's reference as a scene would.
+    bool handlerElsewhere = false;
 };
 
 struct InputControllerTest : ::testing::Test {
@@ -105,6 +107,7 @@ struct InputControllerTest : ::testing::Test {
         if (w.mapper) inputs->inputMapper = mapper;
         if (w.content) inputs->inputsContent = &content->transform();
         if (w.rowTemplate) inputs->inputObject = &row;
+        if (w.handlerElsewhere) inputs->configHandler = &tw.create("Settings").addComponent<ConfigHandler>();
         tw.world().releaseLifecycle();
         EXPECT_FALSE(inputs->HasInputs()) << "nothing is read before the first frame";
         tw.step();
@@ -314,6 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
     Wiring, InputStartUpTest,
     ::testing::Values(
         StartUpCase{"NoConfigHandler", {.configHandler = false, .options = false},
+                    "Input Error: Missing ConfigHandler or UICustomOptions script in Options"},
+        StartUpCase{"OnlyAHandlerElsewhere", {.configHandler = false, .options = false, .handlerElsewhere = true},
+                    "Input Error: Missing ConfigHandler or UICustomOptions script in Options"},
+        StartUpCase{"OptionsWithoutAnyHandler", {.configHandler = false, .options = true},
                     "Input Error: Missing ConfigHandler or UICustomOptions script in Options"},
         StartUpCase{"NoMapper", {.mapper = false}, "Input Error: Input Mapper field cannot be null!"},
         StartUpCase{"NoContainerNorTemplate", {.content = false, .rowTemplate = false},

@@ -337,7 +337,11 @@ TEST_F(SaveGameHandlerTest, RestoredValuesAreCheckedBeforeUse) {
     EXPECT_EQ(level.player->transform().position(), Vector3(0, 0, 0));
     EXPECT_EQ(level.switcher->currentLightObject, 1);
     EXPECT_EQ(level.switcher->weaponItem, 0);
-    EXPECT_EQ(level.switcher->newItem, 0);  // no item was made active
+    EXPECT_EQ(level.switcher->currentItem, -1);
+    EXPECT_TRUE(level.tw.logContains("\"switcherActiveItem\" is missing or not a valid value")) << level.tw.logText();
+    EXPECT_TRUE(level.tw.logContains("\"inv_slots_count\" is missing or not a valid value"));
+    EXPECT_TRUE(level.tw.logContains("\"inv_slot_0\" is missing or not a valid value"));
+    EXPECT_TRUE(level.tw.logContains("\"inv_slot_1\" is missing or not a valid value"));
     EXPECT_EQ(level.inventory->slots.size(), 2u);
     EXPECT_EQ(level.inventory->slotItem(0), nullptr);
     EXPECT_EQ(level.inventory->slotItem(1), nullptr);
@@ -361,6 +365,50 @@ TEST_F(SaveGameHandlerTest, FullRestorePlacesThePlayerAndSelectsTheSavedItem) {
     EXPECT_EQ(level.switcher->newItem, 1);
     EXPECT_EQ(level.switcher->currentLightObject, -1);
     EXPECT_EQ(level.switcher->weaponItem, 1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, ASaveWithNothingInHandStoresMinusOneAndItsLoadLeavesTheHandAsItIs) {
+    {
+        Level level({});
+        level.tw.step(1);
+        ASSERT_EQ(level.switcher->currentItem, -1);
+        ASSERT_TRUE(level.handler->Save(true));
+        level.tw.step(1);
+        std::optional<Json> doc = parseJson(readFile(sandbox.saves() / "Save0.sav"));
+        ASSERT_TRUE(doc);
+        EXPECT_EQ((*doc)["itemSwitcherData"]["switcherActiveItem"], -1);
+    }
+    Preferences::setInt("LoadGame", 1);
+    Preferences::setString("LoadSaveName", "Save0.sav");
+    Level level({}, [](Level& l) {
+        // the lantern is out: its model, the entry's first child, is shown
+        l.tw.create("LanternModel").transform().setParent(&l.switcher->ItemList[1]->transform());
+        l.switcher->currentItem = 1;
+    });
+    level.tw.step(2);
+    EXPECT_EQ(level.switcher->currentItem, 1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, ALevelWithoutHandItemsLoadsItsOwnSaveWithoutComplaint) {
+    auto noHandItems = [](Level& l) { l.switcher->ItemList.clear(); };
+    {
+        Level level({}, noHandItems);
+        level.tw.step(1);
+        ASSERT_TRUE(level.handler->Save(true));
+        level.tw.step(1);
+    }
+    Preferences::setInt("LoadGame", 1);
+    Preferences::setString("LoadSaveName", "Save0.sav");
+    Level level({}, [&](Level& l) {
+        noHandItems(l);
+        l.switcher->currentLightObject = -1;
+    });
+    level.tw.step(2);
+    EXPECT_EQ(level.switcher->currentLightObject, 0);
+    EXPECT_EQ(level.switcher->weaponItem, -1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeItIsRefilled) {
@@ -369,10 +417,12 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
 
     Level level({.slots = 0});
     level.tw.step(3);
-    EXPECT_TRUE(level.inventory->slots.empty());  // no slots yet: the refill waits
+    EXPECT_TRUE(level.handler->isSequenceRunning("LoadInventory")) << "no slots yet: the refill waits";
+    EXPECT_TRUE(level.inventory->slots.empty());
 
     level.addSlot();
     level.tw.step(2);
+    EXPECT_FALSE(level.handler->isSequenceRunning("LoadInventory"));
     // grown to the saved count first, so the saved slot 2 exists when the records are put back
     ASSERT_EQ(level.inventory->slots.size(), 4u) << level.tw.logText();
     InventoryItemData* first = level.inventory->slotItem(0);
@@ -384,6 +434,7 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
     EXPECT_EQ(third->item->ID, 5);
     EXPECT_EQ(level.inventory->slotItem(1), nullptr);
     EXPECT_EQ(level.inventory->slotItem(3), nullptr);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, SavedSlotsBeyondTheInventorysMaximumAreNamedAndDropped) {
@@ -403,6 +454,7 @@ TEST_F(SaveGameHandlerTest, SavedSlotsBeyondTheInventorysMaximumAreNamedAndDropp
     EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 2 slots and is dropped (itemID 5, amount 1)"), -1)
         << level.tw.logText();
     EXPECT_EQ(level.logIndex("inv_slot_3 is beyond"), -1);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, RetryOfALevelEnteredWithCarriedStateRestartsWithIt) {

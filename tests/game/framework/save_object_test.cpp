@@ -9,12 +9,15 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scene_builder.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/characters/characters_types.hpp"
 #include "game/framework/autosave.hpp"
 #include "game/framework/framework_types.hpp"
 #include "game/framework/save_helper.hpp"
 #include "game/framework/save_object.hpp"
+#include "game/framework/saveable.hpp"
+#include "game/framework/saveable_field.hpp"
 #include "game/items/examine_item.hpp"
 #include "game/items/items_types.hpp"
 #include "game/world/dynamic_object.hpp"
@@ -287,12 +290,17 @@ TEST_F(SaveObjectTest, LeverWithDoorNeedsItsDoor) {
     EXPECT_NEAR(doorObject.transform().eulerAngles().y, 90.0f, 1e-3f);
 }
 
-TEST_F(SaveObjectTest, KeypadIsGrantedOnlyByATrueValue) {
+TEST_F(SaveObjectTest, KeypadRecordsItsAccessAndAFalseValueKeepsTheScenesState) {
     SaveObject& save = make(SaveObject::SaveType::Keypad, [](GameObject& o) { o.addComponent<Keypad>(); });
+    Keypad& keypad = *save.getComponent<Keypad>();
+    keypad.m_accessGranted = true;
+    EXPECT_EQ(recordOf(save), (Json{{"accessGranted", true}}));
     save.SetObjectData(Json{{"accessGranted", false}});
-    EXPECT_FALSE(tw.logContains("Keypad::SetAccessGranted"));
-    save.SetObjectData(Json{{"accessGranted", true}});
-    EXPECT_TRUE(tw.logContains("Keypad::SetAccessGranted"));
+    EXPECT_TRUE(keypad.m_accessGranted) << "a keypad saved without access keeps its scene state";
+    keypad.m_accessGranted = false;
+    save.SetObjectData(Json{{"accessGranted", false}});
+    EXPECT_FALSE(keypad.m_accessGranted);
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
 }
 
 TEST_F(SaveObjectTest, MarkedFieldsTravelByNameInTheirSaveForms) {
@@ -378,6 +386,27 @@ TEST_F(SaveObjectTest, SaveHelperTypeWithoutHelperHasNoRecord) {
     SaveObject& save = make(SaveObject::SaveType::SaveHelper);
     const Json data = save.GetObjectData();
     EXPECT_TRUE(data.is_object() && data.empty());
+}
+
+TEST_F(SaveObjectTest, ScenesCarryTheSaveMarkersByName) {
+    tw.world().holdLifecycle();
+    SceneBuilder builder(tw.world(), nullptr, "markers");
+    builder.build(Json::parse(R"([{"name": "Crate", "components": [
+        {"type": "Saveable", "fields": {"uniqueName": "crate_hall", "betweenScene": true}}]}])"),
+                  tw.world().activeScene());
+    tw.world().releaseLifecycle();
+    EXPECT_EQ(builder.errorCount(), 0) << tw.logText();
+    GameObject* crate = GameObject::find("Crate");
+    ASSERT_NE(crate, nullptr);
+    const Saveable* marker = crate->getComponent<Saveable>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->uniqueName, "crate_hall");
+    EXPECT_TRUE(marker->betweenScene);
+
+    ASSERT_NE(TypeRegistry::find("SaveableField"), nullptr);
+    const TypeDescriptor& autosave = *TypeRegistry::find("Autosave");
+    EXPECT_TRUE(SaveableField::carries(*autosave.field("isPlayed")));
+    EXPECT_FALSE(SaveableField::carries(*autosave.field("gamemanager")));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_types.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input_feed.hpp"
 #include "engine/testing/test_world.hpp"
@@ -165,6 +168,31 @@ TEST_F(QuickTimeTest, EscapeRunsWhenThePlayerIsFreedByOtherMeans) {
     tw.step();
     EXPECT_TRUE(player->cameraMotionController->isSequenceRunning("escapeKidnap"));
     EXPECT_TRUE(hub->mobileButtons);
+}
+
+TEST_F(QuickTimeTest, EscapeStrugglesComeWithTheThirdSeventhEleventhAndFifteenthPress) {
+    engine::registerAnimationTypes();
+    std::string error;
+    auto controller = engine::AnimatorController::fromJson(engine::Json::parse(R"({"name": "Body",
+        "parameters": [{"name": "Resist", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Sit", "states": [{"name": "Sit", "length": 1.0, "loop": true}]}]})"),
+                                                         error);
+    ASSERT_TRUE(controller) << error;
+    engine::Animator& body = tw.create("Body").addComponent<engine::Animator>();
+    body.setController(controller);
+    player->playerAnimModel = &body;
+    player->boundedInChair = true;
+    hub->StartEscapeKidnapQuickTimeEvents();
+    tw.step(31);  // past the grace time
+
+    std::vector<int> struggles;
+    for (int n = 1; n <= 15; ++n) {
+        press(n % 2 == 1 ? "QuickLeft" : "QuickRight");
+        if (body.getBool("Resist")) struggles.push_back(n);
+        body.resetTrigger("Resist");
+    }
+    EXPECT_EQ(struggles, (std::vector<int>{3, 7, 11, 15}));
+    EXPECT_EQ(hub->numberOfTimeQuickClicked, 15);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/breakable_glass.hpp"
+#include "engine/physics/physics.hpp"
+#include "game/world/door_and_key_manager.hpp"
 #include "tests/game/player/camera_sequence_fixture.hpp"
 
 using player_test::kFrameSlack;
@@ -84,6 +88,29 @@ struct CameraThrowTest : ::testing::Test {
         w.rig.yangireThrowTip = &throwTip;
     }
 };
+
+TEST_F(CameraThrowTest, TheThrowShattersTheEndingWindowAsTheSlowMotionStarts) {
+    engine::GameObject& pane = w.tw.create("EndingWindow");
+    pane.transform().setPosition({0.0f, 1.0f, 3.0f});
+    pane.addComponent<engine::BoxCollider>().setSize({2.0f, 2.0f, 0.02f});
+    auto& glass = pane.addComponent<engine::BreakableGlass>();
+    w.tw.create("Keys").addComponent<DoorAndKeyManager>().endingWindow = &glass;
+    const auto blocked = [] { return engine::Physics::raycast({0.0f, 1.0f, 2.5f}, engine::Vector3::forward(), 1.0f); };
+    ASSERT_TRUE(blocked());
+
+    w.rig.BadEndingYangireFatality();
+    w.tw.stepSeconds(6.0f);
+    bool brokenBeforeSlowMotion = false;
+    for (int i = 0; i < 400 && engine::Time::timeScale() > 0.5f; ++i) {
+        brokenBeforeSlowMotion = brokenBeforeSlowMotion || glass.isBroken();
+        w.tw.step(1);
+    }
+    EXPECT_FALSE(brokenBeforeSlowMotion);
+    EXPECT_TRUE(glass.isBroken());
+    EXPECT_FALSE(glass.splinters().empty());
+    EXPECT_TRUE(pane.activeSelf()) << "the broken pane stays in the scene as its splinters";
+    EXPECT_FALSE(blocked()) << "the shattered pane no longer stops rays";
+}
 
 TEST_F(CameraThrowTest, SlowMotionRunsFromBlendPointZeroSevenFiveToPointFour) {
     w.rig.BadEndingYangireFatality();

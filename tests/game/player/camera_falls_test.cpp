@@ -69,6 +69,44 @@ TEST(CameraFallBoundTest, AGroundAttackThatNeverLetsGoEndsInTheGetUp) {
     EXPECT_TRUE(w.tw.logContains("the ground attack never let go"));
 }
 
+/// Jumped on and held: her ground attack holds the player through BeingHoldedDown, whose loop takes
+/// control away each frame.
+void heldDownOnTheFloor(SequenceWorld& w) {
+    w.addHer();
+    w.rig.PlayFallDown(false, true);
+    w.tw.stepSeconds(1.0f);
+    ASSERT_TRUE(w.pc.beingHoldDown);
+    w.pc.BeingHoldedDown(false);  // what her ground attack does once she sits on the player
+    ASSERT_TRUE(w.pc.attacked);
+}
+
+TEST(CameraFallBoundTest, TheBoundEndsTheHoldForGoodAndControlStaysBack) {
+    SequenceWorld w;
+    heldDownOnTheFloor(w);
+    const float t = w.secondsUntil([&] { return w.pc.controllable; }, 40.0f);
+    ASSERT_GT(t, 0.0f) << "the hold loop kept control away";
+    EXPECT_NEAR(t + 1.0f, 0.65f + CameraMotionController::kHoldDownLimit + 1.4f, 5 * kFrameSlack);
+    w.tw.stepSeconds(1.0f);
+    EXPECT_TRUE(w.pc.controllable);
+    EXPECT_FALSE(w.pc.attacked);
+    EXPECT_FALSE(w.pc.beingHoldDown);
+    EXPECT_FALSE(w.pc.isSequenceRunning("beingHoldedDown"));
+}
+
+TEST(CameraFallBoundTest, APlayerKilledInTheHoldStaysHeldDownWithoutControl) {
+    SequenceWorld w;
+    heldDownOnTheFloor(w);
+    w.tw.stepSeconds(2.0f);
+    w.hm.Health = 0.0f;
+    w.hm.isDead = true;  // her ground stabbing ends without clearing the hold when the player dies
+    w.tw.stepSeconds(CameraMotionController::kHoldDownLimit + 2.0f);
+    EXPECT_FALSE(w.rig.isSequenceRunning("playFallDown"));
+    EXPECT_TRUE(w.pc.beingHoldDown);
+    EXPECT_FALSE(w.pc.controllable);
+    EXPECT_TRUE(w.rig.isFollowingPlayerHead);
+    EXPECT_FALSE(w.tw.logContains("the ground attack never let go"));
+}
+
 TEST(CameraFallDeathTest, APlayerWhoDiedOnTheFloorGetsNoControlBack) {
     SequenceWorld w;
     w.rig.PlayFallDown(false, false);

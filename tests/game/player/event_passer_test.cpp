@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_types.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
+#include "engine/render/particle_system.hpp"
+#include "game/characters/npc_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -116,38 +121,134 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundRelay{"PleaseStopIt", "Player:stopIt"}),
     [](const auto& info) { return std::string(info.param.event); });
 
+/// A relay to a player operation: what the scene gives the player, and what the operation leaves.
 struct PlayerRelay {
     const char* event;
-    const char* method;
+    std::function<void(RelayRig&)> arrange;
+    std::function<void(RelayRig&)> check;
 };
 
 void PrintTo(const PlayerRelay& c, std::ostream* os) { *os << c.event; }
 
+constexpr const char* kRelayAnimator = R"({"name": "Relay", "parameters": [
+    {"name": "BookOpenAndFlip", "type": "Trigger"}, {"name": "BookClose", "type": "Trigger"},
+    {"name": "NeckStabbed", "type": "Trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": true}]}]})";
+
+engine::Animator& relayAnimator(RelayRig& rig, const std::string& name) {
+    engine::registerAnimationTypes();
+    std::string error;
+    auto controller = engine::AnimatorController::fromJson(engine::Json::parse(kRelayAnimator), error);
+    EXPECT_TRUE(controller) << error;
+    engine::Animator& a = rig.tw.create(name).addComponent<engine::Animator>();
+    a.setController(controller);
+    return a;
+}
+
+NPCController& partner(RelayRig& rig) {
+    engine::GameObject& npc = rig.tw.create("NPC");
+    NPCController& c = npc.addComponent<NPCController>();
+    c.setEnabled(false);
+    rig.pc.currentlyInteractedNPC = &c;
+    return c;
+}
+
+engine::ParticleSystem& spray(RelayRig& rig, const std::string& name) {
+    engine::GameObject& g = rig.tw.create(name);
+    g.setActive(false);
+    return g.addComponent<engine::ParticleSystem>();
+}
+
+engine::GameObject* held(RelayRig& rig, const std::string& name) {
+    engine::GameObject& g = rig.tw.create(name);
+    return &g;
+}
+
 struct EventPasserPlayerTest : ::testing::TestWithParam<PlayerRelay> {};
 
-// The relay calls the player's operation by its registered name; until the area that owns the
-// operation registers it, the world names exactly what was asked for.
-TEST_P(EventPasserPlayerTest, RelayReachesThePlayerOperationByName) {
+// Each relay must reach its own operation of the player: the check fails for a wrong or missing one.
+TEST_P(EventPasserPlayerTest, RelayReachesItsPlayerOperation) {
     RelayRig rig;
+    GetParam().arrange(rig);
     rig.fire(GetParam().event);
-    const std::string missing = std::string("PlayerController.") + GetParam().method + " couldn't be called";
-    if (rig.pc.type().method(GetParam().method) != nullptr) {
-        EXPECT_EQ(rig.tw.logCount(engine::LogLevel::Error), 0) << rig.tw.logText();
-    } else {
-        EXPECT_TRUE(rig.tw.logContains(missing)) << rig.tw.logText();
-    }
+    GetParam().check(rig);
+    EXPECT_EQ(rig.tw.logCount(engine::LogLevel::Error), 0) << rig.tw.logText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Relays, EventPasserPlayerTest,
-    ::testing::Values(PlayerRelay{"OpenBook", "OpenThisBook"}, PlayerRelay{"CloseBook", "CloseThisBook"},
-                      PlayerRelay{"ThrowBook", "ThrowBookByForce"}, PlayerRelay{"PutHeartInsideNPC", "PutHeartInNPC"},
-                      PlayerRelay{"ThrowBrick", "ThrowBrick"}, PlayerRelay{"ArmBrokeOff", "ArmBrokeOff"},
-                      PlayerRelay{"DropArm", "DropArm"}, PlayerRelay{"PlayBloodSpray", "PlayBloodSpray"},
-                      PlayerRelay{"PlayBloodSprayNeckBack", "PlayNeckBackStabSpray"},
-                      PlayerRelay{"SpawnBloodPool", "SpawnBloodPool"},
-                      PlayerRelay{"NeckStabEyeBlink", "NeckStabEyeBlink"},
-                      PlayerRelay{"PutHeadOnNpc", "PutHeadOnNPC"}, PlayerRelay{"PutFootOnNpc", "PutFootOnNPC"}),
+    ::testing::Values(
+        PlayerRelay{"OpenBook", [](RelayRig& r) { r.pc.bookAnim = &relayAnimator(r, "Book"); },
+                    [](RelayRig& r) {
+                        EXPECT_TRUE(r.pc.bookAnim->getBool("BookOpenAndFlip"));
+                        EXPECT_FALSE(r.pc.bookAnim->getBool("BookClose"));
+                    }},
+        PlayerRelay{"CloseBook", [](RelayRig& r) { r.pc.bookAnim = &relayAnimator(r, "Book"); },
+                    [](RelayRig& r) {
+                        EXPECT_TRUE(r.pc.bookAnim->getBool("BookClose"));
+                        EXPECT_FALSE(r.pc.bookAnim->getBool("BookOpenAndFlip"));
+                    }},
+        PlayerRelay{"ThrowBook", [](RelayRig& r) { r.pc.bookObj = held(r, "BookInHand"); },
+                    [](RelayRig& r) { EXPECT_FALSE(r.pc.bookObj->activeSelf()); }},
+        PlayerRelay{"PutHeartInsideNPC",
+                    [](RelayRig& r) {
+                        r.pc.heartObj = held(r, "HeartInHand");
+                        r.pc.hasHeartInHand = true;
+                    },
+                    [](RelayRig& r) {
+                        EXPECT_FALSE(r.pc.hasHeartInHand);
+                        EXPECT_FALSE(r.pc.heartObj->activeSelf());
+                    }},
+        PlayerRelay{"ThrowBrick",
+                    [](RelayRig& r) {
+                        r.pc.brickPrefab = held(r, "Brick");
+                        r.pc.brickThrowPosition = {&held(r, "ThrowFrom")->transform(), &held(r, "ThrowTo")->transform()};
+                        r.pc.brickThrowPosition[1]->setPosition({0.0f, 0.0f, 5.0f});
+                    },
+                    [](RelayRig& r) { EXPECT_NE(engine::GameObject::find("Brick(Clone)"), nullptr) << r.tw.logText(); }},
+        PlayerRelay{"ArmBrokeOff", [](RelayRig& r) { partner(r); },
+                    [](RelayRig& r) {
+                        EXPECT_TRUE(r.pc.currentlyInteractedNPC->armBrokeOff);
+                        EXPECT_TRUE(r.pc.currentlyInteractedNPC->hasNoArm);
+                    }},
+        PlayerRelay{"DropArm",
+                    [](RelayRig& r) {
+                        r.pc.armInHand = held(r, "Arm");
+                        r.pc.armInHand->transform().setParent(&r.player.transform());
+                    },
+                    [](RelayRig& r) { EXPECT_EQ(r.pc.armInHand->transform().parent(), nullptr); }},
+        PlayerRelay{"PlayBloodSpray", [](RelayRig& r) { r.pc.bloodSpray = &spray(r, "Spray"); },
+                    [](RelayRig& r) { EXPECT_TRUE(r.pc.bloodSpray->isPlaying()); }},
+        PlayerRelay{"PlayBloodSprayNeckBack", [](RelayRig& r) { r.pc.bloodSpray4 = &spray(r, "NeckSpray"); },
+                    [](RelayRig& r) { EXPECT_TRUE(r.pc.bloodSpray4->isPlaying()); }},
+        PlayerRelay{"SpawnBloodPool",
+                    [](RelayRig& r) {
+                        r.pc.bloodPool = held(r, "Pool");
+                        r.pc.frontSpot = held(r, "FrontSpot");
+                    },
+                    [](RelayRig& r) { EXPECT_NE(r.pc.spawnedBloodPool.get(), nullptr); }},
+        PlayerRelay{"NeckStabEyeBlink", [](RelayRig& r) { r.rig.eyeBlinkAnim = &relayAnimator(r, "Eyes"); },
+                    [](RelayRig& r) { EXPECT_TRUE(r.rig.eyeBlinkAnim->getBool("NeckStabbed")); }},
+        PlayerRelay{"PutHeadOnNpc",
+                    [](RelayRig& r) {
+                        partner(r);
+                        r.pc.holdingHead = held(r, "Head");
+                        r.pc.hasHeadInHand = true;
+                    },
+                    [](RelayRig& r) {
+                        EXPECT_FALSE(r.pc.hasHeadInHand);
+                        EXPECT_EQ(r.pc.holdingHead.get(), nullptr);
+                    }},
+        PlayerRelay{"PutFootOnNpc",
+                    [](RelayRig& r) {
+                        partner(r).hasNoFoot = true;
+                        r.pc.holdingFoot = held(r, "Foot");
+                        r.pc.hasFootInHand = true;
+                    },
+                    [](RelayRig& r) {
+                        EXPECT_FALSE(r.pc.hasFootInHand);
+                        EXPECT_FALSE(r.pc.currentlyInteractedNPC->hasNoFoot);
+                    }}),
     [](const auto& info) { return std::string(info.param.event); });
 
 TEST(EventPasserTest, MusicAndRigRelaysSetThePlayersFlags) {

@@ -21,7 +21,7 @@ struct HealthWorld : PlayerWorld {
         settle(2);
         player_test::releaseFromChair(*this);
     }
-    /// True when the rig started the sequence of `operation`, or the antagonist was asked for it.
+    /// True when the rig started the sequence of `operation`.
     bool reached(const std::string& operation) const {
         const std::pair<const char*, const char*> rigSequences[] = {
             {"CameraMotionController::PlayDieAnim", "playDieAnim"},
@@ -29,7 +29,7 @@ struct HealthWorld : PlayerWorld {
             {"CameraMotionController::PlayStrangledAnim", "playStrangledAnim"}};
         for (const auto& [name, sequence] : rigSequences)
             if (operation == name) return rig.isSequenceRunning(sequence);
-        return count("not built yet: " + operation) > 0;
+        return false;
     }
 };
 
@@ -147,10 +147,10 @@ TEST_P(DeathDecisionTest, EachBranchEndsAsDecided) {
     EXPECT_FALSE(w.cc.enabled());
     EXPECT_EQ(w.hm.isDead, c.dead);
     const std::string op = c.operation;
-    for (const char* candidate :
-         {"CameraMotionController::PlayDieAnim", "CameraMotionController::PlayDecapitateOnTheGround",
-          "CameraMotionController::PlayStrangledAnim", "DarozurController::KillPlayerFromFront"})
+    for (const char* candidate : {"CameraMotionController::PlayDieAnim", "CameraMotionController::PlayDecapitateOnTheGround",
+                                  "CameraMotionController::PlayStrangledAnim"})
         EXPECT_EQ(w.reached(candidate), op == candidate) << candidate << "\n" << w.tw.logText();
+    // Her front kill is handed over with her look released and the log line that marks it.
     const bool frontKill = op == "DarozurController::KillPlayerFromFront";
     EXPECT_EQ(w.tw.logContains("Stabbed to death final"), frontKill);
     EXPECT_EQ(her.dontLookForced, !frontKill);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, HoldKeyTest,
                                            KeyCase{"PlainKey5", 5, false, -1, false}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(KeySwapTest, ASecondKeyDropsTheFirstIntoItsRoom) {
+TEST(KeySwapTest, ASecondKeyTakesThePlaceOfTheFirst) {
     HandWorld h;
     AIRoom& room = h.w.tw.create("Room").addComponent<AIRoom>();
     h.w.pc.currentRoom = &room;
@@ -101,9 +101,9 @@ TEST(KeySwapTest, ASecondKeyDropsTheFirstIntoItsRoom) {
     h.w.pc.HoldKey(31, "B");
     EXPECT_EQ(h.w.pc.currentKeyIdInHand, 31);
     EXPECT_TRUE(h.w.pc.hasKeyInHand);
-    EXPECT_EQ(h.w.count("not built yet: AIRoom::AddKeyToTheRoom"), 1);
-    EXPECT_EQ(h.w.count("not built yet: AIRoom::RemoveKeyFromTheRoom"), 2);
-    EXPECT_EQ(h.w.count("Key holded : 31"), 2);
+    EXPECT_EQ(h.keyLabel.text, "B");
+    EXPECT_EQ(h.w.count("Key holded : 30"), 1);
+    EXPECT_EQ(h.w.count("Key holded : 31"), 2) << "the first is dropped, then the second taken";
 }
 
 TEST(KeySwapTest, DroppingAKeyThatIsNotInTheInventoryLeavesNothingBehind) {

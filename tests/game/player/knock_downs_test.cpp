@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "game/presentation/sound_manager.hpp"
 
 #include <functional>
 #include <string>
@@ -127,9 +131,21 @@ TEST(PlayerKnockDownRecordTest, ADropKickIntoADoorDealsItsDamageOnce) {
     h.w.tw.step(1);
     ASSERT_TRUE(h.w.pc.DetectSolid(0.5f, engine::Vector3::back())) << "the door is behind the player";
 
+    engine::GameObject& directorObject = h.w.tw.create("SoundManager");
+    SoundManager& director = directorObject.addComponent<SoundManager>();
+    director.setEnabled(false);
+    director.misc = &directorObject.addComponent<engine::AudioSource>();
+    director.doorBreak = std::make_shared<engine::AudioClip>("doorBreak", 1.0f);
+    SoundManager::instance = &director;
+    h.w.tw.world().system<engine::AudioSystem>().clearRecords();
+
     h.w.pc.GetDropKicked();
     h.w.tw.step(150);
-    EXPECT_EQ(h.w.count("not built yet: DarozurController::DropKickedPlayerAttack"), 1) << h.w.tw.logText();
+    int doorBreaks = 0;
+    for (const auto& r : h.w.tw.world().system<engine::AudioSystem>().records()) doorBreaks += r.clip == "doorBreak" ? 1 : 0;
+    EXPECT_EQ(doorBreaks, 1) << "the kick sends the player into the door once";
+    EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f) << "the door adds no hit of its own";
+    SoundManager::instance = nullptr;
 }
 
 TEST(PlayerKnockDownRecordTest, APushWhileDownStillRecordsTheNewAttacker) {
@@ -201,11 +217,13 @@ TEST(SleepTest, FallingAsleepLockedInARoomUnjamsItsDoor) {
 
     door.isLocked = false;
     h.w.pc.DropKeyAndGoToSleep();
-    EXPECT_EQ(h.w.count("not built yet: DynamicObject::UnjamDoor"), 0);
+    EXPECT_TRUE(h.w.pc.druggedToSleep);
+    EXPECT_FALSE(door.isLocked);
     h.w.pc.druggedToSleep = false;
     door.isLocked = true;
     h.w.pc.DropKeyAndGoToSleep();
-    EXPECT_EQ(h.w.count("not built yet: DynamicObject::UnjamDoor"), 1);
+    EXPECT_TRUE(h.w.pc.druggedToSleep);
+    EXPECT_EQ(h.w.tw.logCount(engine::LogLevel::Error), 0) << h.w.tw.logText();
 }
 
 TEST(KidnapTest, TheKidnapCuresAndHandsTheBodyToTheKidnapSequence) {

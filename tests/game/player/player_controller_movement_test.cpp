@@ -15,7 +15,7 @@ struct FallCase {
     const char* name;
     int state;
     float drop;
-    bool hurts;
+    float healthLeft;  // from 100: five points per metre of a drop above the stance's threshold
     bool sound;
     bool dip;
 };
@@ -44,10 +44,8 @@ TEST_P(FallThresholdTest, LandingHurtsOnlyStrictlyAboveTheThreshold) {
 
     EXPECT_FALSE(w.pc.falling);
     EXPECT_NEAR(w.pc.fallDistance, c.drop, 1e-4f);
-    EXPECT_EQ(w.damageCalls(), c.hurts ? 1 : 0) << w.tw.logText();
-    if (c.hurts) {
-        EXPECT_NEAR(w.pc.fallDamageMultiplier * w.pc.fallDistance, c.drop * 5.0f, 1e-3f);
-    }
+    EXPECT_EQ(w.damageCalls(), c.healthLeft < 100.0f ? 1 : 0) << w.tw.logText();
+    EXPECT_NEAR(w.hm.Health, c.healthLeft, 1e-3f);
     EXPECT_EQ(w.landingSounds(), c.sound ? 1 : 0);
     w.tw.step(15);
     const bool dipped = Quaternion::angle(rest, w.fallEffect.transform().localRotation()) > 1.0f;
@@ -56,12 +54,12 @@ TEST_P(FallThresholdTest, LandingHurtsOnlyStrictlyAboveTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Landings, FallThresholdTest,
-    ::testing::Values(FallCase{"StandingEightMetresIsHarmless", 0, 8.0f, false, false, false},
-                      FallCase{"StandingEightPointOneCostsFortyPointFive", 0, 8.1f, true, true, true},
-                      FallCase{"ProneFourPointOneHurtsWithoutSound", 2, 4.1f, true, false, true},
-                      FallCase{"ProneThreeMetresDipsWithoutSound", 2, 3.0f, false, false, true},
-                      FallCase{"StandingHalfMetreSoundsAndDips", 0, 0.5f, false, true, true},
-                      FallCase{"TenthOfAMetreNoDip", 0, 0.1f, false, false, false}),
+    ::testing::Values(FallCase{"StandingEightMetresIsHarmless", 0, 8.0f, 100.0f, false, false},
+                      FallCase{"StandingEightPointOneCostsFortyPointFive", 0, 8.1f, 59.5f, true, true},
+                      FallCase{"ProneFourPointOneHurtsWithoutSound", 2, 4.1f, 79.5f, false, true},
+                      FallCase{"ProneThreeMetresDipsWithoutSound", 2, 3.0f, 100.0f, false, true},
+                      FallCase{"StandingHalfMetreSoundsAndDips", 0, 0.5f, 100.0f, true, true},
+                      FallCase{"TenthOfAMetreNoDip", 0, 0.1f, 100.0f, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MovementTest : ::testing::Test {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -11,6 +14,7 @@
 #include "game/antagonist/mind/narei_chooser.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
+#include "game/presentation/sound_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
@@ -60,6 +64,7 @@ TEST_F(PortalFadeTest, AlphaRisesFromZeroAtTwoAndAHalfMetresToOneAtOne) {
 }
 
 TEST_F(PortalFadeTest, FullFadeWithoutTargetFadesBackOutInsteadOfStayingDark) {
+    portal.hallwayTeleportType = HallwayTeleporterType::LocalTeleport;  // a portal whose target is missing
     centreAt(1.0f);
     ASSERT_TRUE(w.pc.teleportingToPosition);
     centreAt(6.0f);
@@ -68,6 +73,53 @@ TEST_F(PortalFadeTest, FullFadeWithoutTargetFadesBackOutInsteadOfStayingDark) {
     EXPECT_NEAR(fade.color.a, 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(w.pc.closerToPointOfInfluence, 0.0f);
 }
+
+TEST_F(PortalFadeTest, APortalWithoutPassageFadesOnceForEachArrival) {
+    portal.hallwayTeleportType = HallwayTeleporterType::LocalTeleport;
+    centreAt(1.0f);
+    ASSERT_NEAR(fade.color.a, 1.0f, 1e-3f);
+    int darkAgain = 0;
+    float previous = fade.color.a;
+    for (int frame = 0; frame < 200; ++frame) {  // four seconds standing at the portal
+        w.tw.step(1);
+        if (previous < 0.999f && fade.color.a > 0.999f) ++darkAgain;
+        previous = fade.color.a;
+    }
+    EXPECT_EQ(darkAgain, 0) << "the screen flashed dark again";
+    EXPECT_NEAR(fade.color.a, 0.0f, 1e-3f);
+    EXPECT_FALSE(w.pc.teleportingToPosition);
+
+    centreAt(6.0f);  // leaves the portal...
+    centreAt(1.0f);  // ...and arrives again
+    EXPECT_NEAR(fade.color.a, 1.0f, 1e-3f);
+    EXPECT_TRUE(w.pc.teleportingToPosition);
+}
+
+struct HandOverPortalCase {
+    std::string name;
+    HallwayTeleporterType type;
+    friend void PrintTo(const HandOverPortalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct PortalHandOverTest : PortalFadeTest, ::testing::WithParamInterface<HandOverPortalCase> {};
+
+// What carries the player on through these portals belongs to the level flow, which ends the fade.
+TEST_P(PortalHandOverTest, HoldsTheFullFadeForTheLevelFlow) {
+    portal.hallwayTeleportType = GetParam().type;
+    centreAt(1.0f);
+    w.tw.stepSeconds(3.0f);
+    EXPECT_TRUE(w.pc.teleportingToPosition);
+    EXPECT_NEAR(fade.color.a, 1.0f, 1e-3f);
+    EXPECT_TRUE(fadeObject.activeSelf());
+    EXPECT_FALSE(w.pc.isSequenceRunning("fadeOutTeleporterScreen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PortalHandOverTest,
+                         ::testing::Values(HandOverPortalCase{"ToSchool", HallwayTeleporterType::HallwayGoingToSchool},
+                                           HandOverPortalCase{"ToZuzidApartment",
+                                                              HallwayTeleporterType::HallwayGoingToZuzidApartment},
+                                           HandOverPortalCase{"ToForest", HallwayTeleporterType::HallwayGoingToForest}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PortalFadeTest, AMazePortalCarriesThePlayerToTheStartingHallwayWithoutAFall) {
     auto& maze = w.tw.create("Maze").addComponent<HallwayGenerator>();
@@ -140,6 +192,15 @@ TEST(PlayerFirstFrameTest, SeatsThePlayerAndAppliesTheDifficulty) {
     EXPECT_EQ(w.pc.tags, (std::vector<std::string>{"Wood", "Flesh"}));
     EXPECT_NEAR(w.pc.rayDistance, 2.0f * 0.5f + 1.1f, 1e-4f);
     GameData::instance = nullptr;
+}
+
+TEST(PlayerFirstFrameTest, TagsTheSceneGivesBeyondTheRecordsAreKept) {
+    PlayerWorld w;
+    w.pc.Bulletmarks = {{"Wood", {}, false}};
+    w.pc.tags = {"Wood", "Flesh", "Metal"};
+    w.wire();
+    w.tw.step(2);
+    EXPECT_EQ(w.pc.tags, (std::vector<std::string>{"Wood", "Flesh", "Metal"}));
 }
 
 TEST(PlayerFirstFrameTest, DelaySwitchSetsAfterOneSecondExceptOnRovedov) {
@@ -302,8 +363,23 @@ struct PlayerDoorDetectTest : ::testing::Test {
     AIInteractibleObject& spot = door.addComponent<AIInteractibleObject>();
     DynamicObject& leaf = door.addComponent<DynamicObject>();
     AIRoom& room = h.w.tw.create("Room").addComponent<AIRoom>();
+    engine::GameObject& directorObject = h.w.tw.create("SoundManager");
+    SoundManager& director = directorObject.addComponent<SoundManager>();
+    engine::AudioSource& misc = directorObject.addComponent<engine::AudioSource>();
+
+    ~PlayerDoorDetectTest() override { SoundManager::instance = nullptr; }
+
+    int doorBreaks() {
+        int n = 0;
+        for (const auto& r : h.w.tw.world().system<engine::AudioSystem>().records()) n += r.clip == "doorBreak" ? 1 : 0;
+        return n;
+    }
 
     void SetUp() override {
+        director.setEnabled(false);
+        director.misc = &misc;
+        director.doorBreak = std::make_shared<engine::AudioClip>("doorBreak", 1.0f);
+        SoundManager::instance = &director;
         rayPoint.transform().setParent(&h.w.player.transform(), false);
         rayPoint.transform().setLocalPosition({0.0f, 0.0f, 0.5f});  // clear of the player's own capsule
         h.w.pc.doorDetectRayCastPoint = &rayPoint.transform();
@@ -318,17 +394,16 @@ struct PlayerDoorDetectTest : ::testing::Test {
 TEST_F(PlayerDoorDetectTest, ADoorAheadIsForcedOpenTowardItsSideWithoutASecondKick) {
     door.addComponent<DynamicNode>().isSide = true;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
+    EXPECT_EQ(doorBreaks(), 1);
     // The drop kick that sent the player into the door dealt its damage already.
-    EXPECT_FALSE(h.w.tw.logContains("DropKickedPlayerAttack"));
-    EXPECT_TRUE(h.w.tw.logContains("not built yet: DynamicObject::ForceOpenDoor"));
-    EXPECT_FALSE(h.w.tw.logContains("BreakTheDoorDown"));
+    EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f);
 }
 
 TEST_F(PlayerDoorDetectTest, ABreakableRoomsDoorIsBrokenDown) {
     room.canBreakDoor = true;
     EXPECT_TRUE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
-    EXPECT_TRUE(h.w.tw.logContains("not built yet: DynamicObject::BrokenDoor"));
-    EXPECT_TRUE(h.w.tw.logContains("not built yet: AIInteractibleObject::BreakTheDoorDown"));
+    EXPECT_EQ(doorBreaks(), 1);
+    EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f);
 }
 
 TEST_F(PlayerDoorDetectTest, NothingButANamedDoorCounts) {
@@ -336,7 +411,7 @@ TEST_F(PlayerDoorDetectTest, NothingButANamedDoorCounts) {
     EXPECT_FALSE(h.w.pc.DetectSolid(3.0f, Vector3::back()));
     door.setName("wall");
     EXPECT_FALSE(h.w.pc.DetectSolid(3.0f, Vector3::forward()));
-    EXPECT_FALSE(h.w.tw.logContains("DropKickedPlayerAttack"));
+    EXPECT_EQ(doorBreaks(), 0);
 }
 
 std::shared_ptr<engine::AnimatorController> poseController(const char* name) {

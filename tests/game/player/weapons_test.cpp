@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ struct WeaponWorld {
     }
 
     void fire() { engine::InputFeed::tapButton("Fire1"); }
+
+    /// What a weapon pickup does: name itself, hand the weapon over, then go.
+    void pickUp(engine::GameObject& pickup, const std::function<void(PlayerController&)>& take) {
+        w.pc.currentHoldingWeapon = &pickup;
+        take(w.pc);
+        pickup.setActive(false);
+    }
 };
 
 TEST(WeaponTest, FirePressWithTheBatRaisedDoesNothing) {
@@ -136,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Weapons, SwingTimingTest,
 TEST(WeaponTest, SwingStrikesTheCharacterInFrontNearestToThePlayerOnly) {
     WeaponWorld h;
     h.w.pc.hasKnifeInHand = true;
+    // The sweep starts well ahead of the player, nearer to the farther character than to the near one.
+    engine::GameObject& attackPoint = h.w.tw.create("AttackPoint");
+    attackPoint.transform().setParent(&h.w.player.transform(), false);
+    attackPoint.transform().setLocalPosition({0.0f, 0.0f, 1.6f});
+    h.w.pc.attackPoint = &attackPoint.transform();
     HitReceiver& near = h.target("Near", {0.0f, 0.0f, 1.0f});
     HitReceiver& farther = h.target("Farther", {0.0f, 0.0f, 1.9f});
     HitReceiver& behind = h.target("Behind", {0.0f, 0.0f, -1.2f});
@@ -166,7 +179,8 @@ TEST(WeaponTest, BatSwingOnACharacterWithoutReceiverIsReported) {
     h.w.tw.step(1);
     h.w.pc.AttackWithKnife();
     h.w.tw.stepSeconds(1.3f);
-    EXPECT_TRUE(h.w.tw.logContains("ScratchMe"));
+    EXPECT_EQ(h.w.count("SendMessageUpwards ScratchMe has no receiver! (object 'NoReceiver')"), 1) << h.w.tw.logText();
+    EXPECT_EQ(h.w.tw.logCount(engine::LogLevel::Error), 1) << h.w.tw.logText();
 }
 
 TEST(WeaponTest, ShoveSendsGetsShovedAndLastsOneSecond) {
@@ -193,15 +207,9 @@ TEST(WeaponTest, TakingAWeaponPutsTheOneHeldBackIntoTheWorld) {
     h.w.pc.batObj = &batHand;
     engine::GameObject& knifePickup = h.w.tw.create("KnifePickup");
     engine::GameObject& batPickup = h.w.tw.create("BatPickup");
-    // What a pickup does: name itself, hand the weapon over, then go.
-    auto pick = [&](engine::GameObject& pickup, void (PlayerController::*take)()) {
-        h.w.pc.currentHoldingWeapon = &pickup;
-        (h.w.pc.*take)();
-        pickup.setActive(false);
-    };
-    pick(knifePickup, &PlayerController::TakeKnife);
+    h.pickUp(knifePickup, &PlayerController::TakeKnife);
     EXPECT_TRUE(h.w.pc.hasKnifeInHand);
-    pick(batPickup, &PlayerController::TakeBat);
+    h.pickUp(batPickup, &PlayerController::TakeBat);
     EXPECT_TRUE(h.w.pc.hasBatInHand);
     EXPECT_FALSE(h.w.pc.hasKnifeInHand);
     EXPECT_FALSE(knifeHand.activeSelf());
@@ -212,6 +220,39 @@ TEST(WeaponTest, TakingAWeaponPutsTheOneHeldBackIntoTheWorld) {
     h.w.pc.DropCurrentHoldingWeapon();  // a disarm
     EXPECT_FALSE(h.w.pc.hasBatInHand);
     EXPECT_TRUE(batPickup.activeSelf());
+}
+
+TEST(WeaponTest, ADisarmBeforeTheRevolverIsArmedPutsItBackAndItIsNeverLost) {
+    WeaponWorld h;
+    engine::GameObject& gunHand = h.w.tw.create("GunHand");
+    gunHand.transform().setPosition({0.5f, 1.2f, 0.5f});
+    engine::GameObject& knifeHand = h.w.tw.create("KnifeHand");
+    h.w.pc.gunObj = &gunHand;
+    h.w.pc.knifeObj = &knifeHand;
+    engine::GameObject& gunPickup = h.w.tw.create("GunPickup");
+    engine::GameObject& knifePickup = h.w.tw.create("KnifePickup");
+    auto takeRevolver = [](PlayerController& pc) { pc.TakeGun(6); };
+    h.pickUp(gunPickup, takeRevolver);
+    ASSERT_FALSE(h.w.pc.hasGunInHand) << "armed only once the check action ends";
+
+    h.w.pc.DropCurrentHoldingWeapon();  // an attacker disarms the player at once
+    EXPECT_FALSE(gunHand.activeSelf());
+    EXPECT_TRUE(gunPickup.activeSelf());
+    EXPECT_EQ(gunPickup.transform().position(), Vector3(0.5f, 1.2f, 0.5f));
+    h.w.tw.stepSeconds(0.5f);
+    EXPECT_FALSE(h.w.pc.hasGunInHand) << "the check action does not arm a dropped revolver";
+    EXPECT_FALSE(gunHand.activeSelf());
+
+    h.pickUp(gunPickup, takeRevolver);  // picked up again...
+    h.pickUp(knifePickup, &PlayerController::TakeKnife);  // ...and swapped for the knife before it is armed
+    EXPECT_TRUE(gunPickup.activeSelf());
+    EXPECT_FALSE(gunHand.activeSelf());
+    h.w.tw.stepSeconds(0.5f);
+    EXPECT_FALSE(h.w.pc.hasGunInHand);
+    EXPECT_TRUE(h.w.pc.hasKnifeInHand);
+    h.w.pc.DropCurrentHoldingWeapon();
+    EXPECT_TRUE(knifePickup.activeSelf());
+    EXPECT_TRUE(gunPickup.activeSelf());
 }
 
 TEST(WeaponTest, SecondRevolverAddsItsBullets) {

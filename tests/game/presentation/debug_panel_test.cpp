@@ -56,24 +56,22 @@ TEST_F(DebugPanelTest, FirstSpawnUsesWaypointOneThenHidesAndRefreshesTags) {
     panel->SpawnDuz();
     EXPECT_EQ(panel->spawnNumber, 2);
     EXPECT_FALSE(panel->gameObject().activeSelf());
-    EXPECT_TRUE(tw.logContains("not built yet: NPCManager::SpawnDuzInForest"));
-    EXPECT_TRUE(tw.logContains("not built yet: NPCTagManager::RefreshNPCDetectionTags"));
     EXPECT_FALSE(tw.logContains("starts again"));
+    EXPECT_FALSE(tw.logContains("nothing is spawned"));
 }
 
 TEST_F(DebugPanelTest, IndexPastTheLastWaypointStartsAgain) {
     panel->spawnNumber = 2;
     panel->SpawnUlmira();
     EXPECT_TRUE(tw.logContains("spawn index 2 is past the 2 waypoints"));
-    EXPECT_TRUE(tw.logContains("not built yet: NPCManager::SpawnUlmiraInForest"));
     EXPECT_EQ(panel->spawnNumber, 1);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 TEST_F(DebugPanelTest, NoWaypointsSpawnsNothing) {
     connector->wayPoints.clear();
     panel->SpawnDuz();
     EXPECT_TRUE(tw.logContains("nothing is spawned"));
-    EXPECT_FALSE(tw.logContains("SpawnDuzInForest"));
     EXPECT_EQ(panel->spawnNumber, 1);
     EXPECT_TRUE(panel->gameObject().activeSelf());
 }

@@ -11,6 +11,8 @@
 #include "game/presentation/asset_loader.hpp"
 #include "game/presentation/main_menu_manager.hpp"
 #include "game/presentation/presentation_types.hpp"
+#include "game/presentation/story_player.hpp"
+#include "engine/scene/scene_builder.hpp"
 #include "tests/engine/video/video_test_support.hpp"
 #include "tests/game/presentation/language_test_support.hpp"
 
@@ -93,6 +95,21 @@ struct StoryPageTest : ::testing::Test {
         DataBundle::unloadAllAssetBundles(true);
     }
 };
+
+TEST(StoryPlayerTest, TheGallerysSceneCarriesIt) {
+    engine::testing::TestWorld tw;
+    registerPresentationTypes();
+    tw.world().holdLifecycle();
+    SceneBuilder builder(tw.world(), nullptr, "gallery");
+    builder.build(Json::parse(R"([{"name": "Gallery", "components": [{"type": "StoryPlayer", "enabled": true}]}])"),
+                  tw.world().activeScene());
+    tw.world().releaseLifecycle();
+    tw.step(2);
+    EXPECT_EQ(builder.errorCount(), 0) << tw.logText();
+    GameObject* gallery = GameObject::find("Gallery");
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_NE(gallery->getComponent<StoryPlayer>(), nullptr);
+}
 
 }  // namespace
 

@@ -30,17 +30,17 @@ struct TipsManagerTest : ::testing::Test {
     }
 };
 
-TEST_F(TipsManagerTest, FourTipsCycleWithoutAnImmediateRepeat) {
+TEST_F(TipsManagerTest, TheRecordHoldsEachTipOnceAndEveryTipComesUp) {
     Random::initState(7);
-    std::string last;
     std::set<std::string> shown;
     for (int change = 0; change < 60; ++change) {
         tips->ChangeTip();
-        EXPECT_NE(text->text, last) << "change " << change;
-        last = text->text;
-        shown.insert(last);
+        shown.insert(text->text);
+        const std::set<int> distinct(tips->tipsCache.begin(), tips->tipsCache.end());
+        EXPECT_EQ(distinct.size(), tips->tipsCache.size()) << "change " << change;
+        EXPECT_LE(tips->tipsCache.size(), 4u) << "change " << change;
     }
-    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown, (std::set<std::string>{"a", "b", "c", "d"}));
 }
 
 TEST_F(TipsManagerTest, FullRecordShowsTipZeroAndClears) {
@@ -49,13 +49,33 @@ TEST_F(TipsManagerTest, FullRecordShowsTipZeroAndClears) {
     EXPECT_TRUE(tips->tipsCache.empty());
 }
 
+/// A seed whose first draw among the four tips is not tip 0, and that draw.
+std::pair<unsigned, int> seedDrawingANonZeroTip() {
+    for (unsigned seed = 1;; ++seed) {
+        Random::initState(seed);
+        const int r = Random::range(0, 4);
+        if (r != 0) return {seed, r};
+    }
+}
+
 TEST_F(TipsManagerTest, DrawnRepeatShowsTipZeroAndRecordsNothing) {
-    tips->Tips = {"only"};
-    tips->tipsCache = {};
+    const auto [seed, drawn] = seedDrawingANonZeroTip();
+    Random::initState(seed);
+    tips->tipsCache = {drawn};
     EXPECT_EQ(tips->GetTipNumber(), 0);
-    EXPECT_EQ(tips->tipsCache.size(), 1u);
-    EXPECT_EQ(tips->GetTipNumber(), 0);
-    EXPECT_TRUE(tips->tipsCache.empty());
+    EXPECT_EQ(tips->tipsCache, std::vector<int>{drawn});
+}
+
+TEST_F(TipsManagerTest, ADrawnRepeatShowsTipZeroEvenWhenItIsOnScreen) {
+    tips->tipsCache = {0, 1, 2, 3};
+    tips->ChangeTip();  // the full record clears and shows tip 0
+    ASSERT_EQ(text->text, "a");
+    const auto [seed, drawn] = seedDrawingANonZeroTip();
+    Random::initState(seed);
+    tips->tipsCache = {drawn};
+    tips->ChangeTip();
+    EXPECT_EQ(text->text, "a");
+    EXPECT_EQ(tips->tipsCache, std::vector<int>{drawn});
 }
 
 TEST_F(TipsManagerTest, CyclesWithPrefixWhileShownAndStopsWhenHidden) {

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "engine/animation/animation_types.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/touch_controls.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/testing/test_world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/framework/script_manager.hpp"
+#include "game/framework/zemt_game_manager.hpp"
+#include "game/player/camera_motion_controller.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/player_functions.hpp"
 #include "game/presentation/presentation_types.hpp"
 #include "game/presentation/tutorial.hpp"
 #include "tests/game/presentation/language_test_support.hpp"
@@ -12,6 +24,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kBody = R"({"name": "Body", "parameters": [{"name": "Sitting", "type": "Bool"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": true}]}]})";
 
 /// A start panel with its start buttons over a level; the player's object stays inactive.
 struct TutorialTest : ::testing::Test {
@@ -27,9 +42,49 @@ struct TutorialTest : ::testing::Test {
     GameObject* normalYangire = nullptr;
     GameObject* hardYangire = nullptr;
 
-    void SetUp() override { registerPresentationTypes(); }
+    // The level around the panel, when asked for: the hub with its cover and touch controls, the
+    // player rig with its registry and lean component, the camera rig, the seated body and a fake floor.
+    ZEMT_GameManager* hub = nullptr;
+    GameObject* blackPanel = nullptr;
+    Canvas* touchRig = nullptr;
+    PlayerFunctions* functions = nullptr;
+    CameraMotionController* cameraRig = nullptr;
+    Animator* body = nullptr;
+    GameObject* fakeGround = nullptr;
 
-    void open(DifficultyChosen difficulty) {
+    void SetUp() override {
+        registerPresentationTypes();
+        registerAnimationTypes();
+    }
+    void TearDown() override { TouchControls::setCanvasEnabled(true); }
+
+    void addLevel() {
+        hub = &tw.create("GAMEMANAGER").addComponent<ZEMT_GameManager>();
+        blackPanel = &tw.create("BlackPanel");
+        blackPanel->setActive(false);
+        hub->blackPanel = blackPanel;
+        touchRig = &tw.create("TouchControls").addComponent<Canvas>();
+        hub->touchControlRig = touchRig;
+        panel->gamemanager = hub;
+
+        GameObject& rig = tw.create("PlayerRig");
+        ScriptManager& registry = rig.addComponent<ScriptManager>();
+        functions = &rig.addComponent<PlayerFunctions>();
+        player->scriptManager = &registry;
+        cameraRig = &tw.create("CameraRig").addComponent<CameraMotionController>();
+        cameraRig->playerController = player;
+        player->cameraMotionController = cameraRig;
+        std::string error;
+        auto controller = AnimatorController::fromJson(Json::parse(kBody), error);
+        ASSERT_TRUE(controller) << error;
+        body = &tw.create("Body").addComponent<Animator>();
+        body->setController(controller);
+        player->playerAnimModel = body;
+        fakeGround = &tw.create("FakeGround");
+        panel->fakeGround = fakeGround;
+    }
+
+    void open(DifficultyChosen difficulty, bool level = false) {
         tw.world().holdLifecycle();
         data = &tw.create("GameData").addComponent<GameData>();
         data->difficultyChosen = difficulty;
@@ -50,7 +105,12 @@ struct TutorialTest : ::testing::Test {
         panel->noIntroStart = noIntro;
         panel->normalYangire = normalYangire;
         panel->hardYangire = hardYangire;
+        if (level) addLevel();
         tw.world().releaseLifecycle();
+        if (level) {
+            player->boundedInChair = true;
+            body->setBool("Sitting", true);
+        }
     }
 };
 
@@ -104,5 +164,65 @@ TEST_F(TutorialTest, HardIgnoresIntroAndShowsTheTwoHostileButtons) {
     EXPECT_FALSE(startIntro->activeSelf());
     EXPECT_FALSE(noIntro->activeSelf());
 }
+
+TEST_F(TutorialTest, OpeningFreezesTheRigsLeanAndTouchControlsAndTheStartGivesThemBack) {
+    open(DifficultyChosen::Normal, true);
+    tw.stepSeconds(0.1f);
+    EXPECT_TRUE(functions->enabled());
+    tw.stepSeconds(0.2f);
+    EXPECT_FALSE(functions->enabled()) << "frozen 0.2 s after the level opened";
+    EXPECT_FALSE(touchRig->enabled());
+    EXPECT_FALSE(TouchControls::canvasEnabled());
+    EXPECT_FALSE(hub->uiInteractive);
+    tw.stepSeconds(1.1f);
+    panel->StartGame();
+    EXPECT_TRUE(functions->enabled());
+    EXPECT_TRUE(touchRig->enabled());
+    EXPECT_TRUE(TouchControls::canvasEnabled());
+    EXPECT_TRUE(hub->uiInteractive);
+}
+
+struct StartCase {
+    std::string name;
+    DifficultyChosen difficulty;
+    int intro;
+    bool blackPanel;   // the cover goes up (the drop-down and nightmare starts)
+    bool standsUp;     // out of the chair: boundedInChair and "Sitting" cleared
+    bool controllable; // the first run hands control over at once, still seated
+    bool dropsDown;    // the camera rig plays the drop-down collapse
+    bool fakeGroundHidden;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct TutorialStartTest : TutorialTest, ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(TutorialStartTest, EachDifficultyHandsTheLevelOverItsWay) {
+    const StartCase& c = GetParam();
+    Preferences::setInt("intro", c.intro);
+    open(c.difficulty, true);
+    tw.stepSeconds(1.3f);
+    ASSERT_TRUE(panel->canStartGame);
+    panel->StartGame();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(hub->uiInteractive);
+    EXPECT_TRUE(functions->enabled());
+    EXPECT_EQ(blackPanel->activeSelf(), c.blackPanel);
+    EXPECT_EQ(player->boundedInChair, !c.standsUp);
+    EXPECT_EQ(body->getBool("Sitting"), !c.standsUp);
+    EXPECT_EQ(player->controllable, c.controllable);
+    EXPECT_EQ(cameraRig->isSequenceRunning("playDropDownAnim"), c.dropsDown);
+    EXPECT_EQ(!fakeGround->activeSelf(), c.fakeGroundHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, TutorialStartTest,
+    ::testing::Values(StartCase{"NormalFirstRun", DifficultyChosen::Normal, 0, false, false, true, false, true},
+                      StartCase{"NormalIntroSeen", DifficultyChosen::Normal, 1, false, true, false, false, true},
+                      StartCase{"Hard", DifficultyChosen::Hard, 0, false, true, false, false, true},
+                      StartCase{"Rovedov", DifficultyChosen::Rovedov, 0, false, true, false, false, true},
+                      StartCase{"Halloween", DifficultyChosen::Halloween, 0, true, true, false, true, false},
+                      StartCase{"DebugMode", DifficultyChosen::DebugMode, 0, true, true, false, true, false},
+                      StartCase{"Nightmare", DifficultyChosen::Nightmare, 0, true, true, false, false, false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
