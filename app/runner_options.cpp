@@ -180,7 +180,8 @@ any step:
   "tap": "Use"                   a touch button is down for one frame
   "axis": "Vertical", "value": 1 an axis (Horizontal, Vertical, Mouse X, Mouse Y) takes the value
                                  until changed
-  "click": "NAME"                clicks the UI button on the first active object of that name
+  "click": "NAME"                clicks the UI button on the first active object of that name;
+                                 an object without one takes a pointer click (an inventory slot)
   "call": {"object": "NAME", "component": "Type", "method": "M", "arg": V}
                                  calls a registered method; "args": [a, b] for two arguments;
                                  without "component" on every component of the object that has

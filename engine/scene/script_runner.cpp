@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/script_expect.hpp"
 #include "engine/scene/state_dump.hpp"
+#include "engine/ui/execute_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -151,7 +152,15 @@ StepResult runClick(World& world, const ScriptStep& step) {
     for (const auto& c : g->components()) {
         if (c->type().method("click")) buttons.push_back(c.get());
     }
-    if (buttons.empty()) return failure("object '" + name + "' has nothing to click (no component with a \"click\" method)");
+    if (buttons.empty()) {
+        // Widgets without a click method (an inventory slot) take a pointer click, as a tap would give.
+        if (ui::handlerInParents<IPointerClickHandler>(*g) != nullptr) {
+            ui::click(*g);
+            return {};
+        }
+        return failure("object '" + name + "' has nothing to click (no component with a \"click\" method and no "
+                       "pointer-click handler)");
+    }
     return callOn(world, buttons, "click", {});
 }
 

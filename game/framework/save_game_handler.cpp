@@ -310,8 +310,12 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         engine::log::warning("<color=yellow>Load: </color> there is no Inventory beside the save handler; the inventory is not restored");
         co_return;
     }
-    co_await engine::until([target] { return !target || !target->slots.empty(); });
-    if (!target) co_return;
+    // Refilled at once when the slots are there: the switcher's next physics step forgets a saved
+    // weapon whose record is not back in the inventory yet.
+    if (target->slots.empty()) {
+        co_await engine::until([target] { return !target || !target->slots.empty(); });
+        if (!target) co_return;
+    }
 
     int saved = 0;
     const int current = static_cast<int>(target->slots.size());
@@ -343,11 +347,17 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         }
         target->AddItemSlot(slotID, itemID, itemAmount);
     }
-    // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing unseen.
-    for (int i = count; i < saved; ++i) {
-        const std::string key = "inv_slot_" + std::to_string(i);
-        const engine::Json* slot = member(*slotsData, key);
-        if (!slot || (slot->is_string() && slot->get<std::string>() == "null")) continue;
+    // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing
+    // unseen. The records present are walked, never up to the saved count, which an edited save may
+    // make huge.
+    for (const auto& [key, value] : slotsData->items()) {
+        constexpr std::string_view prefix = "inv_slot_";
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = key.substr(prefix.size());
+        if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (std::stoll(digits) < count) continue;
+        const engine::Json* slot = &value;
+        if (slot->is_string() && slot->get<std::string>() == "null") continue;
         int itemID = -1;
         int itemAmount = 0;
         if (slot->is_object()) {
@@ -492,15 +502,13 @@ bool SaveGameHandler::fillInventoryData(engine::Json& out) const {
     for (std::size_t i = 0; i < inv->slots.size(); ++i) {
         const std::string key = "inv_slot_" + std::to_string(i);
         engine::GameObject* slot = inv->slots[i].get();
-        InventoryItemData* data = nullptr;
-        if (slot && slot->transform().childCount() > 1) {
-            data = slot->transform().getChild(1)->gameObject().getComponent<InventoryItemData>();
-        }
-        if (!data) {
+        // an item being dragged still belongs to its slot
+        InventoryItemData* data = slot ? inv->slotItem(static_cast<int>(i)) : nullptr;
+        if (!data || !data->item) {
             slotsData[key] = "null";
             continue;
         }
-        slotsData[key] = engine::Json{{"slotID", data->slotID}, {"itemID", data->item.ID}, {"itemAmount", data->m_amount}};
+        slotsData[key] = engine::Json{{"slotID", data->slotID}, {"itemID", data->item->ID}, {"itemAmount", data->m_amount}};
     }
     out["slotsData"] = std::move(slotsData);
     return true;

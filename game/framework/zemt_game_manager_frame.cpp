@@ -160,6 +160,8 @@ void ZEMT_GameManager::handleInventoryKey() {
         isPressed = false;
     } else if (wentDown && !isPaused && !isOverlapping) {
         isPressed = true;
+        // the key opens and closes the inventory panel; the crosshair and prompts follow its new state
+        if (engine::GameObject* panel = TabButtonPanel.get()) panel->setActive(!panel->activeSelf());
     } else if (!wentDown && isPressed) {
         isPressed = false;
     }

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_types.hpp"
 #include "engine/scene/script_runner.hpp"
 #include "engine/testing/test_world.hpp"
+#include "engine/ui/event_handlers.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 
 using namespace engine;
@@ -64,6 +65,12 @@ struct Other : Behaviour {
         t.field("amount", &Other::amount);
         t.method("Ping", &Other::Ping);
     }
+};
+
+/// A widget that takes pointer clicks but has no click method (an inventory slot).
+struct Tappable : Behaviour, IPointerClickHandler {
+    int clicks = 0;
+    void onPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
 struct ScriptRunnerTest : ::testing::Test {
@@ -229,6 +236,17 @@ TEST_F(ScriptRunnerTest, ObserverHearsEveryStepWithItsResult) {
     });
     play(r, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"1 ok", "2 failed: unknown key 'Nope'"}));
+}
+
+TEST_F(ScriptRunnerTest, ClickReachesThePointerClickHandlerOfTheObjectOrItsParent) {
+    GameObject& slot = tw.create("Slot");
+    Tappable& tappable = slot.addComponent<Tappable>();
+    GameObject& icon = tw.create("Icon");
+    icon.transform().setParent(&slot.transform());
+    ScriptRunner r = runner(R"({"steps": [{"at": 0, "click": "Slot"}, {"at": 0, "click": "Icon"}]})");
+    play(r, 1);
+    EXPECT_EQ(tappable.clicks, 2) << tw.logText();
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
 }
 
 TEST_F(ScriptRunnerTest, LoadSceneAndDumpSteps) {

@@ -33,6 +33,8 @@
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/items/inventory.hpp"
 #include "game/items/inventory_item_data.hpp"
+#include "game/items/inventory_scriptable.hpp"
+#include "game/items/inventory_slot.hpp"
 #include "game/items/item_switcher.hpp"
 #include "game/player/health_manager.hpp"
 #include "game/player/mouse_look.hpp"
@@ -91,6 +93,7 @@ struct Level {
         notice->setActive(false);
         hubManager.saveNotification = notice;
         inventory = &hub.addComponent<Inventory>();
+        giveInventoryContent();
         for (int i = 0; i < options.slots; ++i) addSlot();
         handler = &hub.addComponent<SaveGameHandler>();
         auto settings = std::make_shared<SaveLoadScriptable>("SaveSettings");
@@ -135,6 +138,30 @@ struct Level {
 
         extra(*this);
         world.releaseLifecycle();
+        // an item object starts empty when it is created; the fixture's amounts are given afterwards
+        for (auto& [data, amount] : amounts_) data->m_amount = amount;
+    }
+
+    /// Six plain items and the slot and item templates, kept under a hidden holder.
+    void giveInventoryContent() {
+        auto database = std::make_shared<InventoryScriptable>("Items");
+        for (int i = 0; i < 6; ++i) {
+            auto record = std::make_shared<ItemMapper>();
+            record->Title = "Item" + std::to_string(i);
+            database->Add(record);
+        }
+        inventory->inventoryDatabase = database;
+        GameObject& templates = tw.create("Templates");
+        templates.setActive(false);
+        GameObject& slot = tw.create("SlotTemplate");
+        slot.addComponent<InventorySlot>();
+        slot.transform().setParent(&templates.transform());
+        tw.create("Frame").transform().setParent(&slot.transform());
+        GameObject& icon = tw.create("ItemTemplate");
+        icon.addComponent<InventoryItemData>();
+        icon.transform().setParent(&templates.transform());
+        inventory->inventorySlot = &slot;
+        inventory->inventoryItem = &icon;
     }
 
     /// A slot object; with an item, its second child carries the item's data.
@@ -145,8 +172,10 @@ struct Level {
             GameObject& icon = tw.create("Icon");
             icon.transform().setParent(&slot.transform());
             InventoryItemData& data = icon.addComponent<InventoryItemData>();
-            data.item.ID = itemID;
+            data.item = std::make_shared<Item>();
+            data.item->ID = itemID;
             data.m_amount = amount;
+            amounts_.emplace_back(&data, amount);
             data.slotID = static_cast<int>(inventory->slots.size());
         }
         inventory->slots.emplace_back(&slot);
@@ -162,6 +191,8 @@ struct Level {
         }
         return -1;
     }
+    std::vector<std::pair<InventoryItemData*, int>> amounts_;
+
     int logLines(std::string_view text) const {
         int n = 0;
         for (const auto& line : tw.log()) n += line.text.find(text) != std::string::npos ? 1 : 0;
@@ -185,6 +216,18 @@ std::string saveText(const std::string& scene, float health, bool full = true) {
     doc["playerData"] = playerData;
     doc["itemSwitcherData"] = {{"switcherActiveItem", -1}, {"switcherLightObject", 0}, {"switcherWeaponItem", -1}};
     doc["inventoryData"] = {{"inv_slots_count", 2}, {"slotsData", {{"inv_slot_0", "null"}, {"inv_slot_1", "null"}}}};
+    return dumpJson(doc, 2);
+}
+
+/// A hand-over of four saved slots: 2 of item 3 in slot 0 and 1 of item 5 in slot 2.
+std::string fourSlotHandOver() {
+    Json doc = Json::parse(saveText(kScene, 42.0f, false));
+    doc["inventoryData"] = {{"inv_slots_count", 4},
+                            {"slotsData",
+                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
+                              {"inv_slot_1", "null"},
+                              {"inv_slot_2", {{"slotID", 2}, {"itemID", 5}, {"itemAmount", 1}}},
+                              {"inv_slot_3", "null"}}}};
     return dumpJson(doc, 2);
 }
 
@@ -300,6 +343,8 @@ TEST_F(SaveGameHandlerTest, RestoredValuesAreCheckedBeforeUse) {
     EXPECT_TRUE(level.tw.logContains("\"inv_slot_0\" is missing or not a valid value"));
     EXPECT_TRUE(level.tw.logContains("\"inv_slot_1\" is missing or not a valid value"));
     EXPECT_EQ(level.inventory->slots.size(), 2u);
+    EXPECT_EQ(level.inventory->slotItem(0), nullptr);
+    EXPECT_EQ(level.inventory->slotItem(1), nullptr);
     EXPECT_TRUE(level.coverFadedOut());
     EXPECT_EQ(level.tw.logCount(LogLevel::Error), 0) << level.tw.logText();
 }
@@ -317,6 +362,7 @@ TEST_F(SaveGameHandlerTest, FullRestorePlacesThePlayerAndSelectsTheSavedItem) {
     EXPECT_EQ(level.player->transform().position(), Vector3(1, 2, 3));
     EXPECT_FLOAT_EQ(level.look->rotationX, 10.0f);
     EXPECT_FLOAT_EQ(level.look->rotationY, -5.0f);
+    EXPECT_EQ(level.switcher->newItem, 1);
     EXPECT_EQ(level.switcher->currentLightObject, -1);
     EXPECT_EQ(level.switcher->weaponItem, 1);
     EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
@@ -335,7 +381,11 @@ TEST_F(SaveGameHandlerTest, ASaveWithNothingInHandStoresMinusOneAndItsLoadLeaves
     }
     Preferences::setInt("LoadGame", 1);
     Preferences::setString("LoadSaveName", "Save0.sav");
-    Level level({}, [](Level& l) { l.switcher->currentItem = 1; });
+    Level level({}, [](Level& l) {
+        // the lantern is out: its model, the entry's first child, is shown
+        l.tw.create("LanternModel").transform().setParent(&l.switcher->ItemList[1]->transform());
+        l.switcher->currentItem = 1;
+    });
     level.tw.step(2);
     EXPECT_EQ(level.switcher->currentItem, 1);
     EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
@@ -362,26 +412,46 @@ TEST_F(SaveGameHandlerTest, ALevelWithoutHandItemsLoadsItsOwnSaveWithoutComplain
 }
 
 TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeItIsRefilled) {
-    Json doc = Json::parse(saveText(kScene, 42.0f, false));
-    doc["inventoryData"] = {{"inv_slots_count", 4},
-                            {"slotsData",
-                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
-                              {"inv_slot_1", "null"},
-                              {"inv_slot_2", {{"slotID", 2}, {"itemID", 5}, {"itemAmount", 1}}},
-                              {"inv_slot_3", "null"}}}};
-    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    writeFile(sandbox.handOver(), fourSlotHandOver());
     Preferences::setInt("LoadGame", 0);
 
     Level level({.slots = 0});
     level.tw.step(3);
     EXPECT_TRUE(level.handler->isSequenceRunning("LoadInventory")) << "no slots yet: the refill waits";
-    EXPECT_EQ(level.logIndex("inv_slot_2 is beyond"), -1);
+    EXPECT_TRUE(level.inventory->slots.empty());
 
     level.addSlot();
     level.tw.step(2);
     EXPECT_FALSE(level.handler->isSequenceRunning("LoadInventory"));
-    // Saved slots the inventory does not reach are named in the log, empty ones aside.
-    EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 1 slots and is dropped (itemID 5, amount 1)"), -1)
+    // grown to the saved count first, so the saved slot 2 exists when the records are put back
+    ASSERT_EQ(level.inventory->slots.size(), 4u) << level.tw.logText();
+    InventoryItemData* first = level.inventory->slotItem(0);
+    InventoryItemData* third = level.inventory->slotItem(2);
+    ASSERT_NE(first, nullptr) << level.tw.logText();
+    ASSERT_NE(third, nullptr) << level.tw.logText();
+    EXPECT_EQ(first->item->ID, 3);
+    EXPECT_EQ(first->m_amount, 2);
+    EXPECT_EQ(third->item->ID, 5);
+    EXPECT_EQ(level.inventory->slotItem(1), nullptr);
+    EXPECT_EQ(level.inventory->slotItem(3), nullptr);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, SavedSlotsBeyondTheInventorysMaximumAreNamedAndDropped) {
+    writeFile(sandbox.handOver(), fourSlotHandOver());
+    Preferences::setInt("LoadGame", 0);
+
+    Level level({.slots = 0}, [](Level& l) {
+        l.inventory->slotAmout = 2;  // made at start from the slot template
+        l.inventory->maxSlots = 2;
+    });
+    level.tw.step(2);
+
+    ASSERT_EQ(level.inventory->slots.size(), 2u);
+    ASSERT_NE(level.inventory->slotItem(0), nullptr) << level.tw.logText();
+    EXPECT_EQ(level.inventory->slotItem(0)->item->ID, 3);
+    // the slot the inventory could not grow to is named in the log, empty ones aside
+    EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 2 slots and is dropped (itemID 5, amount 1)"), -1)
         << level.tw.logText();
     EXPECT_EQ(level.logIndex("inv_slot_3 is beyond"), -1);
     EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();

@@ -1,0 +1,6 @@
+#include "game/items/message.hpp"
+
+void Message::describe(engine::TypeInfo<Message>& t) {
+    t.field("messageType", &Message::messageType);
+    t.field("message", &Message::message);
+}
