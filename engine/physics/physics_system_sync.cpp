@@ -203,20 +203,8 @@ void PhysicsSystem::applyBodyProperties(Rigidbody& b) {
     const float mass = b.isKinematic_ ? 0.0f : std::max(b.mass_, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!b.isKinematic_) {
-        if (b.compound_ && b.compound_->getNumChildShapes() > 0) {
-            b.compound_->calculateLocalInertia(mass, inertia);
-        } else if (b.directShape_) {
-            // as a compound of the one shape would give it, so a body moves the same either way
-            Collider& c = *b.children_.front();
-            Vector3 position;
-            Quaternion rotation;
-            c.shapePose(position, rotation);
-            btCompoundShape one(false, 1);
-            one.addChildShape(rb.getWorldTransform().inverse() * toBullet(position, rotation), c.shape_.get());
-            one.calculateLocalInertia(mass, inertia);
-        } else {
-            inertia = btVector3(1, 1, 1) * (mass * 0.1f);
-        }
+        if (b.compound_ && b.compound_->getNumChildShapes() > 0) b.compound_->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * (mass * 0.1f);
     }
     rb.setMassProps(mass, inertia);
     rb.updateInertiaTensor();
@@ -262,11 +250,6 @@ void PhysicsSystem::dropRepresentation(Collider& c) {
         }
     } else if (c.representation_ == Collider::Representation::Child && c.body_) {
         c.body_->compoundDirty_ = true;
-        if (c.body_->directShape_) {
-            // the shape may be rebuilt before the body is: the body must not point at it meanwhile
-            c.body_->body_->setCollisionShape(c.body_->emptyShape_.get());
-            c.body_->directShape_ = false;
-        }
         // by value: a child placed in this sync has no index in the compound yet
         std::replace(c.body_->children_.begin(), c.body_->children_.end(), &c, static_cast<Collider*>(nullptr));
         bodyChanged(*c.body_);
@@ -357,16 +340,6 @@ void PhysicsSystem::syncCollider(Collider& c) {
         world3d_->updateSingleAabb(&o);
         markMoved(o);
         if (isStatic) wakeBodiesAround(o);
-    } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->directShape_) {
-        // the body takes this collider's shape as it is while the collider sits at the body's frame
-        Vector3 position;
-        Quaternion rotation;
-        c.shapePose(position, rotation);
-        const btTransform local = c.body_->body_->getWorldTransform().inverse() * toBullet(position, rotation);
-        if (!nearlySame(local, btTransform::getIdentity())) {
-            c.body_->compoundDirty_ = true;
-            compoundBodies_.push_back(c.body_);
-        }
     } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->compound_) {
         Vector3 position;
         Quaternion rotation;
@@ -398,28 +371,8 @@ void PhysicsSystem::rebuildCompound(Rigidbody& b) {
     });
     std::sort(b.children_.begin(), b.children_.end(), [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
     b.children_.erase(std::unique(b.children_.begin(), b.children_.end()), b.children_.end());
-    const btTransform inverseFrame = rb.getWorldTransform().inverse();
-    if (false && b.children_.size() == 1 && b.collisionDetectionMode_ == CollisionDetectionMode::Discrete) {
-        // One collider at the body's own frame: the body takes its shape as it is, without a compound
-        // around it (a body in a continuous mode keeps the compound, so Bullet does not sweep it too).
-        Collider* c = b.children_.front();
-        Vector3 position;
-        Quaternion rotation;
-        c->shapePose(position, rotation);
-        if (nearlySame(inverseFrame * toBullet(position, rotation), btTransform::getIdentity())) {
-            c->childIndex_ = 0;
-            rb.setCollisionShape(c->shape_.get());
-            b.compound_.reset();
-            b.directShape_ = true;
-            b.compoundDirty_ = false;
-            applyBodyProperties(b);
-            if (wasIn) addToWorld(rb, true);
-            return;
-        }
-    }
-    b.directShape_ = false;
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children_.size()));
-    const btTransform& inverse = inverseFrame;
+    const btTransform inverse = rb.getWorldTransform().inverse();
     for (std::size_t i = 0; i < b.children_.size(); ++i) {
         Collider* c = b.children_[i];
         Vector3 position;

@@ -67,7 +67,6 @@ void Rigidbody::setFreezeRotation(bool freeze) {
 void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
     if (mode == collisionDetectionMode_) return;
     collisionDetectionMode_ = mode;
-    compoundDirty_ = true;  // a swept body keeps its shape in a compound (see sweepAhead)
     propertiesChanged();
 }
 

@@ -156,7 +156,7 @@ private:
     // Native state kept by the physics system.
     PhysicsSystem* system_ = nullptr;
     std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> compound_;  // null while the body takes its one collider's shape as it is
+    std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCollisionShape> emptyShape_;
     std::vector<Collider*> children_;
     std::vector<HingeJoint*> joints_;
@@ -168,7 +168,6 @@ private:
     bool queued_ = false;  // waits for the next sync
     bool propertiesDirty_ = true;
     bool compoundDirty_ = true;
-    bool directShape_ = false;  // the body's shape is its one collider's own, at the body's frame
     bool detached_ = false;
     Vector3 movePositionTarget_;
     Quaternion moveRotationTarget_;
