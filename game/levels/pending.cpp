@@ -57,3 +57,9 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
 void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
 
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
+
+void LevelChanger::SpawnNareiApartment() { engine::log::info("not built yet: LevelChanger::SpawnNareiApartment"); }
+
+void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
+    engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
+}
