@@ -257,16 +257,21 @@ engine::Sequence ElevatorControl::goToDifferentFloorNoPlayer(engine::Ref<Elevato
 
 // -- the blinking panel --
 
+// BUGFIX: the camera is shaken only while the panel still blinks; a shake after the arrival's calm-down
+// would leave it shaking for good (nothing else stops the loop) and stop the next trip from blinking.
 engine::Sequence ElevatorControl::blinkAllButtonsAndMakeThemInActive() {
+    const auto shake = [this] {
+        if (!btnsInActive) return;
+        if (Elevator* lift = car())
+            if (PlayerController* pc = riderOf(*lift)) pc->ShakeCameraLoop();
+    };
     while (btnsInActive) {
         setAllLights(true, false);
         co_await engine::seconds(kDoorStep);
-        if (Elevator* lift = car())
-            if (PlayerController* pc = riderOf(*lift)) pc->ShakeCameraLoop();
+        shake();
         setAllLights(false, false);
         co_await engine::seconds(kDoorStep);
-        if (Elevator* lift = car())
-            if (PlayerController* pc = riderOf(*lift)) pc->ShakeCameraLoop();
+        shake();
     }
     setAllLights(false, true);
 }
