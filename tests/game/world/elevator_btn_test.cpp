@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
+#include "game/framework/game_data.hpp"
+#include "game/levels/level_changer.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "elevator_fixture.hpp"
 
@@ -186,6 +188,37 @@ TEST(ElevatorBtnTest, ACallWithNoLevelToBringInEndsWithALogLineAndADarkButton) {
     EXPECT_FALSE(w.lightShown(call));
     EXPECT_FALSE(lit(call));
     EXPECT_TRUE(w.tw.logContains("no level with an elevator can be brought in for School"));
+}
+
+TEST(ElevatorBtnTest, ACallWithoutACarBringsInTheSchoolAndOpensItsCarHereTwoSecondsLater) {
+    ElevatorWorld w;
+    w.registry->schoolElevator = nullptr;  // the school is not in the running scene yet
+    GameData& data = w.tw.create("GameData").addComponent<GameData>();
+    data.difficultyChosen = DifficultyChosen::Nightmare;
+    GameData::instance = &data;
+    engine::GameObject& school = w.tw.create("SchoolLevel");
+    school.setActive(false);
+    engine::GameObject& roomsObject = w.tw.create("RoomManager");
+    roomsObject.transform().setParent(&school.transform(), false);
+    AIRoomManager& rooms = roomsObject.addComponent<AIRoomManager>();
+    rooms.elevator = w.car;
+    LevelChanger& changer = w.tw.create("LevelChanger").addComponent<LevelChanger>();
+    changer.loadedSchoolLevel = &school;
+    LevelChanger::instance = &changer;
+
+    ElevatorBtn& call = *w.callButtons.at(2);
+    call.UseObject();
+    ElevatorControl& here = *w.landings.at(2);
+    EXPECT_TRUE(here.isInProcessOfLoadingLevel);
+    EXPECT_TRUE(school.activeSelf());
+    w.tw.step(2);
+    EXPECT_EQ(w.car->currentFloorControl.get(), &here) << "its car is placed here at once";
+    EXPECT_TRUE(w.car->movingSound->isPlaying());
+    EXPECT_EQ(w.registry->GetElevatorForLocation(ElevatorLocation::School).get(), w.car) << "its registry registered it";
+    const float opening = w.secondsUntil([&] { return here.isSequenceRunning("openElevatorDoors"); });
+    EXPECT_NEAR(opening, 2.0f, 0.1f);
+    EXPECT_FALSE(here.isInProcessOfLoadingLevel);
+    EXPECT_FALSE(w.car->movingSound->isPlaying());
 }
 
 TEST(ElevatorBtnTest, RetryPlacesTheLevelsCarAfterTwoEndsOfFrameAndCallsAgain) {

@@ -37,7 +37,11 @@ struct ElevatorWorld : RoomWorld {
 
         engine::GameObject& carObject = tw.create("Car");
         car = &carObject.addComponent<Elevator>();
-        car->movingSound = &carObject.addComponent<engine::AudioSource>();
+        engine::AudioSource& hum = carObject.addComponent<engine::AudioSource>();
+        hum.clip = std::make_shared<engine::AudioClip>("Hum", 5.0f);
+        hum.loop = true;
+        hum.playOnAwake = false;
+        car->movingSound = &hum;
         engine::GameObject& panelObject = tw.create("Panel");
         panelObject.transform().setParent(&carObject.transform(), false);
         panel = &panelObject.addComponent<ElevatorControl>();
