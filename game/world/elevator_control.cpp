@@ -71,50 +71,37 @@ void ElevatorControl::OpenElevatorDoors() { startSequence("openElevatorDoors", o
 
 void ElevatorControl::CloseElevatorDoors() { startSequence("closeElevatorDoors", closeElevatorDoors()); }
 
-engine::Sequence ElevatorControl::openElevatorDoors() {
-    if (Elevator* lift = car()) {
-        timeUntilDoorAutoCloses = kAutoClose;
-        lift->elevatorInAction = true;
-    } else {
-        co_return;
-    }
-    co_await engine::seconds(kDoorStep);
-    PlayDoorOpenAnimationAndSound();
-    co_await engine::seconds(kDoorStep);
-    Elevator* lift = car();
-    if (lift == nullptr) co_return;
-    if (ElevatorControl* other = otherDoor(*lift)) other->PlayDoorOpenAnimationAndSound();
-    isDoorOpen = true;
-    co_await engine::seconds(kDoorStep);
-    lift = car();
-    if (lift == nullptr) co_return;
-    MakeButtonsActiveAgain();
-    lift->isElevatorDoorOpen = true;
-    if (lift->floorsBtnPressed.empty()) lift->elevatorInAction = false;
-    if (ElevatorControl* other = otherDoor(*lift)) other->isDoorOpen = true;
-}
+engine::Sequence ElevatorControl::openElevatorDoors() { return moveDoors(true); }
 
-engine::Sequence ElevatorControl::closeElevatorDoors() {
+engine::Sequence ElevatorControl::closeElevatorDoors() { return moveDoors(false); }
+
+// Both doors move together: this stop's first, the other's half a second later.
+engine::Sequence ElevatorControl::moveDoors(bool opening) {
     if (Elevator* lift = car()) {
         timeUntilDoorAutoCloses = kAutoClose;
         lift->elevatorInAction = true;
     } else {
         co_return;
     }
+    const auto animate = [opening](ElevatorControl& stop) {
+        if (opening) stop.PlayDoorOpenAnimationAndSound();
+        else stop.PlayDoorCloseAnimationAndSound();
+    };
     co_await engine::seconds(kDoorStep);
-    PlayDoorCloseAnimationAndSound();
+    animate(*this);
     co_await engine::seconds(kDoorStep);
     Elevator* lift = car();
     if (lift == nullptr) co_return;
-    if (ElevatorControl* other = otherDoor(*lift)) other->PlayDoorCloseAnimationAndSound();
-    isDoorOpen = false;
+    if (ElevatorControl* other = otherDoor(*lift)) animate(*other);
+    isDoorOpen = opening;
     co_await engine::seconds(kDoorStep);
     lift = car();
     if (lift == nullptr) co_return;
     MakeButtonsActiveAgain();
-    lift->isElevatorDoorOpen = false;
-    lift->elevatorInAction = false;
-    if (ElevatorControl* other = otherDoor(*lift)) other->isDoorOpen = false;
+    lift->isElevatorDoorOpen = opening;
+    // Opened with floors still queued, the car stays in action: the departure follows the next closing.
+    if (!opening || lift->floorsBtnPressed.empty()) lift->elevatorInAction = false;
+    if (ElevatorControl* other = otherDoor(*lift)) other->isDoorOpen = opening;
 }
 
 void ElevatorControl::PlayDoorOpenAnimationAndSound() {

@@ -90,6 +90,9 @@ private:
     ElevatorControl* otherDoor(const Elevator& car) const;
     engine::Sequence openElevatorDoors();
     engine::Sequence closeElevatorDoors();
+    engine::Sequence moveDoors(bool opening);
+    /// The first steps of both trips: the car is held, then the landing it stands at shuts if open.
+    engine::Sequence holdCarAndShutLanding();
     engine::Sequence goToDifferentFloorWithPlayer();
     engine::Sequence goToDifferentFloorNoPlayer(engine::Ref<ElevatorControl> targetFloor);
     engine::Sequence blinkAllButtonsAndMakeThemInActive();

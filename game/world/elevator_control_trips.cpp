@@ -58,10 +58,9 @@ engine::Vector3 floorPositionOf(const ElevatorControl& landing, const Elevator& 
 
 // -- the trip with the player --
 
-engine::Sequence ElevatorControl::goToDifferentFloorWithPlayer() {
+engine::Sequence ElevatorControl::holdCarAndShutLanding() {
     Elevator* lift = car();
     if (lift == nullptr) co_return;
-    float hop = kHop;
     lift->isInElevatorProcess = true;
     lift->elevatorInAction = true;
     co_await engine::seconds(kDoorStep);
@@ -69,8 +68,14 @@ engine::Sequence ElevatorControl::goToDifferentFloorWithPlayer() {
     if (ElevatorControl* standing = lift->currentFloorControl.get(); standing != nullptr && standing->isDoorOpen) {
         standing->CloseElevatorDoors();
         co_await engine::seconds(kWaitForDoors);
-        if ((lift = car()) == nullptr) co_return;
     }
+}
+
+engine::Sequence ElevatorControl::goToDifferentFloorWithPlayer() {
+    float hop = kHop;
+    co_await holdCarAndShutLanding();
+    Elevator* lift = car();
+    if (lift == nullptr) co_return;
     lift->SortQue();
     // BUGFIX: a code match or a served floor can empty the queue during the waits; the car then serves its
     // own stop, which still waits, pings and opens again.
@@ -196,17 +201,9 @@ void ElevatorControl::arriveAt(Elevator& lift, engine::Ref<ElevatorControl> targ
 // -- the trip without the player --
 
 engine::Sequence ElevatorControl::goToDifferentFloorNoPlayer(engine::Ref<ElevatorControl> targetFloor) {
+    co_await holdCarAndShutLanding();
     Elevator* lift = car();
     if (lift == nullptr) co_return;
-    lift->isInElevatorProcess = true;
-    lift->elevatorInAction = true;
-    co_await engine::seconds(kDoorStep);
-    if ((lift = car()) == nullptr) co_return;
-    if (ElevatorControl* standing = lift->currentFloorControl.get(); standing != nullptr && standing->isDoorOpen) {
-        standing->CloseElevatorDoors();
-        co_await engine::seconds(kWaitForDoors);
-        if ((lift = car()) == nullptr) co_return;
-    }
     if (playerInside(*lift)) {
         lift->isInElevatorProcess = false;
         GoToFloorWhileInside(2.0f);

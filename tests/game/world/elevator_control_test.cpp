@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/physics/box_collider.hpp"
 #include "elevator_fixture.hpp"
 
 using world_test::ElevatorWorld;
@@ -42,17 +41,7 @@ TEST(ElevatorControlTest, OpenDoorsCloseTenSecondsAfterTheOpenButtonAndTheCarLea
 
 TEST(ElevatorControlTest, SensorHoldsTheDoorsUntilTheDoorwayIsClear) {
     ElevatorWorld w;
-    engine::GameObject& from = w.tw.create("Sensor");
-    from.transform().setPosition(engine::Vector3(0, 5, -1));
-    engine::GameObject& toward = w.tw.create("SensorDir");
-    toward.transform().setPosition(engine::Vector3(0, 5, 1));
-    w.car->doorSensor = &from.transform();
-    w.car->doorSensorDir = &toward.transform();
-    w.car->doorSensorMask = 1 << 11;
-    engine::GameObject& someone = w.tw.create("InTheDoorway");
-    someone.setLayer(11);
-    someone.transform().setPosition(engine::Vector3(0, 5, 0));
-    someone.addComponent<engine::BoxCollider>().setSize(engine::Vector3(0.5f, 2, 0.5f));
+    engine::GameObject& someone = w.sensorWithSomeoneInTheDoorway(5.0f);
     w.panel->OpenElevatorDoors();
     ASSERT_GT(w.secondsUntil([&] { return opened(w); }), 0.0f);
     w.stepSeconds(12.0f);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "world_fixture.hpp"
 #include "game/world/apartment_elevator_controller.hpp"
 #include "game/world/elevator.hpp"
@@ -126,6 +127,23 @@ struct ElevatorWorld : RoomWorld {
     }
 
     bool lightShown(const ElevatorBtn& b) const { return b.light->activeSelf(); }
+
+    /// A door sensor across the doorway at height `y`, seeing layer 11, and someone of that layer standing
+    /// in its way; the someone is returned.
+    engine::GameObject& sensorWithSomeoneInTheDoorway(float y) {
+        engine::GameObject& from = tw.create("Sensor");
+        from.transform().setPosition(engine::Vector3(0, y, -1));
+        engine::GameObject& toward = tw.create("SensorDir");
+        toward.transform().setPosition(engine::Vector3(0, y, 1));
+        car->doorSensor = &from.transform();
+        car->doorSensorDir = &toward.transform();
+        car->doorSensorMask = 1 << 11;
+        engine::GameObject& someone = tw.create("InTheDoorway");
+        someone.setLayer(11);
+        someone.transform().setPosition(engine::Vector3(0, y, 0.5f));
+        someone.addComponent<engine::BoxCollider>().setSize(engine::Vector3(0.5f, 2, 0.5f));
+        return someone;
+    }
 
     /// Steps frames until `done` holds; the seconds it took, or -1 after `limit` seconds.
     float secondsUntil(const std::function<bool()>& done, float limit = 60.0f) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/box_collider.hpp"
 #include "elevator_fixture.hpp"
 
 using world_test::ElevatorWorld;
@@ -117,17 +116,7 @@ TEST(ElevatorTest, ProbeKeepsMinusSignsAndMatchesTheCodeExactly) {
 
 TEST(ElevatorTest, DoorSensorSeesOnlyWhileTheDoorsAreOpenAndNoTripHoldsTheCar) {
     ElevatorWorld w;
-    engine::GameObject& from = w.tw.create("Sensor");
-    from.transform().setPosition(engine::Vector3(0, 1, -1));
-    engine::GameObject& toward = w.tw.create("SensorDir");
-    toward.transform().setPosition(engine::Vector3(0, 1, 1));
-    w.car->doorSensor = &from.transform();
-    w.car->doorSensorDir = &toward.transform();
-    w.car->doorSensorMask = 1 << 11;
-    engine::GameObject& someone = w.tw.create("InTheDoorway");
-    someone.setLayer(11);
-    someone.transform().setPosition(engine::Vector3(0, 1, 0.5f));
-    someone.addComponent<engine::BoxCollider>().setSize(engine::Vector3(0.5f, 2, 0.5f));
+    engine::GameObject& someone = w.sensorWithSomeoneInTheDoorway(1.0f);
     w.tw.step(2);
     EXPECT_TRUE(w.car->canCloseDoor) << "doors shut";
 
