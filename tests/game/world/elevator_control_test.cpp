@@ -63,8 +63,10 @@ float rideWithPlayer(ElevatorWorld& w) {
 
 TEST(ElevatorControlTest, OneFloorWithThePlayerTakesEightSecondsAndElevenAndAHalfWithOpenDoors) {
     ElevatorWorld shut;
+    shut.landings.at(1)->elevatorFloorPos->setEulerAngles(engine::Vector3(0, 90, 0));
     shut.queue({1});
     EXPECT_NEAR(rideWithPlayer(shut), 8.0f, 0.1f);
+    EXPECT_NEAR(shut.player().transform().eulerAngles().y, 90.0f, 0.01f) << "he turns with the car and keeps the turn";
     EXPECT_EQ(shut.car->elevatorCurrentFloor, 1);
     EXPECT_EQ(shut.car->currentFloorControl.get(), shut.landings.at(1));
     EXPECT_FLOAT_EQ(shut.car->transform().position().y, 8.0f);
