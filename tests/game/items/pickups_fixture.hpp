@@ -109,6 +109,15 @@ struct PickupWorld {
         for (const auto& g : w.tw.world().objects()) n += g && g->name() == name && !g->isDestroyPending() ? 1 : 0;
         return n;
     }
+    /// Live copies of a template: objects named after it, the template itself left out.
+    int copiesOf(const engine::GameObject& original) {
+        int n = 0;
+        for (const auto& g : w.tw.world().objects()) {
+            n += g && g.get() != &original && !g->isDestroyPending() &&
+                 g->name().find(original.name()) != std::string::npos;
+        }
+        return n;
+    }
 };
 
 /// A solid contact with `other` as the engine reports it, the first point at `point`.

@@ -91,7 +91,7 @@ TEST(BrickProjectileTest, TwoWallsFlyOnAndTheThirdLeavesABrickPickup) {
     EXPECT_TRUE(item.messageToShow.empty());
     EXPECT_TRUE(b.projectile.isDestroyPending());
     EXPECT_EQ(b.p.played("brickHitConcrete"), 3);
-    EXPECT_EQ(b.p.count("BrickBlood(Clone)") + b.p.count("BrickBlood"), 1);  // no blood on walls
+    EXPECT_EQ(b.p.copiesOf(b.blood), 0);  // no blood on walls
 
     // later contacts of the same frame, before the removal takes effect, change nothing
     b.projectile.onCollisionEnter(contactWith(b.wall));
@@ -111,15 +111,12 @@ TEST(BrickProjectileTest, StrikingHerAsTheThirdContactConvertsItOnceWithBlood) {
     EXPECT_EQ(b.supportItems(), 1);
     EXPECT_TRUE(b.converted());
     EXPECT_EQ(b.p.played("brickHitNarei"), 1);
-    int copies = 0;
+    ASSERT_EQ(b.p.copiesOf(b.blood), 1);
     for (const auto& g : b.p.w.tw.world().objects()) {
-        if (g && g.get() != &b.blood && g->name().find("BrickBlood") != std::string::npos) {
-            ++copies;
-            EXPECT_TRUE(g->activeSelf());
-            EXPECT_EQ(g->transform().position(), b.blood.transform().position());
-        }
+        if (g.get() == &b.blood || g->name().find("BrickBlood") == std::string::npos) continue;
+        EXPECT_TRUE(g->activeSelf());
+        EXPECT_EQ(g->transform().position(), b.blood.transform().position());
     }
-    EXPECT_EQ(copies, 1);
 }
 
 TEST(BrickProjectileTest, TheFloorConvertsItWhetherOrNotAMeshPointLiesNear) {
@@ -148,11 +145,7 @@ struct BottleWorld {
         gas.layerMask = 1 << kPlayerLayer;
         p.w.tw.step(1);
     }
-    int clouds() {
-        int n = 0;
-        for (const auto& g : p.w.tw.world().objects()) n += g && g.get() != &cloud && g->name().find("GasCloud") != std::string::npos;
-        return n;
-    }
+    int clouds() { return p.copiesOf(cloud); }
 };
 
 TEST(GasBottleProjectileTest, AWallDoesNotBreakIt) {
@@ -212,11 +205,7 @@ struct KnifeWorld {
         projectile.bloodFx = &blood;
         volumeBox.setIsTrigger(true);
     }
-    int bloodCopies() {
-        int n = 0;
-        for (const auto& g : p.w.tw.world().objects()) n += g && g.get() != &blood && g->name().find("KnifeBlood") != std::string::npos;
-        return n;
-    }
+    int bloodCopies() { return p.copiesOf(blood); }
 };
 
 TEST(KnifeProjectileTest, ATriggerKnifeEndsInAVolumeThatIsNotThePlayer) {
