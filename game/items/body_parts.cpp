@@ -34,8 +34,6 @@ constexpr float kThrowForce = 200.0f;
 /// lastDropSound while a contact that has sounded lasts.
 constexpr float kDropSoundHeld = 100.0f;
 
-SoundManager* sounds() { return SoundManager::instance.get(); }
-
 }  // namespace
 
 // -- loose parts --
@@ -59,7 +57,7 @@ void HeartObject::UseObject() {
 void HeartObject::describe(engine::TypeInfo<HeartObject>& t) { t.method("UseObject", &HeartObject::UseObject); }
 
 void HoldEye::UseObject() {
-    if (SoundManager* s = sounds()) s->PlayPullEyeSound(transform().position());
+    if (SoundManager* s = pickup::sounds()) s->PlayPullEyeSound(transform().position());
     if (PlayerController* pc = pickup::player()) pc->TakeEye(&gameObject(), currentMat);
     gameObject().setActive(false);
 }
@@ -82,7 +80,7 @@ void SkeletonFoot::describe(engine::TypeInfo<SkeletonFoot>& t) {
 // -- parts of skeleton remains --
 
 void HoldFoot::UseObject() {
-    if (SoundManager* s = sounds()) s->PlayPullBoneSound(transform().position());
+    if (SoundManager* s = pickup::sounds()) s->PlayPullBoneSound(transform().position());
     SkeletonBody* remain = skeletonBody.get();
     if (remain != nullptr) remain->isPartRemoved = true;
     if (PlayerController* pc = pickup::player(); pc != nullptr && remain != nullptr) pc->TakeFoot(remain->skeletonPiece);
@@ -106,7 +104,7 @@ void SkeletonArm::UseObject() {
     }
     // Pulled off: the collider goes first, so the interaction ray no longer meets the attached arm.
     if (engine::BoxCollider* c = collider.get()) c->setEnabled(false);
-    if (const SoundManager* s = sounds(); s != nullptr && s->pullBoneSound)
+    if (const SoundManager* s = pickup::sounds(); s != nullptr && s->pullBoneSound)
         engine::AudioSource::playClipAtPoint(s->pullBoneSound, transform().position(), kPullBoneVolume);
     if (engine::GameObject* mesh = remain->partToRmove.get()) mesh->setActive(false);
     remain->isPartRemoved = true;

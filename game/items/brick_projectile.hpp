@@ -7,6 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/vector3.hpp"
+#include "game/antagonist/mind/darozur_ai.hpp"
 
 class BrickProjectile : public engine::Behaviour {
 public:
@@ -35,8 +36,8 @@ public:
         int contact = 1;
         /// The other object's name holds "bunny".
         bool herBody = false;
-        /// Her state is Kill or BunnyHop.
-        bool herBusy = false;
+        /// Her state when her body was struck.
+        AIState herState = AIState::Idle;
         bool floor = false;
         /// The landing point snapped to the navigation mesh (infinite when none lies near).
         engine::Vector3 sampledPoint;

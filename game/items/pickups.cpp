@@ -42,6 +42,8 @@ PlayerController* player() {
     return hub != nullptr ? hub->playerController.get() : nullptr;
 }
 
+SoundManager* sounds() { return SoundManager::instance.get(); }
+
 bool onDifficulty(DifficultyChosen difficulty) {
     const GameData* data = GameData::instance.get();
     return data != nullptr && data->difficultyChosen == difficulty;
@@ -74,8 +76,6 @@ constexpr float kFullHealth = 100.0f;
 constexpr float kRestToBeValid = 0.5f;
 constexpr float kMotionToBeLost = 5.0f;
 constexpr float kInteractAudioVolume = 0.75f;
-
-SoundManager* sounds() { return SoundManager::instance.get(); }
 
 }  // namespace
 
@@ -169,7 +169,7 @@ void HealthPack::UseObject() {
 }
 
 void HealthPack::RestoreHealth() {
-    if (SoundManager* s = sounds()) s->PlayHealthPack();
+    if (SoundManager* s = pickup::sounds()) s->PlayHealthPack();
     if (PlayerController* pc = pickup::player()) {
         switch (bottleEffect) {
             case BottleEffect::Poison:
@@ -220,7 +220,7 @@ void SupporterItem::UseObject() {
     if (ismirtmask) {
         if (hard) {
             gameObject().setActive(false);
-            if (SoundManager* s = sounds()) s->PlayNeverFearBackground();
+            if (SoundManager* s = pickup::sounds()) s->PlayNeverFearBackground();
             pickup::hint(LanguageManagerGame::formatMessage(pickup::message(kMaskMessage), kMaskSeconds));
             if (pc != nullptr) pc->PutMirtMask();
         } else {
@@ -263,7 +263,7 @@ void Shoes::UseObject() { PutShoesOn(); }
 
 void Shoes::PutShoesOn() {
     pickup::hint(pickup::message(kShoesOnMessage));
-    if (SoundManager* s = sounds()) s->PutShoesOnSound();
+    if (SoundManager* s = pickup::sounds()) s->PutShoesOnSound();
     if (PlayerController* pc = pickup::player()) {
         pc->PutShoesOn();
         if (CameraMotionController* rig = pc->cameraMotionController.get()) rig->ToggleBodyParts(true, true, pc->isSenpai);
@@ -354,8 +354,9 @@ void InteractAnimation::Interact() {
     if (isInteracted) return;
     if (engine::GameObject* holder = AnimationObject.get()) {
         if (engine::Animation* clips = holder->getComponent<engine::Animation>()) {
-            if (engine::AnimationState* state = clips->state(Animation)) state->speed = animationSpeed;
+            // Played first: a clip's state may only be made when it is first played.
             clips->play(Animation);
+            if (engine::AnimationState* state = clips->state(Animation)) state->speed = animationSpeed;
         }
     }
     if (AnimationAudio) engine::AudioSource::playClipAtPoint(AnimationAudio, transform().position(), kInteractAudioVolume);

@@ -28,8 +28,6 @@ constexpr int kContactsBeforeRest = 3;
 constexpr float kKnifeSlowDownSeconds = 12.0f;
 constexpr int kKnifeWoundMessage = 7;
 
-SoundManager* sounds() { return SoundManager::instance.get(); }
-
 DarozurController* playersAntagonist() {
     const PlayerController* pc = pickup::player();
     return pc != nullptr ? pc->darozurController.get() : nullptr;
@@ -37,11 +35,16 @@ DarozurController* playersAntagonist() {
 
 bool isFinite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-/// A copy of the template where the template stands, unrotated and shown.
+/// A shown, unrotated copy of the effect template at `at`.
 void spawnCopyOf(const engine::Ref<engine::GameObject>& fx, const engine::Vector3& at) {
     const engine::GameObject* source = fx.get();
     if (source == nullptr) return;
     engine::instantiate(*source, at, engine::Quaternion::identity()).setActive(true);
+}
+
+/// The blood splash appears where its template stands (on the projectile, or where the scene put it).
+void spawnBloodOf(const engine::Ref<engine::GameObject>& fx) {
+    if (const engine::GameObject* source = fx.get()) spawnCopyOf(fx, source->transform().position());
 }
 
 }  // namespace
@@ -51,16 +54,15 @@ void spawnCopyOf(const engine::Ref<engine::GameObject>& fx, const engine::Vector
 BrickProjectile::Outcome BrickProjectile::Decide(const Contact& contact) {
     Outcome out;
     out.hitHer = contact.herBody;
-    out.stun = contact.herBody && !contact.herBusy;
+    // A kill or a bunny hop under way is not broken off by a brick.
+    out.stun = contact.herBody && contact.herState != AIState::Kill && contact.herState != AIState::BunnyHop;
     // A landing with no mesh point near gives no usable place to send her to.
     out.alert = contact.floor && isFinite(contact.sampledPoint);
     out.convert = contact.herBody || contact.floor || contact.contact >= kContactsBeforeRest;
     return out;
 }
 
-void BrickProjectile::SpawnBloodFx() {
-    if (const engine::GameObject* fx = bloodFx.get()) spawnCopyOf(bloodFx, fx->transform().position());
-}
+void BrickProjectile::SpawnBloodFx() { spawnBloodOf(bloodFx); }
 
 void BrickProjectile::ConvertTheBrickIntoUsableSupportItem() {
     if (converted_) return;
@@ -87,9 +89,7 @@ void BrickProjectile::onCollisionEnter(const engine::Collision& collision) {
     DarozurController* her = contact.herBody ? other.getComponentInParent<DarozurController>() : nullptr;
     if (her == nullptr) her = playersAntagonist();
     DarozurAI* brain = her != nullptr ? her->aI.get() : nullptr;
-    if (contact.herBody && brain != nullptr) {
-        contact.herBusy = brain->currentState == AIState::Kill || brain->currentState == AIState::BunnyHop;
-    }
+    if (contact.herBody && brain != nullptr) contact.herState = brain->currentState;
     const engine::Vector3 landing = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
     contact.sampledPoint = engine::Vector3::positiveInfinity();
     if (contact.floor && brain != nullptr) {
@@ -97,7 +97,9 @@ void BrickProjectile::onCollisionEnter(const engine::Collision& collision) {
     }
 
     const Outcome outcome = Decide(contact);
-    if (SoundManager* s = sounds()) s->PlayAudioAtPoint(&transform(), outcome.hitHer ? s->brickHitNarei : s->brickHitConcrete);
+    if (SoundManager* s = pickup::sounds()) {
+        s->PlayAudioAtPoint(&transform(), outcome.hitHer ? s->brickHitNarei : s->brickHitConcrete);
+    }
     if (outcome.hitHer) SpawnBloodFx();
     if (outcome.stun && her != nullptr) her->GetStunned();
     if (outcome.alert && her != nullptr) her->AlertToSpecificPosition(contact.sampledPoint, true, true);
@@ -130,7 +132,7 @@ void GasBottleProjectile::burst(bool sleepingGas) {
     if (burst_) return;
     burst_ = true;
     SpawnGasFx();
-    if (SoundManager* s = sounds()) {
+    if (SoundManager* s = pickup::sounds()) {
         s->PlayRandomGlassBottleBreakSound(&transform());
         s->PlayGasHissSound(&transform());
     }
@@ -154,9 +156,7 @@ void GasBottleProjectile::describe(engine::TypeInfo<GasBottleProjectile>& t) {
 
 // -- knife --
 
-void KnifeProjectile::SpawnBloodFx() {
-    if (const engine::GameObject* fx = bloodFx.get()) spawnCopyOf(bloodFx, fx->transform().position());
-}
+void KnifeProjectile::SpawnBloodFx() { spawnBloodOf(bloodFx); }
 
 void KnifeProjectile::onTriggerEnter(engine::Collider& other) {
     // A solid knife passes volumes by; a trigger knife ends in the first one it enters.

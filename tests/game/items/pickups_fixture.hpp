@@ -86,6 +86,17 @@ struct PickupWorld {
         return g;
     }
 
+    /// A component made live with its scene fields set, as a scene load makes it: `set` runs before
+    /// the component's creation.
+    template <class T, class Set>
+    T& live(engine::GameObject& g, Set set) {
+        g.setActive(false);
+        T& component = g.addComponent<T>();
+        set(component);
+        g.setActive(true);
+        return component;
+    }
+
     /// The hint line's text, or "" while it is hidden.
     std::string hint() const { return hintLine.gameObject().activeSelf() ? hintLine.text : std::string(); }
     std::string message(int i) const { return messageTable()[static_cast<std::size_t>(i)]; }

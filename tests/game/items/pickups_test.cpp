@@ -143,10 +143,7 @@ TEST(HealthPackTest, SuperBottleIsAStrongDrugThatClearsThePoison) {
     p.hm.Health = 50.0f;
     p.pc.isPoisoned = true;
     engine::GameObject& object = p.object("Bottle");
-    object.setActive(false);
-    HealthPack& pack = object.addComponent<HealthPack>();
-    pack.superHealthBottle = true;
-    object.setActive(true);
+    const HealthPack& pack = p.live<HealthPack>(object, [](HealthPack& made) { made.superHealthBottle = true; });
     EXPECT_EQ(pack.bottleEffect, BottleEffect::Drugged);
     object.sendMessage("UseObject");
     EXPECT_FLOAT_EQ(p.hm.Health, 75.0f);
@@ -168,12 +165,11 @@ Shares drawBottles(PickupWorld& p, int used, int bottles, bool superBottle = fal
     std::array<int, 4> counts{};
     for (int i = 0; i < bottles; ++i) {
         engine::GameObject& g = p.w.tw.create("Bottle");
-        g.setActive(false);  // made live with its scene fields set, as a scene load makes it
-        HealthPack& pack = g.addComponent<HealthPack>();
-        pack.isHealthBottle = true;
-        pack.superHealthBottle = superBottle;
-        pack.bottleEffect = preset;
-        g.setActive(true);
+        const HealthPack& pack = p.live<HealthPack>(g, [&](HealthPack& made) {
+            made.isHealthBottle = true;
+            made.superHealthBottle = superBottle;
+            made.bottleEffect = preset;
+        });
         ++counts[static_cast<std::size_t>(pack.bottleEffect)];
         engine::destroy(g);
     }
@@ -225,11 +221,7 @@ TEST(BottleDrawTest, ABottleMadeBeforeTheHubKnowsThePlayerDrawsInItsFirstFrame) 
     PickupWorld p;
     p.pc.numberOfTimesUsedBottles = 3;
     p.hub.playerController = nullptr;
-    engine::GameObject& g = p.object("EarlyBottle");
-    g.setActive(false);
-    HealthPack& pack = g.addComponent<HealthPack>();
-    pack.isHealthBottle = true;
-    g.setActive(true);
+    const HealthPack& pack = p.live<HealthPack>(p.object("EarlyBottle"), [](HealthPack& made) { made.isHealthBottle = true; });
     EXPECT_EQ(pack.bottleEffect, BottleEffect::None);
     p.hub.playerController = &p.pc;
     p.w.tw.step(1);
@@ -284,13 +276,12 @@ TEST_P(MaskAndBrickTest, WorkOnHardOnlyAndElseShowTheirMessage) {
     engine::GameObject& glow = p.object("MaskGlow");
     glow.setActive(false);
     engine::GameObject& object = p.object(c.mask ? "Mask" : "Brick");
-    object.setActive(false);
-    SupporterItem& item = object.addComponent<SupporterItem>();
-    item.ismirtmask = c.mask;
-    item.isBrick = !c.mask;
-    item.lightAndSound = &glow;
-    item.messageToShow = "Not now.";
-    object.setActive(true);
+    p.live<SupporterItem>(object, [&](SupporterItem& made) {
+        made.ismirtmask = c.mask;
+        made.isBrick = !c.mask;
+        made.lightAndSound = &glow;
+        made.messageToShow = "Not now.";
+    });
     EXPECT_EQ(glow.activeSelf(), c.mask && c.hard);
 
     object.sendMessage("UseObject");
@@ -313,12 +304,11 @@ TEST(SupporterItemTest, WithoutGameDataThereIsNoHardDifficulty) {
     engine::GameObject& glow = p.object("MaskGlow");
     glow.setActive(false);
     engine::GameObject& mask = p.object("Mask");
-    mask.setActive(false);
-    SupporterItem& item = mask.addComponent<SupporterItem>();
-    item.ismirtmask = true;
-    item.lightAndSound = &glow;
-    item.messageToShow = "Not now.";
-    mask.setActive(true);
+    p.live<SupporterItem>(mask, [&](SupporterItem& made) {
+        made.ismirtmask = true;
+        made.lightAndSound = &glow;
+        made.messageToShow = "Not now.";
+    });
     mask.sendMessage("UseObject");
     EXPECT_FALSE(glow.activeSelf());
     EXPECT_EQ(p.hint(), "Not now.");

@@ -48,15 +48,16 @@ const Vector3 kNoMesh = Vector3::positiveInfinity();
 INSTANTIATE_TEST_SUITE_P(
     Contacts, BrickDecisionTest,
     ::testing::Values(
-        //                           contact herBody busy  floor  sampled     hitHer stun   alert  convert
-        BrickCase{"HerFreeIsStunned", {1, true, false, false, kNoMesh}, true, true, false, true},
-        BrickCase{"HerKillingOrHoppingIsNotStunned", {1, true, true, false, kNoMesh}, true, false, false, true},
-        BrickCase{"FirstWallFliesOn", {1, false, false, false, kNoMesh}, false, false, false, false},
-        BrickCase{"SecondWallFliesOn", {2, false, false, false, kNoMesh}, false, false, false, false},
-        BrickCase{"ThirdWallConvertsWithoutAlert", {3, false, false, false, kNoMesh}, false, false, false, true},
-        BrickCase{"FloorAlertsToTheSampledPoint", {1, false, false, true, kOnMesh}, false, false, true, true},
-        BrickCase{"FloorFarFromTheMeshDoesNotAlert", {2, false, false, true, kNoMesh}, false, false, false, true},
-        BrickCase{"HerAsTheThirdContact", {3, true, false, false, kNoMesh}, true, true, false, true}),
+        //                             contact herBody herState             floor  sampled   hitHer stun  alert  convert
+        BrickCase{"HerSearchingIsStunned", {1, true, AIState::Searching, false, kNoMesh}, true, true, false, true},
+        BrickCase{"HerKillingIsNotStunned", {1, true, AIState::Kill, false, kNoMesh}, true, false, false, true},
+        BrickCase{"HerBunnyHopIsNotStunned", {1, true, AIState::BunnyHop, false, kNoMesh}, true, false, false, true},
+        BrickCase{"FirstWallFliesOn", {1, false, AIState::Idle, false, kNoMesh}, false, false, false, false},
+        BrickCase{"SecondWallFliesOn", {2, false, AIState::Idle, false, kNoMesh}, false, false, false, false},
+        BrickCase{"ThirdWallConvertsWithoutAlert", {3, false, AIState::Idle, false, kNoMesh}, false, false, false, true},
+        BrickCase{"FloorAlertsToTheSampledPoint", {1, false, AIState::Idle, true, kOnMesh}, false, false, true, true},
+        BrickCase{"FloorFarFromTheMeshDoesNotAlert", {2, false, AIState::Idle, true, kNoMesh}, false, false, false, true},
+        BrickCase{"HerAsTheThirdContact", {3, true, AIState::Idle, false, kNoMesh}, true, true, false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // -- brick: contacts on the thrown object --
