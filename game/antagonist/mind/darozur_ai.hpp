@@ -32,8 +32,8 @@ enum class AIState : int {
 
 NAREI_ENUM(AIState, {"Idle", 0}, {"Attacking", 4}, {"Searching", 11}, {"Investigating", 12}, {"FoundYou", 14},
            {"Kill", 18}, {"LookAround", 32}, {"KillFromFront", 34}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59},
-           {"GetsPushedDown", 62}, {"PassiveMode", 67}, {"BunnyHop", 70}, {"TalkInPlace", 75}, {"GiveKeyToPlayer", 82},
-           {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86}, {"KillFromBehind", 98});
+           {"GetsPushedDown", 62}, {"PassiveMode", 67}, {"BunnyHop", 70}, {"TalkInPlace", 75},
+           {"GiveKeyToPlayer", 82}, {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86}, {"KillFromBehind", 98});
 
 class DarozurAI : public engine::Behaviour {
 public:
