@@ -1,6 +1,7 @@
 // Operations of the building's classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
+#include "game/world/door.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
@@ -42,3 +43,5 @@ void DoorAndKeyManager::CloseInfirmaryRoomDoors() { engine::log::info("not built
 void DoorAndKeyManager::LockTheDoorsForTheRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DoorAndKeyManager::LockTheDoorsForTheRoom");
 }
+
+void Door::ToggleDoor() { engine::log::info("not built yet: Door::ToggleDoor"); }
