@@ -9,15 +9,6 @@
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_control.hpp"
 
-namespace {
-
-engine::Ref<ElevatorControl> landingOf(ElevatorLocation location, int floor) {
-    const ApartmentElevatorController* registry = ApartmentElevatorController::instance.get();
-    return registry != nullptr ? registry->GetElevatorController(location, floor) : engine::Ref<ElevatorControl>();
-}
-
-}  // namespace
-
 // -- the press --
 
 void ElevatorBtn::UseObject() {
@@ -69,14 +60,13 @@ void ElevatorBtn::DoElevatorControlFunction() {
             registry->SparkAtBtnPosition(engine::Ref<ElevatorBtn>(this));
         lift->floorsBtnPressed = {};
         lift->floorsBtnPressedInOrder = {};
-        staysLit = lift->AddToQue(landingOf(stop->elevatorLocation, -3), 0);
+        staysLit = lift->AddToQue(stop->landingAt(-3), 0);
     }
     if (!staysLit) DeactivateBtn();
 }
 
 bool ElevatorBtn::runFunction(ElevatorControl& stop, std::vector<int>& probe) {
     Elevator* lift = stop.car();
-    const ElevatorLocation location = stop.elevatorLocation;
     const engine::Ref<ElevatorControl> here(&stop);
     switch (function) {
         case ElevatorFunction::Call:
@@ -103,11 +93,11 @@ bool ElevatorBtn::runFunction(ElevatorControl& stop, std::vector<int>& probe) {
         case ElevatorFunction::Floor6: {
             const int n = static_cast<int>(function);
             if (!probe.empty()) probe.back() = n;
-            return lift != nullptr && lift->AddToQue(landingOf(location, n), n);
+            return lift != nullptr && lift->AddToQue(stop.landingAt(n), n);
         }
-        case ElevatorFunction::GFloor: return lift != nullptr && lift->AddToQue(landingOf(location, -1), 0);
-        case ElevatorFunction::BFloor: return lift != nullptr && lift->AddToQue(landingOf(location, -2), 0);
-        case ElevatorFunction::SFloor: return lift != nullptr && lift->AddToQue(landingOf(location, -3), 0);
+        case ElevatorFunction::GFloor: return lift != nullptr && lift->AddToQue(stop.landingAt(-1), 0);
+        case ElevatorFunction::BFloor: return lift != nullptr && lift->AddToQue(stop.landingAt(-2), 0);
+        case ElevatorFunction::SFloor: return lift != nullptr && lift->AddToQue(stop.landingAt(-3), 0);
         case ElevatorFunction::OpenDoor:
             if (lift != nullptr && !lift->isInElevatorProcess && !stop.isDoorOpen) {
                 stop.OpenElevatorDoors();

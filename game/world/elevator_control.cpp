@@ -22,6 +22,11 @@ Elevator* ElevatorControl::car() const {
     return registry != nullptr ? registry->GetElevatorForLocation(elevatorLocation).get() : nullptr;
 }
 
+engine::Ref<ElevatorControl> ElevatorControl::landingAt(int floorNumber) const {
+    const ApartmentElevatorController* registry = ApartmentElevatorController::instance.get();
+    return registry != nullptr ? registry->GetElevatorController(elevatorLocation, floorNumber) : engine::Ref<ElevatorControl>();
+}
+
 ElevatorControl* ElevatorControl::otherDoor(const Elevator& car) const {
     return isElevatorControl ? car.currentFloorControl.get() : car.control.get();
 }

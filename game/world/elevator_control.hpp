@@ -82,6 +82,8 @@ public:
 
     /// The car of this stop's location, or null while the location has none.
     Elevator* car() const;
+    /// The registered stop of this stop's location with that floor number, or none.
+    engine::Ref<ElevatorControl> landingAt(int floorNumber) const;
 
     static void describe(engine::TypeInfo<ElevatorControl>& t);
 

@@ -41,12 +41,6 @@ bool playerInside(const Elevator& car) {
     return pc != nullptr && pc->isInElevator;
 }
 
-/// The landing of `floor` at the location, or null.
-engine::Ref<ElevatorControl> landingOf(ElevatorLocation location, int floor) {
-    const ApartmentElevatorController* registry = ApartmentElevatorController::instance.get();
-    return registry != nullptr ? registry->GetElevatorController(location, floor) : engine::Ref<ElevatorControl>();
-}
-
 engine::Vector3 floorPositionOf(const ElevatorControl& landing, const Elevator& car) {
     const engine::Transform* spot = landing.elevatorFloorPos.get();
     if (spot != nullptr) return spot->position();
@@ -104,17 +98,16 @@ engine::Sequence ElevatorControl::goToDifferentFloorWithPlayer() {
     if (hum != nullptr) hum->play();
     lift->StartElevatorLedMovement(target);
 
-    const ElevatorLocation location = elevatorLocation;
     std::vector<int> passed;
     if (const ApartmentElevatorController* registry = ApartmentElevatorController::instance.get())
-        passed = registry->GetFloorListFromTo(location, target->floor == 0 ? -1 : target->floor, lift->carFloor());
+        passed = registry->GetFloorListFromTo(elevatorLocation, target->floor == 0 ? -1 : target->floor, lift->carFloor());
     if (!passed.empty()) lift->SetElevatorNumberLed(passed.front());
     for (std::size_t i = 1; i < passed.size(); ++i) {
         co_await engine::seconds(hop);
         if ((lift = car()) == nullptr) co_return;
         lift->SetElevatorNumberLed(passed[i]);
         if (lift->CheckIfFloorExists(passed[i])) {
-            if (engine::Ref<ElevatorControl> stop = landingOf(location, passed[i]); stop.get() != nullptr) {
+            if (engine::Ref<ElevatorControl> stop = landingAt(passed[i]); stop.get() != nullptr) {
                 target = stop;
                 arrival = floorPositionOf(*target, *lift);
             }
@@ -220,13 +213,12 @@ engine::Sequence ElevatorControl::goToDifferentFloorNoPlayer(engine::Ref<Elevato
     engine::Vector3 arrival = floorPositionOf(*target, *lift);
     if (engine::AudioSource* hum = lift->movingSound.get()) hum->play();
     lift->StartElevatorLedMovement(target);
-    const ElevatorLocation location = elevatorLocation;
     bool redirected = false;
     for (;;) {
         co_await engine::physicsStep();
         if ((lift = car()) == nullptr) co_return;
         if (!redirected && lift->CheckIfFloorExists(lift->currentFloorNumber)) {
-            if (engine::Ref<ElevatorControl> stop = landingOf(location, lift->currentFloorNumber); stop.get() != nullptr) {
+            if (engine::Ref<ElevatorControl> stop = landingAt(lift->currentFloorNumber); stop.get() != nullptr) {
                 target = stop;
                 arrival = floorPositionOf(*target, *lift);
             }
