@@ -2,9 +2,13 @@
 
 #include "engine/core/asset_types.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/items/battery_ui.hpp"
 #include "game/items/burnout_mask.hpp"
+#include "game/items/candle_item.hpp"
 #include "game/items/crosshair_reticle.hpp"
 #include "game/items/examine_item.hpp"
+#include "game/items/flashlight_script.hpp"
+#include "game/items/hand_item_event_passer.hpp"
 #include "game/items/headless_drop_sound.hpp"
 #include "game/items/interact_manager.hpp"
 #include "game/items/inventory.hpp"
@@ -16,6 +20,7 @@
 #include "game/items/item_mapper.hpp"
 #include "game/items/item_pickup_notification.hpp"
 #include "game/items/item_switcher.hpp"
+#include "game/items/lantern_item.hpp"
 #include "game/items/message.hpp"
 #include "game/items/pickable_item.hpp"
 #include "game/items/take_note.hpp"
@@ -38,7 +43,14 @@ void registerItemsTypes() {
     engine::TypeRegistry::add<Message>("Message");
     engine::TypeRegistry::add<CrosshairReticle>("CrosshairReticle");
     engine::TypeRegistry::add<ItemPickupNotification>("ItemPickupNotification");
+    engine::TypeRegistry::add<WeaponController::m_bulletmarks>("WeaponController.m_bulletmarks");
     engine::TypeRegistry::add<WeaponController>("WeaponController");
+    engine::TypeRegistry::add<BatterySpritesClass>("BatterySpritesClass");
+    engine::TypeRegistry::add<FlashlightScript>("FlashlightScript");
+    engine::TypeRegistry::add<BatteryUI>("BatteryUI");
+    engine::TypeRegistry::add<LanternItem>("LanternItem");
+    engine::TypeRegistry::add<CandleItem>("CandleItem");
+    engine::TypeRegistry::add<HandItemEventPasser>("HandItemEventPasser");
     engine::TypeRegistry::add<TakeNote>("TakeNote");
     engine::TypeRegistry::add<ExamineItem>("ExamineItem");
     engine::TypeRegistry::add<HeadlessDropSound>("HeadlessDropSound");
