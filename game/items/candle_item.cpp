@@ -137,13 +137,20 @@ engine::Sequence CandleItem::CandleBurnDown() {
     co_await engine::seconds(kBurntOutWait);
     hand_items::playClip(clips(), HideAnimation);
     co_await engine::until([this] { return !clipPlaying(); });
-    IsPressed = true;
+    hideWhenDone();
 }
 
 engine::Sequence CandleItem::BlowOutAndHide() {
     hand_items::playClip(clips(), BlowOutAnimation);
     co_await engine::until([this] { return !clipPlaying(); });
-    IsPressed = true;
+    hideWhenDone();
+}
+
+void CandleItem::hideWhenDone() {
+    // The frame's own check may already have hidden the candle after this clip. Marking it again
+    // would hide the next draw as soon as its clip ends, and that candle would be lost.
+    engine::GameObject* model = CandleGO.get();
+    if (model != nullptr && model->activeSelf()) IsPressed = true;
 }
 
 // -- saving -----------------------------------------------------------------------------------------

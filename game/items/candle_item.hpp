@@ -87,4 +87,6 @@ private:
     void light(bool lit);
     float height() const;
     int ownIndex() const;
+    /// A put-away clip has ended: the candle is hidden at the next frame, unless it already is.
+    void hideWhenDone();
 };

@@ -68,6 +68,9 @@ void FlashlightScript::onCreate() {
     }
     scriptManager = hand_items::rigRegistry(*this);
     switcher = hand_items::rigSwitcher(*this);
+    // Taken before the level's save is restored at the first frame: a refill gives the flashlight's
+    // own charge, never the charge a save happened to hold.
+    defaultLightPercentagle = batteryPercentage;
 }
 
 void FlashlightScript::onFirstFrame() {
@@ -86,7 +89,6 @@ void FlashlightScript::onFirstFrame() {
     hand_items::setClipSpeed(clips, DrawAnim, DrawSpeed);
     hand_items::setClipSpeed(clips, HideAnim, HideSpeed);
     hand_items::setClipSpeed(clips, ReloadAnim, ReloadSpeed);
-    defaultLightPercentagle = batteryPercentage;
 }
 
 void FlashlightScript::onFrame() {

@@ -55,6 +55,20 @@ void LanternItem::onCreate() {
     }
     scriptManager = hand_items::rigRegistry(*this);
     switcher = hand_items::rigSwitcher(*this);
+    // The lantern's own values are taken before the level's save is restored at the first frame, so
+    // the restored ones stay and a refill gives the lantern's full level, not the level of the save.
+    defaultOilPercentagle = oilPercentage;
+    const float intensity = LanternLight ? LanternLight->intensity : 0.0f;
+    fullIntnesity = intensity;
+    oldIntensity = intensity;
+    reduceIntensity = intensity;
+    if (engine::Renderer* mesh = flame()) {
+        if (std::shared_ptr<engine::Material> material = mesh->material()) FlameTint = material->getColor(kTint);
+    }
+    FlameTint.a = 0.0f;
+    setLight(0.0f);
+    currentSprite = spritePrefix + numberText(oilPercentage);
+    reductionFactor = oilPercentage - lightReductionRate;
 }
 
 void LanternItem::onFirstFrame() {
@@ -72,18 +86,6 @@ void LanternItem::onFirstFrame() {
     hand_items::setClipSpeed(anim.get(), DrawAnim, DrawSpeed);
     hand_items::setClipSpeed(anim.get(), HideAnim, HideSpeed);
     hand_items::setClipSpeed(anim.get(), ReloadAnim, ReloadSpeed);
-    defaultOilPercentagle = oilPercentage;
-    const float intensity = LanternLight ? LanternLight->intensity : 0.0f;
-    fullIntnesity = intensity;
-    oldIntensity = intensity;
-    reduceIntensity = intensity;
-    if (engine::Renderer* mesh = flame()) {
-        if (std::shared_ptr<engine::Material> material = mesh->material()) FlameTint = material->getColor(kTint);
-    }
-    FlameTint.a = 0.0f;
-    if (engine::Light* light = LanternLight.get()) light->intensity = 0.0f;
-    currentSprite = spritePrefix + numberText(oilPercentage);
-    reductionFactor = oilPercentage - lightReductionRate;
     if (!(hideIntensitySpeed > 0.0f) || !(oilReloadSpeed > 0.0f)) {
         engine::log::warning(gameObject().name() +
                              ": LanternItem needs hideIntensitySpeed and oilReloadSpeed above 0; its draw or refill will not end");
@@ -286,6 +288,11 @@ void LanternItem::OnLoad(std::string record) {
     if (auto intensity = hand_items::readNumber(*values, "lightIntensity", name)) oldIntensity = *intensity;
     if (auto alpha = hand_items::readNumber(*values, "flameAlpha", name)) FlameTint.a = *alpha;
     reductionFactor = oilPercentage - lightReductionRate;
+    // Drawn by the loader: it burns at the light it had, which the flame's alpha follows.
+    if (isSelected) {
+        setLight(FlameTint.a);
+        reduceIntensity = FlameTint.a;
+    }
 }
 
 void LanternItem::describe(engine::TypeInfo<LanternItem>& t) {
