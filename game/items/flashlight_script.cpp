@@ -4,7 +4,6 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/framework/input_controller.hpp"
 #include "game/framework/save_helper.hpp"
@@ -108,17 +107,13 @@ void FlashlightScript::onFrame() {
 }
 
 void FlashlightScript::toggleKey() {
-    Inventory* inv = inventory.get();
     ItemSwitcher* items = switcher.get();
-    const bool current = inv != nullptr && items != nullptr && inv->CheckItemIDInventory(FlashlightInventoryID) &&
-                         !isReloading && switcherID == items->currentLightObject;
-    if (current && engine::Input::getKeyDown(UseItemKey) && !hand_items::clipsPlaying(AnimationComp.get()) && !isPressed) {
-        if (isSelected || items->currentItem == switcherID) Deselect();
-        else items->selectItem(switcherID);
-        isPressed = true;
+    if (!hand_items::takeLightKey(!isReloading, inventory.get(), items, FlashlightInventoryID, switcherID, UseItemKey,
+                                  AnimationComp.get(), isPressed)) {
         return;
     }
-    isPressed = false;
+    if (isSelected || items->currentItem == switcherID) Deselect();
+    else items->selectItem(switcherID);
 }
 
 void FlashlightScript::showLevel(float dt) {

@@ -5,8 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
 #include "game/framework/save_helper.hpp"
 #include "game/framework/script_manager.hpp"
+#include "game/items/inventory.hpp"
 #include "game/items/item_switcher.hpp"
 
 namespace hand_items {
@@ -30,6 +32,15 @@ ScriptManager* rigRegistry(const engine::Component& item) {
 
 ItemSwitcher* rigSwitcher(const engine::Component& item) {
     return item.transform().root().gameObject().getComponentInChildren<ItemSwitcher>(true);
+}
+
+bool takeLightKey(bool allowed, Inventory* inventory, ItemSwitcher* switcher, int recordID, int switcherID,
+                  engine::KeyCode key, const engine::Animation* clips, bool& isPressed) {
+    const bool current = allowed && inventory != nullptr && switcher != nullptr && inventory->CheckItemIDInventory(recordID) &&
+                         switcherID == switcher->currentLightObject;
+    const bool taken = current && engine::Input::getKeyDown(key) && !clipsPlaying(clips) && !isPressed;
+    isPressed = taken;
+    return taken;
 }
 
 SaveHelper* saveHelper(const engine::Component& item) { return item.getComponent<SaveHelper>(); }

@@ -9,8 +9,11 @@
 #include "engine/core/component.hpp"
 #include "engine/core/json.hpp"
 
+#include "engine/input/key_code.hpp"
+
 class ScriptManager;
 class ItemSwitcher;
+class Inventory;
 class SaveHelper;
 
 namespace hand_items {
@@ -26,6 +29,13 @@ void setClipSpeed(engine::Animation* animation, const std::string& name, float s
 /// The rig's registry and switcher, found among the children of the component's root object.
 ScriptManager* rigRegistry(const engine::Component& item);
 ItemSwitcher* rigSwitcher(const engine::Component& item);
+
+/// The "Flashlight" key of a hand light, taken when the light may answer (`allowed`), its record
+/// `recordID` is held, it is the switcher's current light, the key goes down, its clips are still
+/// and the key was not taken the frame before. `isPressed` is set for the frame after a press taken
+/// and cleared in any other frame.
+bool takeLightKey(bool allowed, Inventory* inventory, ItemSwitcher* switcher, int recordID, int switcherID,
+                  engine::KeyCode key, const engine::Animation* clips, bool& isPressed);
 
 /// The SaveHelper beside the hand item, when it has one.
 SaveHelper* saveHelper(const engine::Component& item);

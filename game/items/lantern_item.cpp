@@ -6,7 +6,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/framework/input_controller.hpp"
@@ -99,16 +98,11 @@ void LanternItem::onFrame() {
     }
     CanReload = oilPercentage < canReloadPercent;
 
-    ::Inventory* inv = Inventory.get();
+    // A refill does not hold the key back here, as it does the flashlight's.
     ItemSwitcher* items = switcher.get();
-    const bool current = inv != nullptr && items != nullptr && inv->CheckItemIDInventory(lanternInventoryID) &&
-                         switcherID == items->currentLightObject;
-    if (current && engine::Input::getKeyDown(UseItemKey) && !hand_items::clipsPlaying(anim.get()) && !isPressed) {
+    if (hand_items::takeLightKey(true, Inventory.get(), items, lanternInventoryID, switcherID, UseItemKey, anim.get(), isPressed)) {
         if (isSelected || items->currentItem == switcherID) Deselect();
         else items->selectItem(switcherID);
-        isPressed = true;
-    } else {
-        isPressed = false;
     }
 
     if (isSelected) {
