@@ -144,6 +144,28 @@ TEST_F(WeaponControllerTest, AShotFlashesTheMuzzleForOnePhysicsStep) {
     EXPECT_FALSE(g->muzzleFlash->enabled());
 }
 
+TEST_F(WeaponControllerTest, TheModeKeySwitchesModesAfterSixTenthsOfASecond) {
+    g->secondMode = Mode::Burst;
+    g->fireRateSecondMode = 0.3f;
+    drawn();
+    tap(engine::KeyCode::M);
+    EXPECT_FALSE(g->selected);
+    EXPECT_FALSE(g->canSwicthMode);
+    EXPECT_FALSE(clips().isPlaying("SwitchAnim"));  // the switch to the second mode plays no clip
+    w.tw.stepSeconds(0.5f);
+    EXPECT_EQ(g->currentMode, Mode::Semi);
+    w.tw.stepSeconds(0.15f);
+    EXPECT_TRUE(g->selected);
+    EXPECT_EQ(g->currentMode, Mode::Burst);
+    EXPECT_EQ(g->fireRate, 0.3f);
+
+    tap(engine::KeyCode::M);
+    EXPECT_TRUE(clips().isPlaying("SwitchAnim"));
+    w.tw.stepSeconds(0.7f);
+    EXPECT_EQ(g->currentMode, Mode::Semi);
+    EXPECT_EQ(g->fireRate, g->fireRateFirstMode);
+}
+
 // -- marks --------------------------------------------------------------------------------------
 
 TEST_F(WeaponControllerTest, ASurfaceNoEntryListsGetsOneDefaultMarkOnIt) {
