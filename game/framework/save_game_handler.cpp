@@ -1,5 +1,7 @@
 #include "game/framework/save_game_handler.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -81,6 +83,18 @@ bool readInt(const engine::Json* value, int& out) {
     if (v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+/// N of a slot record's name "inv_slot_N", N written as the save writes it (no sign, no leading zero).
+std::optional<int> slotIndex(std::string_view key) {
+    constexpr std::string_view kPrefix = "inv_slot_";
+    if (!key.starts_with(kPrefix)) return std::nullopt;
+    key.remove_prefix(kPrefix.size());
+    if (key.empty() || (key.size() > 1 && key.front() == '0')) return std::nullopt;
+    int index = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (ec != std::errc() || end != key.data() + key.size() || index < 0) return std::nullopt;
+    return index;
 }
 
 void badMember(std::string_view name) {
@@ -316,10 +330,12 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
     const int current = static_cast<int>(target->slots.size());
     if (!readInt(member(token, "inv_slots_count"), saved) || saved < 0) {
         badMember("inv_slots_count");
-    } else if (saved > current) {
-        // Grows only: the inventory refuses counts above maxSlots itself, and a smaller saved count
-        // leaves the extra empty slots of the level in place.
-        target->ExpandSlots(saved - current);
+    } else {
+        // The count comes from the file: it asks for no more than the inventory's maximum, whatever
+        // the inventory itself checks. Grows only: a smaller saved count leaves the extra empty slots
+        // of the level in place.
+        const int wanted = std::min(saved, target->maxSlots);
+        if (wanted > current) target->ExpandSlots(wanted - current);
     }
     const engine::Json* slotsData = member(token, "slotsData");
     if (!slotsData || !slotsData->is_object()) {
@@ -342,11 +358,14 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         }
         target->AddItemSlot(slotID, itemID, itemAmount);
     }
-    // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing unseen.
-    for (int i = count; i < saved; ++i) {
-        const std::string key = "inv_slot_" + std::to_string(i);
-        const engine::Json* slot = member(*slotsData, key);
-        if (!slot || (slot->is_string() && slot->get<std::string>() == "null")) continue;
+    // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing
+    // unseen. The records present are walked, not the saved count, which an edited file may set to
+    // billions.
+    for (const auto& [key, slotValue] : slotsData->items()) {
+        const std::optional<int> index = slotIndex(key);
+        if (!index || *index < count || *index >= saved) continue;
+        const engine::Json* slot = &slotValue;
+        if (slot->is_string() && slot->get<std::string>() == "null") continue;
         int itemID = -1;
         int itemAmount = 0;
         if (slot->is_object()) {

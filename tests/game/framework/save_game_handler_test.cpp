@@ -349,6 +349,29 @@ TEST_F(SaveGameHandlerTest, InventoryWaitsForSlotsAndGrowsToTheSavedCountBeforeI
     EXPECT_EQ(level.logIndex("inv_slot_3 is beyond"), -1);
 }
 
+TEST_F(SaveGameHandlerTest, AnEditedSlotCountIsNotWalkedOnlyTheSlotRecordsPresentAre) {
+    Json doc = Json::parse(saveText(kScene, 42.0f, false));
+    doc["inventoryData"] = {{"inv_slots_count", 2147483647},
+                            {"slotsData",
+                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
+                              {"inv_slot_7", {{"slotID", 7}, {"itemID", 5}, {"itemAmount", 1}}},
+                              {"inv_slot_07", {{"slotID", 7}, {"itemID", 6}, {"itemAmount", 1}}},
+                              {"inv_slot_2147483648", {{"slotID", 9}, {"itemID", 8}, {"itemAmount", 1}}}}}};
+    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    Preferences::setInt("LoadGame", 0);
+
+    Level level({.slots = 1});
+    level.inventory->maxSlots = 4;
+    level.tw.step(3);
+
+    EXPECT_NE(level.logIndex("inv_slot_7 is beyond the inventory's 1 slots and is dropped (itemID 5, amount 1)"), -1)
+        << level.tw.logText();
+    // Names the save never writes are no slot records.
+    EXPECT_EQ(level.logIndex("inv_slot_07 is beyond"), -1);
+    EXPECT_EQ(level.logIndex("inv_slot_2147483648 is beyond"), -1);
+    EXPECT_TRUE(level.coverFadedOut());
+}
+
 TEST_F(SaveGameHandlerTest, RetryOfALevelEnteredWithCarriedStateRestartsWithIt) {
     writeFile(sandbox.handOver(), saveText("", 55.0f, false));
     Preferences::setInt("LoadGame", 0);
