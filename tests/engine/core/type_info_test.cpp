@@ -21,12 +21,15 @@ struct Numbers {
     std::uint64_t serial = 7;
     Mood mood = Mood::Calm;
 
+    void SetCount(int value) { count = value; }
+
     static void describe(TypeInfo<Numbers>& t) {
         t.field("count", &Numbers::count);
         t.field("level", &Numbers::level);
         t.field("ticks", &Numbers::ticks);
         t.field("serial", &Numbers::serial);
         t.field("mood", &Numbers::mood);
+        t.method("SetCount", &Numbers::SetCount);
     }
 };
 
@@ -101,6 +104,20 @@ TEST(TypeInfoTest, IntegerFieldRefusesNaNAndInfinityBuiltInCode) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_EQ(n.count, 7);
+}
+
+TEST(TypeInfoTest, IntMethodTakesAFloatInTheIntRangeOnly) {
+    Numbers n;
+    const MethodInfo* setCount = TypeRegistry::get<Numbers>().method("SetCount");
+    std::string error;
+    ASSERT_TRUE(setCount->invoke(&n, Value(-2.75f), error)) << error;
+    EXPECT_EQ(n.count, -2);
+    for (float f : {1e30f, -1e30f, 2147483648.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        error.clear();
+        EXPECT_FALSE(setCount->invoke(&n, Value(f), error)) << f;
+        EXPECT_NE(error.find("as int"), std::string::npos) << error;
+    }
+    EXPECT_EQ(n.count, -2);
 }
 
 }  // namespace
