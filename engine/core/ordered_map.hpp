@@ -16,6 +16,11 @@
 
 namespace engine {
 
+namespace detail {
+/// Drawn once per process, so no file can be made whose keys all land on one run of slots.
+std::uint64_t orderedMapSeed();
+}  // namespace detail
+
 /// Members stay in the order of their first insertion, so written files keep their layout. Small
 /// maps are searched member by member; past kScanLimit members a hash index over the members takes
 /// over, so reading a file with n members costs O(n) rather than O(n^2). The index is kept up to date
@@ -157,7 +162,14 @@ private:
     // Slot values: 0 is empty, otherwise the member's index + 1.
     using Slot = std::uint32_t;
 
-    static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    static std::size_t hashOf(std::string_view key) {
+        // The seed goes in before a mix that carries every bit into the low ones the slots use.
+        std::uint64_t h = static_cast<std::uint64_t>(std::hash<std::string_view>{}(key)) ^ detail::orderedMapSeed();
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
     std::string_view keyAt(size_type i) const { return std::string_view(Container::operator[](i).first); }
 
     size_type indexOf(std::string_view key) const {
