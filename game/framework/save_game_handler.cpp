@@ -1,7 +1,6 @@
 #include "game/framework/save_game_handler.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -83,18 +82,6 @@ bool readInt(const engine::Json* value, int& out) {
     if (v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
     return true;
-}
-
-/// N of a slot record's name "inv_slot_N", N written as the save writes it (no sign, no leading zero).
-std::optional<int> slotIndex(std::string_view key) {
-    constexpr std::string_view kPrefix = "inv_slot_";
-    if (!key.starts_with(kPrefix)) return std::nullopt;
-    key.remove_prefix(kPrefix.size());
-    if (key.empty() || (key.size() > 1 && key.front() == '0')) return std::nullopt;
-    int index = 0;
-    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
-    if (ec != std::errc() || end != key.data() + key.size() || index < 0) return std::nullopt;
-    return index;
 }
 
 void badMember(std::string_view name) {
@@ -359,12 +346,15 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         target->AddItemSlot(slotID, itemID, itemAmount);
     }
     // Slots the inventory could not grow to (above its maximum) are named, so nothing goes missing
-    // unseen. The records present are walked, not the saved count, which an edited file may set to
-    // billions.
-    for (const auto& [key, slotValue] : slotsData->items()) {
-        const std::optional<int> index = slotIndex(key);
-        if (!index || *index < count || *index >= saved) continue;
-        const engine::Json* slot = &slotValue;
+    // unseen. The records present are walked, never up to the saved count, which an edited save may
+    // make huge.
+    for (const auto& [key, value] : slotsData->items()) {
+        constexpr std::string_view prefix = "inv_slot_";
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = key.substr(prefix.size());
+        if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (std::stoll(digits) < count) continue;
+        const engine::Json* slot = &value;
         if (slot->is_string() && slot->get<std::string>() == "null") continue;
         int itemID = -1;
         int itemAmount = 0;

@@ -49,9 +49,9 @@ struct IntegerCase {
     friend void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TypeInfoIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
+class FieldCodecIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(TypeInfoIntegerTest, IntegerFieldsTakeWholeNumbersInTheirRangeOnly) {
+TEST_P(FieldCodecIntegerTest, IntegerFieldsTakeWholeNumbersInTheirRangeOnly) {
     const IntegerCase& c = GetParam();
     Numbers n;
     const std::string before = valueOf(n, c.field);
@@ -69,7 +69,7 @@ TEST_P(TypeInfoIntegerTest, IntegerFieldsTakeWholeNumbersInTheirRangeOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, TypeInfoIntegerTest,
+    Table, FieldCodecIntegerTest,
     ::testing::Values(IntegerCase{"IntLargest", "count", "2147483647", "2147483647"},
                       IntegerCase{"IntLowest", "count", "-2147483648", "-2147483648"},
                       IntegerCase{"IntJustAbove", "count", "2147483648", std::nullopt},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"EnumBeyondItsType", "mood", "257", std::nullopt}),
     [](const ::testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
 
-TEST(TypeInfoTest, IntegerFieldRefusesNaNAndInfinityBuiltInCode) {
+TEST(FieldCodecTest, IntegerFieldRefusesNaNAndInfinityBuiltInCode) {
     Numbers n;
     NullReferenceReader reader;
     const FieldInfo* count = TypeRegistry::get<Numbers>().field("count");
@@ -106,7 +106,7 @@ TEST(TypeInfoTest, IntegerFieldRefusesNaNAndInfinityBuiltInCode) {
     EXPECT_EQ(n.count, 7);
 }
 
-TEST(TypeInfoTest, IntMethodTakesAFloatInTheIntRangeOnly) {
+TEST(FieldCodecTest, IntMethodTakesAFloatInTheIntRangeOnly) {
     Numbers n;
     const MethodInfo* setCount = TypeRegistry::get<Numbers>().method("SetCount");
     std::string error;
