@@ -362,8 +362,10 @@ TEST_F(SaveGameHandlerTest, AnEditedSlotCountIsNotWalkedOnlyTheSlotRecordsPresen
     level.inventory->maxSlots = 4;
     level.tw.step(3);
 
-    EXPECT_NE(level.logIndex("inv_slot_7 is beyond the inventory's 1 slots and is dropped (itemID 5, amount 1)"), -1)
-        << level.tw.logText();
+    // However far the inventory grew towards its maximum of 4, slot 7 lies beyond it.
+    const int dropped = level.logIndex("the saved slot inv_slot_7 is beyond the inventory's");
+    ASSERT_NE(dropped, -1) << level.tw.logText();
+    EXPECT_NE(level.tw.log()[dropped].text.find("and is dropped (itemID 5, amount 1)"), std::string::npos);
     EXPECT_TRUE(level.coverFadedOut());
 }
 
