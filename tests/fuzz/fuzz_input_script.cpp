@@ -31,12 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World world;
     fuzz::prepareWorld(world, run.content(), true);
     if (!engine::SceneManager::loadScene(0)) fuzz::fail("the main menu does not load");
+    engine::ScriptRunner runner(*script);
     std::size_t performed = 0;
     for (engine::ScriptStep step : script->steps()) {
         if (++performed > kMaxSteps) break;
         // A dump goes where the script says; here that is always inside this run's folder.
         if (step.action == engine::ScriptAction::Dump) step.json["dump"] = (run.root() / "dump.json").string();
-        engine::ScriptRunner::perform(world, step);
+        runner.perform(world, step);
         for (int i = 0; i < kFramesPerStep; ++i) world.step(1.0f / 60.0f);
     }
     return 0;
