@@ -46,7 +46,14 @@ void Sequence::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
     promise.waitEndPass = c.endOfFramePasses;
     if (request.kind == WaitKind::Seconds) promise.waitTarget = c.time + request.amount;
     if (request.kind == WaitKind::RealSeconds) promise.waitTarget = c.realTime + request.amount;
-    promise.wait = std::move(request);
+    // Most waits are a kind and an amount: moving the callable and the pointers only when either side
+    // has one keeps the common wait to two stores.
+    WaitRequest& w = promise.wait;
+    w.kind = request.kind;
+    w.amount = request.amount;
+    if (request.condition || w.condition) w.condition = std::move(request.condition);
+    if (request.operation || w.operation) w.operation = std::move(request.operation);
+    if (request.other || w.other) w.other = std::move(request.other);
     promise.state->scheduler->enqueue(*promise.state);
 }
 

@@ -12,6 +12,9 @@
 
 class NPCController : public engine::Behaviour {
 public:
+    /// The part a skeleton remain offers. Numbers are kept by scenes.
+    enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
+
     /// This NPC knows where the player is.
     bool playerKnows = false;
     /// This NPC's own handle; its npcCharacter names the character.
@@ -79,3 +82,5 @@ public:
         t.method("DelayFullLaugh", &NPCController::DelayFullLaugh);
     }
 };
+
+NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});

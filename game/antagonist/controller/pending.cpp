@@ -107,3 +107,11 @@ void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not buil
 void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
 }
+
+void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
+
+void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
+    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
+}
+
+void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }

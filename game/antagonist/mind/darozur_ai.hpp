@@ -15,12 +15,14 @@ enum class AIState : int {
     Searching = 11,
     Investigating = 12,
     FoundYou = 14,
+    Kill = 18,
     LookAround = 32,
     KillFromFront = 34,
     GoodEnding = 58,
     AtemptAtKidnap = 59,
     GetsPushedDown = 62,
     PassiveMode = 67,
+    BunnyHop = 70,
     TalkInPlace = 75,
     GiveKeyToPlayer = 82,
     GoOutAndLockTheDoor = 85,
@@ -29,9 +31,9 @@ enum class AIState : int {
 };
 
 NAREI_ENUM(AIState, {"Idle", 0}, {"Attacking", 4}, {"Searching", 11}, {"Investigating", 12}, {"FoundYou", 14},
-           {"LookAround", 32}, {"KillFromFront", 34}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59},
-           {"GetsPushedDown", 62}, {"PassiveMode", 67}, {"TalkInPlace", 75}, {"GiveKeyToPlayer", 82},
-           {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86}, {"KillFromBehind", 98});
+           {"Kill", 18}, {"LookAround", 32}, {"KillFromFront", 34}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59},
+           {"GetsPushedDown", 62}, {"PassiveMode", 67}, {"BunnyHop", 70}, {"TalkInPlace", 75},
+           {"GiveKeyToPlayer", 82}, {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86}, {"KillFromBehind", 98});
 
 class DarozurAI : public engine::Behaviour {
 public:
@@ -49,6 +51,9 @@ public:
     bool PlayerCanDetectAI(engine::Ref<NPCDetectionTag> npc);
 
     bool IsDistanceBetweenTwoPointsLess(engine::Vector3 a, engine::Vector3 b, float range);
+    /// The nearest navigation-mesh point within `dist` of `position` on the areas of `layermask`;
+    /// infinite in each coordinate when there is none.
+    engine::Vector3 GetSampledPoint(engine::Vector3 position, float dist, int layermask);
     void ForceBrightGlow();
     /// Her eye texture for the persona.
     void SwitchNareiEye(NareiState state);

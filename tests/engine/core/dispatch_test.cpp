@@ -102,12 +102,17 @@ struct Waits : Behaviour {
     }
 };
 
-TEST(SequencePassTest, SequencesWaitingDifferentThingsGoOnInTheOrderTheyStarted) {
+struct SequencePassTest : ::testing::Test {
     engine::testing::TestWorld tw{0.02f};
     std::vector<std::string> order;
-    auto& w = tw.create("w").addComponent<Waits>();
-    w.out = &order;
-    tw.step();
+    Waits& w = tw.create("w").addComponent<Waits>();
+    void SetUp() override {
+        w.out = &order;
+        tw.step();
+    }
+};
+
+TEST_F(SequencePassTest, SequencesWaitingDifferentThingsGoOnInTheOrderTheyStarted) {
     w.startSequence(w.wait("until", until([] { return true; })));
     w.startSequence(w.wait("seconds", seconds(0.0f)));
     w.startSequence(w.wait("frame", nextFrame()));
@@ -120,12 +125,7 @@ TEST(SequencePassTest, SequencesWaitingDifferentThingsGoOnInTheOrderTheyStarted)
     EXPECT_EQ(order.back(), "later");
 }
 
-TEST(SequencePassTest, StoppedWaitersNeverGoOnAndTheRestKeepTheirOrder) {
-    engine::testing::TestWorld tw{0.02f};
-    std::vector<std::string> order;
-    auto& w = tw.create("w").addComponent<Waits>();
-    w.out = &order;
-    tw.step();
+TEST_F(SequencePassTest, StoppedWaitersNeverGoOnAndTheRestKeepTheirOrder) {
     std::vector<SequenceHandle> handles;
     for (int i = 0; i < 200; ++i) handles.push_back(w.startSequence(w.wait(std::to_string(i), seconds(0.05f * (i % 3)))));
     for (int i = 0; i < 200; i += 2) w.stopSequence(handles[static_cast<std::size_t>(i)]);
