@@ -254,7 +254,8 @@ struct StackWorld {
             }
         }
         btDiscreteDynamicsWorld& engineWorld = world->system<PhysicsSystem>().bulletWorld();
-        world->system<PhysicsSystem>().sync();
+        // one step first: the first step sets every body's properties for the step length
+        world->step(kStep);
         raw.setGravity(engineWorld.getGravity());
         raw.setForceUpdateAllAabbs(false);
         const btCollisionObjectArray& objects = engineWorld.getCollisionObjectArray();
@@ -298,15 +299,25 @@ StackWorld& stacks() {
     return w;
 }
 
+/// Bodies awake at the end: both sides must still be doing the whole work.
+int awake(const btDiscreteDynamicsWorld& world) {
+    int n = 0;
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) n += objects[i]->isActive() && !objects[i]->isStaticObject() ? 1 : 0;
+    return n;
+}
+
 void BM_StackedBoxesStepEngine(benchmark::State& state) {
     StackWorld& w = stacks();
     for (auto _ : state) w.world->step(StackWorld::kStep);
+    state.counters["awake"] = awake(w.world->system<PhysicsSystem>().bulletWorld());
 }
 BENCHMARK(BM_StackedBoxesStepEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StackedBoxesStepBullet(benchmark::State& state) {
     StackWorld& w = stacks();
     for (auto _ : state) w.raw.stepSimulation(StackWorld::kStep, 0, StackWorld::kStep);
+    state.counters["awake"] = awake(w.raw);
 }
 BENCHMARK(BM_StackedBoxesStepBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
