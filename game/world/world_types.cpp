@@ -20,6 +20,7 @@
 #include "game/world/room_mesh_link.hpp"
 #include "game/world/room_set.hpp"
 #include "game/world/scene_object_searcher.hpp"
+#include "game/world/senpai_body.hpp"
 #include "game/world/stair_trap.hpp"
 
 void registerWorldTypes() {
@@ -43,4 +44,5 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorControl>("ElevatorControl");
     engine::TypeRegistry::add<ElevatorBtn>("ElevatorBtn");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
+    engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
 }

@@ -107,3 +107,16 @@ void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not buil
 void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
 }
+
+bool DarozurController::CanDodgeAttack() {
+    engine::log::info("not built yet: DarozurController::CanDodgeAttack");
+    return false;
+}
+
+void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
+
+void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
+
+void DarozurController::DropCurrentHoldingWeapon() {
+    engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
+}
