@@ -120,3 +120,11 @@ void DarozurController::ScreamInFear() { engine::log::info("not built yet: Daroz
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
 }
+
+void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
+
+void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
+    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
+}
+
+void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
