@@ -180,13 +180,13 @@ void PhysicsSystem::reportContacts() {
                 if (lastCounts) {
                     lastTrigger = c0->isTrigger() || c1->isTrigger();
                     if (!lastTrigger) {
-                        // collision reports need a simulated body; controllers get their own hit reports
+                        // collision reports need a simulated body; a controller's own moves are reported as
+                        // hits, but a body striking a controller is a collision for both sides
                         auto simulated = [](const Collider* c) {
                             return c->representation_ == Collider::Representation::Child && c->body_ &&
                                    !c->body_->isKinematic();
                         };
                         if (!simulated(c0) && !simulated(c1)) lastCounts = false;
-                        else if (c0->isSelfMoving() || c1->isSelfMoving()) lastCounts = false;
                     }
                 }
             }

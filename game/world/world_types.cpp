@@ -21,6 +21,7 @@
 #include "game/world/room_mesh_link.hpp"
 #include "game/world/room_set.hpp"
 #include "game/world/scene_object_searcher.hpp"
+#include "game/world/senpai_body.hpp"
 #include "game/world/stair_trap.hpp"
 
 void registerWorldTypes() {
@@ -48,4 +49,5 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorLedPanel>("ElevatorLedPanel");
     engine::TypeRegistry::add<ElevatorCloseTrigger>("ElevatorCloseTrigger");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
+    engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
 }
