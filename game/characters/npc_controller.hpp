@@ -10,8 +10,50 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "game/player/heart_speed_controller.hpp"
 
+class NPCAI;
+
+/// An `Evil` character takes the undead skin when it starts.
+enum class CharacterType : int { Evil = 0, Good = 1 };
+/// The pose a character holds while it stands still.
+enum class StandStillActionType : int {
+    Raging = 0,
+    Relaxed = 1,
+    Threatened = 2,
+    ScreamingCloseUp = 3,
+    StalkingBackOut = 4,
+    KillMeNow = 5,
+    LookingForHead = 6,
+    TryingToTouch = 7,
+    UndeadNoEyesAction = 8,
+    UndeadEyesActionA = 9,
+    UndeadEyesActionB = 10,
+    CantSee = 11,
+    NoHead = 12,
+    InsertEyes = 13,
+    RaiseLeg = 14,
+    InsertArm = 15,
+    DarozurPose = 16,
+    EatingMeat = 17,
+    CleaningMouth = 18,
+    LickingBloodFromFloor = 19,
+    WantHoldHand = 20,
+    WantHeadPat = 21,
+    ChargeForJumpToTree = 22,
+};
+
+NAREI_ENUM(CharacterType, {"Evil", 0}, {"Good", 1});
+NAREI_ENUM(StandStillActionType, {"Raging", 0}, {"Relaxed", 1}, {"Threatened", 2}, {"ScreamingCloseUp", 3},
+           {"StalkingBackOut", 4}, {"KillMeNow", 5}, {"LookingForHead", 6}, {"TryingToTouch", 7},
+           {"UndeadNoEyesAction", 8}, {"UndeadEyesActionA", 9}, {"UndeadEyesActionB", 10}, {"CantSee", 11},
+           {"NoHead", 12}, {"InsertEyes", 13}, {"RaiseLeg", 14}, {"InsertArm", 15}, {"DarozurPose", 16},
+           {"EatingMeat", 17}, {"CleaningMouth", 18}, {"LickingBloodFromFloor", 19}, {"WantHoldHand", 20},
+           {"WantHeadPat", 21}, {"ChargeForJumpToTree", 22});
+
 class NPCController : public engine::Behaviour {
 public:
+    /// How hungry the undead girl is.
+    enum class HungerLevel : int { NoHunger = 0, MildHunger = 1, NormalHunger = 2, SevereHunger = 3, ExtremeHunger = 4 };
+
     /// This NPC knows where the player is.
     bool playerKnows = false;
     /// This NPC's own handle; its npcCharacter names the character.
@@ -46,36 +88,36 @@ public:
     void PlayNareiQuickMoved();
     void GoreTouch();
 
-    static void describe(engine::TypeInfo<NPCController>& t) {
-        t.field("attachedArm", &NPCController::attachedArm);
-        t.field("arm", &NPCController::arm);
-        t.field("foot", &NPCController::foot);
-        t.field("attachedFoot", &NPCController::attachedFoot);
-        t.field("attachedFootParent", &NPCController::attachedFootParent);
-        t.field("hasNoArm", &NPCController::hasNoArm);
-        t.field("armBrokeOff", &NPCController::armBrokeOff);
-        t.field("hasNoFoot", &NPCController::hasNoFoot);
-        t.field("frontSpotForPlayer", &NPCController::frontSpotForPlayer);
-        t.field("frontSpotForPlayer2", &NPCController::frontSpotForPlayer2);
-        t.field("frontSpotForPlayer3", &NPCController::frontSpotForPlayer3);
-        t.field("frontSpotForPlayer4", &NPCController::frontSpotForPlayer4);
-        t.field("frontSpotForPlayer5", &NPCController::frontSpotForPlayer5);
-        t.field("frontSpotForPlayer6", &NPCController::frontSpotForPlayer6);
-        t.field("capcollider", &NPCController::capcollider);
-        t.field("heartSpeedController", &NPCController::heartSpeedController);
-        t.method("ReviveByHeartWithPlayer", &NPCController::ReviveByHeartWithPlayer);
-        t.method("GettingEyeFromPlayer", &NPCController::GettingEyeFromPlayer);
-        t.method("GettingMeatFromPlayer", &NPCController::GettingMeatFromPlayer);
-        t.method("GettingHeadFromPlayer", &NPCController::GettingHeadFromPlayer);
-        t.method("GettingFootFromPlayer", &NPCController::GettingFootFromPlayer);
-        t.method("HoldingHandWithZombie", &NPCController::HoldingHandWithZombie);
-        t.method("HeadPatZombie", &NPCController::HeadPatZombie);
-        t.method("AttachHead", &NPCController::AttachHead);
-        t.method("PlayNareiQuickMoved", &NPCController::PlayNareiQuickMoved);
-        t.method("GoreTouch", &NPCController::GoreTouch);
-        t.field("playerKnows", &NPCController::playerKnows);
-        t.field("myDetectionTag", &NPCController::myDetectionTag);
-        t.field("lastTargetAttacked", &NPCController::lastTargetAttacked);
-        t.method("DelayFullLaugh", &NPCController::DelayFullLaugh);
-    }
+    /// Its brain, which holds its behaviour state.
+    engine::Ref<NPCAI> npcAI;
+    /// Takes part in play.
+    bool isActive = true;
+    /// Busy in a scripted or paired action.
+    bool inAction = false;
+    bool isDead = false;
+    /// Another character carries it.
+    bool isHoldedByAnotherNPC = false;
+    /// Missing parts of the undead girl (hasNoArm and hasNoFoot above).
+    bool hasNoHeart = false;
+    bool hasNoEyes = false;
+    bool hasNoRightEye = false;
+    /// Her head is off.
+    bool headsOff = false;
+    /// The part she holds.
+    bool hasMeatInHand = false;
+    bool hasArmInHand = false;
+    bool hasFootInHand = false;
+    bool hasEyeInHand = false;
+    StandStillActionType currentStandStillAction = StandStillActionType::Raging;
+    /// The character it attends to.
+    engine::Ref<NPCDetectionTag> currentTarget;
+    HungerLevel currentHungerLevel = HungerLevel::NoHunger;
+    CharacterType charType = CharacterType::Evil;
+    /// Seconds before it may choose a new target.
+    float relaxTimer = 0.0f;
+
+    static void describe(engine::TypeInfo<NPCController>& t);
 };
+
+NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"NormalHunger", 2}, {"SevereHunger", 3},
+           {"ExtremeHunger", 4});

@@ -10,6 +10,7 @@
 #include "game/world/door_bell.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "game/world/dynamic_object_plank.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
@@ -43,4 +44,5 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorControl>("ElevatorControl");
     engine::TypeRegistry::add<ElevatorBtn>("ElevatorBtn");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
+    engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
 }

@@ -11,3 +11,12 @@ bool DarozurAI::DistanceReachedPlayerAndAI(float minDist) {
     if (target == nullptr) return false;
     return engine::Vector3::distance(body->transform().position(), target->transform().position()) < minDist;
 }
+
+bool DarozurAI::playerLookingAt() {
+    const DarozurController* body = gameObject().getComponent<DarozurController>();
+    if (body == nullptr) body = gameObject().getComponentInParent<DarozurController>();
+    const NPCDetectionTag* target = body != nullptr ? body->currentTarget.get() : nullptr;
+    if (target == nullptr) return false;
+    const engine::Transform& looker = target->transform();
+    return engine::Vector3::angle(looker.forward(), body->transform().position() - looker.position()) < 55.0f;
+}

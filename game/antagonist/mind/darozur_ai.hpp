@@ -17,26 +17,51 @@ enum class AIState : int {
     FoundYou = 14,
     LookAround = 32,
     KillFromFront = 34,
+    GiveSpace = 40,
+    SwitchNareiState = 51,
+    GiveSenpaiGift = 55,
     GoodEnding = 58,
     AtemptAtKidnap = 59,
     GetsPushedDown = 62,
+    HoldTheDoor = 63,
     PassiveMode = 67,
+    TellPlayerCode = 73,
     TalkInPlace = 75,
+    TalkToPlayer = 78,
     GiveKeyToPlayer = 82,
     GoOutAndLockTheDoor = 85,
     BadEndingDarozur = 86,
+    TeasePlayerWithKey = 92,
+    WaitForPlayerToComeInside = 94,
+    TiredNarei = 96,
     KillFromBehind = 98,
+    OffersKeyBack = 99,
+    WaitForPlayerToCloseCloseToExit = 114,
+    GiveMeDiary = 119,
+    LetsPlayRPS = 122,
+    LetsPlayRPSKey = 124,
+    FakeOfferKey = 125,
 };
 
 NAREI_ENUM(AIState, {"Idle", 0}, {"Attacking", 4}, {"Searching", 11}, {"Investigating", 12}, {"FoundYou", 14},
-           {"LookAround", 32}, {"KillFromFront", 34}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59},
-           {"GetsPushedDown", 62}, {"PassiveMode", 67}, {"TalkInPlace", 75}, {"GiveKeyToPlayer", 82},
-           {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86}, {"KillFromBehind", 98});
+           {"LookAround", 32}, {"KillFromFront", 34}, {"GiveSpace", 40}, {"SwitchNareiState", 51},
+           {"GiveSenpaiGift", 55}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59}, {"GetsPushedDown", 62},
+           {"HoldTheDoor", 63}, {"PassiveMode", 67}, {"TellPlayerCode", 73}, {"TalkInPlace", 75},
+           {"TalkToPlayer", 78}, {"GiveKeyToPlayer", 82}, {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86},
+           {"TeasePlayerWithKey", 92}, {"WaitForPlayerToComeInside", 94}, {"TiredNarei", 96},
+           {"KillFromBehind", 98}, {"OffersKeyBack", 99}, {"WaitForPlayerToCloseCloseToExit", 114},
+           {"GiveMeDiary", 119}, {"LetsPlayRPS", 122}, {"LetsPlayRPSKey", 124}, {"FakeOfferKey", 125});
+
+/// Her sub-state while she teases the player with a stolen key.
+enum class TeaseKeyState : int { RunAwayFromPlayer = 0, RunToPlayer = 1, TeasingAtPlace = 2, HaveWallBetween = 3 };
+
+NAREI_ENUM(TeaseKeyState, {"RunAwayFromPlayer", 0}, {"RunToPlayer", 1}, {"TeasingAtPlace", 2}, {"HaveWallBetween", 3});
 
 class DarozurAI : public engine::Behaviour {
 public:
     /// Her behaviour state.
     AIState currentState = AIState::Idle;
+    TeaseKeyState teaseKeyState = TeaseKeyState::RunAwayFromPlayer;
 
     /// True when the straight distance between her and her controller's current target is below `minDist`.
     bool DistanceReachedPlayerAndAI(float minDist);
@@ -58,6 +83,7 @@ public:
         t.method("SwitchNareiEye", &DarozurAI::SwitchNareiEye);
         t.method("PlayerCanDetectAI", &DarozurAI::PlayerCanDetectAI);
         t.field("currentState", &DarozurAI::currentState);
+        t.field("teaseKeyState", &DarozurAI::teaseKeyState);
         t.method("DistanceReachedPlayerAndAI", &DarozurAI::DistanceReachedPlayerAndAI);
         t.method("playerLookingAt", &DarozurAI::playerLookingAt);
         t.method("GetPlayerDistance", &DarozurAI::GetPlayerDistance);

@@ -32,17 +32,7 @@ bool NPCDetectionTag::CanDodgeAttack() {
 
 void NPCDetectionTag::DodgeAttack() { engine::log::info("not built yet: NPCDetectionTag::DodgeAttack"); }
 
-bool NPCDetectionTag::isInNpcBodyFOV(engine::Ref<NPCDetectionTag>) {
-    engine::log::info("not built yet: NPCDetectionTag::isInNpcBodyFOV");
-    return false;
-}
-
 void NPCDetectionTag::Alert(engine::Vector3, bool) { engine::log::info("not built yet: NPCDetectionTag::Alert"); }
-
-bool DarozurAI::playerLookingAt() {
-    engine::log::info("not built yet: DarozurAI::playerLookingAt");
-    return false;
-}
 
 void DarozurFacialControl::PlayVoiceNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayVoiceNumber"); }
 
@@ -79,6 +69,11 @@ bool DarozurMoodController::CanJumpOnPlayer() {
 
 bool DarozurMoodController::CanExitAtemptKidnap() {
     engine::log::info("not built yet: DarozurMoodController::CanExitAtemptKidnap");
+    return false;
+}
+
+bool DarozurMoodController::CanGoToOfficeAndWait() {
+    engine::log::info("not built yet: DarozurMoodController::CanGoToOfficeAndWait");
     return false;
 }
 
