@@ -305,9 +305,10 @@ void InteractManager::classifyCharacter(PlayerController* pc, engine::GameObject
             if (const engine::GameObject* owner = part->parentObject.get()) her = owner->getComponent<DarozurController>();
         }
     }
+    // A character in front of the object aimed at before takes its place: the buttons must act on
+    // the character, not on an object no longer aimed at, and the object's rows go.
+    if ((npc != nullptr || her != nullptr) && RaycastObject) hideRows();
     if (npc != nullptr) {
-        // A character in front of the object aimed at before takes its place: the buttons must act
-        // on the character, not on an object no longer aimed at.
         correctLayer = false;
         canPushEnemy = promptUndeadOrOther(pc, *npc);
         if (canPushEnemy) RaycastNPC = npc;
