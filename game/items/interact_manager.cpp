@@ -53,12 +53,7 @@ enum Label : int {
     Shove = 15,
 };
 
-AIState stateOf(const DarozurController& her) {
-    const DarozurAI* brain = her.aI.get();
-    return brain != nullptr ? brain->currentState : AIState::Idle;
-}
-
-NPCAIState stateOf(const NPCController& npc) {
+NPCAIState npcState(const NPCController& npc) {
     const NPCAI* brain = npc.npcAI.get();
     return brain != nullptr ? brain->currentState : NPCAIState::Idle;
 }
@@ -77,6 +72,11 @@ bool holdsAnyPart(const NPCController& npc) {
 }
 
 }  // namespace
+
+AIState InteractManager::herState(const DarozurController& her) {
+    const DarozurAI* brain = her.aI.get();
+    return brain != nullptr ? brain->currentState : AIState::Idle;
+}
 
 void InteractManager::AimRay::describe(engine::TypeInfo<AimRay>& t) {
     t.field("origin", &AimRay::origin);
@@ -187,7 +187,7 @@ void InteractManager::classifyWithHead(PlayerController* pc, engine::GameObject*
     }
     if (hit->tag() != "Narei" && hit->tag() != "Flesh") return;
     NPCController* npc = characterOf(*hit);
-    if (npc != nullptr && npc->headsOff && stateOf(*npc) == NPCAIState::FollowPlayer) {
+    if (npc != nullptr && npc->headsOff && npcState(*npc) == NPCAIState::FollowPlayer) {
         prompt(2, PutHead);
         canPushEnemy = true;
         RaycastNPC = npc;
@@ -257,7 +257,7 @@ void InteractManager::chooseRows(PlayerController* pc, engine::GameObject& hit) 
             case Type_Use::Jammed:
                 if (door->isDoor) {
                     const DarozurController* her = pc != nullptr ? pc->darozurController.get() : nullptr;
-                    canKickDoor = her != nullptr && stateOf(*her) == AIState::HoldTheDoor;
+                    canKickDoor = her != nullptr && herState(*her) == AIState::HoldTheDoor;
                     if (!door->isOpened && door->isReallyClosed && !door->isBroken)
                         prompt(2, canKickDoor ? Kick : UnlockOrUnjam);
                 }
@@ -334,7 +334,7 @@ bool InteractManager::promptUndeadOrOther(PlayerController* pc, NPCController& n
     }
     NPCDetectionTag* tag = npc.myDetectionTag.get();
     const bool sees = tag != nullptr && pc->npcDetect && tag->isInNpcBodyFOV(pc->npcDetect);
-    const NPCAIState state = stateOf(npc);
+    const NPCAIState state = npcState(npc);
     const bool standing = state == NPCAIState::StandStillAction || state == NPCAIState::FollowPlayer;
     const bool blindOrStanding = standing || state == NPCAIState::BlindNPC;
     const bool emptyHanded = !holdsAnyPart(npc);
@@ -366,7 +366,7 @@ bool InteractManager::promptUndeadOrOther(PlayerController* pc, NPCController& n
 
 bool InteractManager::promptNarei(PlayerController* pc, DarozurController& her) {
     if (pc == nullptr) return false;
-    const AIState s = stateOf(her);
+    const AIState s = herState(her);
     const DarozurMoodController* mood = her.mood.get();
     const NareiState m = mood != nullptr ? mood->nareiState : NareiState::Yangire;
     const bool book = pc->hasBookInHand;

@@ -27,6 +27,7 @@ class DynamicObject;
 class NPCController;
 class PlayerController;
 class DarozurController;
+enum class AIState : int;
 
 /// On the rig object beside its ScriptManager. Each frame: the buttons act on what the previous
 /// frame's ray found, then the ray (screen centre, RayLength metres) finds the new target and prompts.
@@ -178,6 +179,8 @@ private:
     void endUseHold(bool keepKey);
     /// Not falling asleep from a drug, not fallen, not asleep, not dead and not being attacked.
     static bool playerCanAct(PlayerController& pc);
+    /// Her behaviour state; Idle without a brain.
+    static AIState herState(const DarozurController& her);
 
     /// Shows label `label` of intereactText on the row; an index past the array is not shown.
     void prompt(int row, int label, engine::KeyCode key, int icon);

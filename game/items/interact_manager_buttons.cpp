@@ -34,11 +34,6 @@ bool spotName(std::string_view name) {
     return name == "door" || name == "locker" || name == "powerswitch" || name == "lookThrough";
 }
 
-AIState stateOf(const DarozurController& her) {
-    const DarozurAI* brain = her.aI.get();
-    return brain != nullptr ? brain->currentState : AIState::Idle;
-}
-
 NPCCharacter characterOf(const NPCController& npc) {
     const NPCDetectionTag* tag = npc.myDetectionTag.get();
     return tag != nullptr ? tag->npcCharacter : NPCCharacter::Zazive;
@@ -151,7 +146,7 @@ void InteractManager::pressPickupAtCharacter(PlayerController& pc) {
         if (her == nullptr || !canPushEnemy || her->isPushedDown) return;
         if ((pc.isDrugged && pc.timeBeforeSleep < 5.0f) || pc.druggedToSleep || pc.fellDown) return;
         if (her->stolenKey.get() == nullptr) {
-            switch (stateOf(*her)) {
+            switch (herState(*her)) {
                 case AIState::LetsPlayRPS:
                     if (pc.hasBookInHand) pc.DropBook();
                     her->StartRPSGame();
@@ -306,7 +301,7 @@ void InteractManager::pocketKeyTease() {
     PlayerController* pc = player();
     DarozurController* her = pc != nullptr ? pc->darozurController.get() : nullptr;
     if (her == nullptr) return;
-    switch (stateOf(*her)) {
+    switch (herState(*her)) {
         case AIState::FakeOfferKey:
             if (DarozurFacialControl* face = her->facial.get()) {
                 face->PlayRPSLines(8);
@@ -321,7 +316,7 @@ void InteractManager::pocketKeyTease() {
         default: return;
     }
     endUseHold(true);
-    if (stateOf(*her) != AIState::WaitForPlayerToCloseCloseToExit || her->stolenKeyId != 10) return;
+    if (herState(*her) != AIState::WaitForPlayerToCloseCloseToExit || her->stolenKeyId != 10) return;
     DarozurMoodController* mood = her->mood.get();
     const bool bestEnding = mood != nullptr && mood->CanGoToOfficeAndWait();
     const MultiNPCDirector* director = MultiNPCDirector::director.get();

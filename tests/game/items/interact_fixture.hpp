@@ -145,6 +145,14 @@ struct InteractWorld : items_test::ItemsWorld {
         return d;
     }
 
+    /// The door, key-locked.
+    DynamicObject& lockedDoor() {
+        DynamicObject& d = door();
+        d.useType = Type_Use::Locked;
+        d.isLocked = true;
+        return d;
+    }
+
     /// The antagonist `distance` metres ahead, facing the player, hunting him, loaded.
     Narei narei(AIState state, float distance = 1.7f) {
         Narei n;
@@ -198,6 +206,12 @@ struct InteractWorld : items_test::ItemsWorld {
     /// Frames of `seconds` at 60 a second.
     static int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
     void press(const char* button) { engine::InputFeed::pressButton(button); }
+    /// Starts the level, lets the ray find its target and puts a finger on the button.
+    void startAndPress(const char* button) {
+        start();
+        tw.step(1);
+        press(button);
+    }
     void release(const char* button) { engine::InputFeed::releaseButton(button); }
 };
 

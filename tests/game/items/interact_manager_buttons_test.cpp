@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/multi_npc_director.hpp"
 #include "game/characters/npc_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/world/key_name_tag.hpp"
@@ -52,9 +53,7 @@ TEST_P(InteractUseHoldTest, UsesTheTargetWhenTheHoldIsFull) {
     const UseHoldCase& c = GetParam();
     InteractWorld w;
     engine::GameObject& target = c.build(w);
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     if (c.framesBefore > 0) {
         w.tw.step(c.framesBefore);
         EXPECT_FALSE(c.used(w, target)) << "too early";
@@ -99,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InteractManagerButtonsTest, ReleasingEarlyResetsTheFillAndUsesNothing) {
     InteractWorld w;
     DynamicObject& door = w.door();
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     w.tw.step(InteractWorld::frames(0.15f));
     EXPECT_GT(w.useFill->fillAmount(), 0.5f);
     w.release("Use");
@@ -119,9 +116,7 @@ TEST(InteractManagerButtonsTest, ABrokenOrJammedDoorStartsNoUseHold) {
         DynamicObject& door = w.door();
         if (broken) door.isBroken = true;
         else door.useType = Type_Use::Jammed;
-        w.start();
-        w.tw.step(1);
-        w.press("Use");
+        w.startAndPress("Use");
         w.tw.step(30);
         EXPECT_FALSE(w.interact->isPressed) << (broken ? "broken" : "jammed");
         EXPECT_TRUE(w.received(door.gameObject()).empty());
@@ -133,11 +128,41 @@ TEST(InteractManagerButtonsTest, TheUseHoldNeedsAPlayerWhoCanAct) {
     DynamicObject& door = w.door();
     w.pc->isDrugged = true;
     w.pc->timeBeforeSleep = 3.0f;
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     w.tw.step(30);
     EXPECT_FALSE(w.interact->isPressed);
+    EXPECT_TRUE(w.received(door.gameObject()).empty());
+}
+
+TEST(InteractManagerButtonsTest, LookingAwayCancelsTheHoldAndItsFill) {
+    InteractWorld w;
+    DynamicObject& door = w.door();
+    w.startAndPress("Use");
+    w.tw.step(InteractWorld::frames(0.1f));
+    ASSERT_GT(w.useFill->fillAmount(), 0.0f);
+    door.transform().setPosition({0.0f, 5.0f, 1.5f});
+    w.tw.step(1);
+    EXPECT_FALSE(w.interact->isPressed);
+    EXPECT_EQ(w.interact->loadValue, 0.0f);
+    EXPECT_EQ(w.useFill->fillAmount(), 0.0f) << "no fill left standing";
+    door.transform().setPosition({0.0f, 0.0f, 1.5f});
+    w.tw.step(30);
+    EXPECT_TRUE(w.received(door.gameObject()).empty()) << "the button was never pressed again";
+}
+
+TEST(InteractManagerButtonsTest, TheTwoHoldsNeverRunTogether) {
+    InteractWorld w;
+    DynamicObject& door = w.door();
+    w.pc->currentRoom = w.room;
+    w.startAndPress("Use");
+    w.tw.step(InteractWorld::frames(0.1f));
+    w.press("Pickup");
+    w.tw.step(InteractWorld::frames(1.5f));
+    EXPECT_TRUE(w.received(door.gameObject()).empty()) << "neither the use nor the jam";
+    w.release("Pickup");
+    w.tw.step(1);
+    EXPECT_FALSE(w.interact->isPressed) << "letting go of Pickup ends the hold";
+    w.tw.step(30);
     EXPECT_TRUE(w.received(door.gameObject()).empty());
 }
 
@@ -147,9 +172,7 @@ TEST(InteractManagerButtonsTest, HoldingPickupASecondInsideARoomJamsTheDoor) {
     InteractWorld w;
     DynamicObject& door = w.door();
     w.pc->currentRoom = w.room;
-    w.start();
-    w.tw.step(1);
-    w.press("Pickup");
+    w.startAndPress("Pickup");
     w.tw.step(InteractWorld::frames(0.95f));
     EXPECT_TRUE(w.received(door.gameObject()).empty());
     EXPECT_GT(w.pickupFill->fillAmount(), 0.9f);
@@ -162,9 +185,7 @@ TEST(InteractManagerButtonsTest, HoldingPickupASecondInsideARoomJamsTheDoor) {
 TEST(InteractManagerButtonsTest, OutsideAnyRoomThePickupHoldCountsNothing) {
     InteractWorld w;
     DynamicObject& door = w.door();
-    w.start();
-    w.tw.step(1);
-    w.press("Pickup");
+    w.startAndPress("Pickup");
     w.tw.step(InteractWorld::frames(1.5f));
     EXPECT_EQ(w.interact->loadValue, 0.0f);
     EXPECT_TRUE(w.received(door.gameObject()).empty());
@@ -174,9 +195,7 @@ TEST(InteractManagerButtonsTest, OpeningTheDoorCancelsTheJam) {
     InteractWorld w;
     DynamicObject& door = w.door();
     w.pc->currentRoom = w.room;
-    w.start();
-    w.tw.step(1);
-    w.press("Pickup");
+    w.startAndPress("Pickup");
     w.tw.step(InteractWorld::frames(0.5f));
     door.isReallyClosed = false;
     w.tw.step(1);
@@ -295,9 +314,7 @@ TEST(InteractManagerButtonsTest, AFreeGuardNoticesTheExitKeyAndStopsTheHold) {
     NPCController& first = w.tw.create("Zazive").addComponent<NPCController>();
     NPCController& duz = w.tw.create("Duz").addComponent<NPCController>();
     manager.npcs = {&first, &duz};
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     w.tw.step(InteractWorld::frames(1.0f));
     EXPECT_FALSE(w.interact->isPressed);
     EXPECT_EQ(duz.relaxTimer, 30.0f);
@@ -316,9 +333,7 @@ TEST(InteractManagerButtonsTest, AGuardOutOfPlayOrDeadLetsTheExitKeyBeTaken) {
         if (dead) duz.isDead = true;
         else duz.isActive = false;
         manager.npcs = {&w.tw.create("Zazive").addComponent<NPCController>(), &duz};
-        w.start();
-        w.tw.step(1);
-        w.press("Use");
+        w.startAndPress("Use");
         w.tw.step(InteractWorld::frames(5.05f));
         EXPECT_TRUE(taken(w, key)) << (dead ? "dead" : "out of play");
         EXPECT_EQ(duz.currentTarget.get(), nullptr);
@@ -343,9 +358,7 @@ TEST_P(InteractPocketKeyTest, IsTakenUnlessSheSeesItOnRovedovOrHard) {
     engine::GameObject& key = keyAhead(w, "pocketkey");
     Narei her = w.narei(AIState::Searching, 3.0f);
     if (!c.seen) her.object->transform().setRotation(engine::Quaternion::identity());
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     w.tw.step(InteractWorld::frames(0.3f));
     EXPECT_EQ(taken(w, key), c.taken) << w.tw.logText();
     EXPECT_FALSE(w.interact->isPressed);
@@ -366,15 +379,28 @@ TEST(InteractManagerButtonsTest, HerFakeOfferTeasesTheKeyAgainInsteadOfGivingIt)
     Narei her = w.narei(AIState::FakeOfferKey, 3.0f);
     DarozurFacialControl& face = her.object->addComponent<DarozurFacialControl>();
     her.body->facial = &face;
-    w.start();
-    w.tw.step(1);
-    w.press("Use");
+    w.startAndPress("Use");
     w.tw.step(InteractWorld::frames(0.2f));
     EXPECT_EQ(face.delayBetweenNextVoice, 5.0f);
     EXPECT_FALSE(w.interact->isPressed);
     EXPECT_EQ(w.interact->loadValue, 0.0f);
     w.tw.step(InteractWorld::frames(0.5f));
     EXPECT_FALSE(taken(w, key));
+}
+
+TEST(InteractManagerButtonsTest, TakingTheExitKeyFromTheSistersPocketInTheExtremeModeEndsTheLevel) {
+    InteractWorld w;
+    keyAhead(w, "pocketkey");
+    Narei sister = w.narei(AIState::WaitForPlayerToCloseCloseToExit, 3.0f);
+    sister.body->stolenKeyId = 10;
+    sister.body->isUlmira = true;
+    MultiNPCDirector& director = w.tw.create("Director").addComponent<MultiNPCDirector>();
+    director.extremeYangireActive = true;
+    MultiNPCDirector::director = &director;
+    w.startAndPress("Use");
+    w.tw.step(InteractWorld::frames(0.2f));
+    EXPECT_FALSE(w.player->activeSelf()) << "the good ending hides the player";
+    EXPECT_EQ(sister.brain->currentState, AIState::GoodEnding);
 }
 
 // -- the head --
@@ -397,9 +423,7 @@ TEST(InteractManagerButtonsTest, HoldingPickupASecondDropsTheHeadWhileNothingIsA
 TEST(InteractManagerButtonsTest, LettingGoOfTheHeadDropEarlyStartsItAgain) {
     InteractWorld w;
     w.pc->hasHeadInHand = true;
-    w.start();
-    w.tw.step(1);
-    w.press("Pickup");
+    w.startAndPress("Pickup");
     w.tw.step(InteractWorld::frames(0.6f));
     w.release("Pickup");
     w.tw.step(1);

@@ -79,17 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "-", "L2", 2},
         PromptCase{"LockedDoorWithItsKeyOffersTheUnlock",
                    [](InteractWorld& w) {
-                       DynamicObject& d = w.door();
-                       d.useType = Type_Use::Locked;
-                       d.isLocked = true;
-                       d.hasKey = true;
+                       w.lockedDoor().hasKey = true;
                    },
                    "L2", "-", 2},
         PromptCase{"LockedDoorWithoutTheKeyOffersUse",
                    [](InteractWorld& w) {
-                       DynamicObject& d = w.door();
-                       d.useType = Type_Use::Locked;
-                       d.isLocked = true;
+                       DynamicObject& d = w.lockedDoor();
                        d.keyType = Type_Key::Inventory;
                        d.keyID = items_test::Key;
                        d.inventory = &w.inventory;
@@ -154,9 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InteractManagerRayTest, TheKeyInTheInventoryUnlocksTheDoorsPrompt) {
     InteractWorld w;
-    DynamicObject& d = w.door();
-    d.useType = Type_Use::Locked;
-    d.isLocked = true;
+    DynamicObject& d = w.lockedDoor();
     d.keyType = Type_Key::Inventory;
     d.keyID = items_test::Key;
     d.inventory = &w.inventory;
@@ -231,9 +224,7 @@ TEST(InteractManagerRayTest, ANewTargetShowsTheDefaultInteractCrosshairForOneFra
 
 TEST(InteractManagerRayTest, ADoorReticleFollowsTheLockAndTheKey) {
     InteractWorld w;
-    DynamicObject& d = w.door();
-    d.useType = Type_Use::Locked;
-    d.isLocked = true;
+    DynamicObject& d = w.lockedDoor();
     d.keyType = Type_Key::Script;
     CrosshairReticle& reticle = d.gameObject().addComponent<CrosshairReticle>();
     reticle.interactSprite = std::make_shared<engine::Sprite>("locked");
