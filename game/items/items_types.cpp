@@ -3,10 +3,14 @@
 #include "engine/core/asset_types.hpp"
 #include "engine/core/type_info.hpp"
 #include "game/items/brick_projectile.hpp"
+#include "game/items/battery_ui.hpp"
 #include "game/items/burnout_mask.hpp"
+#include "game/items/candle_item.hpp"
 #include "game/items/crosshair_reticle.hpp"
 #include "game/items/examine_item.hpp"
 #include "game/items/gas_bottle_projectile.hpp"
+#include "game/items/flashlight_script.hpp"
+#include "game/items/hand_item_event_passer.hpp"
 #include "game/items/headless_drop_sound.hpp"
 #include "game/items/health_pack.hpp"
 #include "game/items/heart_object.hpp"
@@ -26,6 +30,7 @@
 #include "game/items/knife_projectile.hpp"
 #include "game/items/meat_part.hpp"
 #include "game/items/melee_weapon.hpp"
+#include "game/items/lantern_item.hpp"
 #include "game/items/message.hpp"
 #include "game/items/npc_head_hold.hpp"
 #include "game/items/pickable_item.hpp"
@@ -58,7 +63,14 @@ void registerItemsTypes() {
     engine::TypeRegistry::add<Message>("Message");
     engine::TypeRegistry::add<CrosshairReticle>("CrosshairReticle");
     engine::TypeRegistry::add<ItemPickupNotification>("ItemPickupNotification");
+    engine::TypeRegistry::add<WeaponController::m_bulletmarks>("WeaponController.m_bulletmarks");
     engine::TypeRegistry::add<WeaponController>("WeaponController");
+    engine::TypeRegistry::add<BatterySpritesClass>("BatterySpritesClass");
+    engine::TypeRegistry::add<FlashlightScript>("FlashlightScript");
+    engine::TypeRegistry::add<BatteryUI>("BatteryUI");
+    engine::TypeRegistry::add<LanternItem>("LanternItem");
+    engine::TypeRegistry::add<CandleItem>("CandleItem");
+    engine::TypeRegistry::add<HandItemEventPasser>("HandItemEventPasser");
     engine::TypeRegistry::add<TakeNote>("TakeNote");
     engine::TypeRegistry::add<ExamineItem>("ExamineItem");
     engine::TypeRegistry::add<HeadlessDropSound>("HeadlessDropSound");
