@@ -176,7 +176,7 @@ any step:
   "keyDown": "W", "keyUp": "W"   the key goes down and stays down / goes up
   "press": "Use", "release": "Use"   a touch button goes down and stays / goes up (buttons: Pause,
                                  QuickLeft, QuickRight, Use, Fire1, Sprint, Crouch, Jump, RpsRock,
-                                 RpsPaper, RpsScissor, SlowMouse)
+                                 RpsPaper, RpsScissor, SlowMouse, Pickup)
   "tap": "Use"                   a touch button is down for one frame
   "axis": "Vertical", "value": 1 an axis (Horizontal, Vertical, Mouse X, Mouse Y) takes the value
                                  until changed

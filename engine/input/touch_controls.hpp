@@ -11,9 +11,9 @@ namespace engine {
 /// (a button still held then reads held, with no down). Unknown names read false or 0.
 class TouchControls {
 public:
-    static constexpr std::array<std::string_view, 12> kButtonNames = {
+    static constexpr std::array<std::string_view, 13> kButtonNames = {
         "Pause", "QuickLeft", "QuickRight", "Use", "Fire1", "Sprint",
-        "Crouch", "Jump", "RpsRock", "RpsPaper", "RpsScissor", "SlowMouse"};
+        "Crouch", "Jump", "RpsRock", "RpsPaper", "RpsScissor", "SlowMouse", "Pickup"};
     static constexpr std::array<std::string_view, 4> kAxisNames = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
 
     static bool getButton(std::string_view name);

@@ -1,6 +1,7 @@
 #include "game/characters/characters_types.hpp"
 
 #include "engine/core/type_info.hpp"
+#include "game/characters/body_hit_collider.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/characters/npc_manager.hpp"
@@ -15,4 +16,5 @@ void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCManager>("NPCManager");
     engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");
     engine::TypeRegistry::add<NPCSkinManager>("NPCSkinManager");
+    engine::TypeRegistry::add<BodyHitCollider>("BodyHitCollider");
 }

@@ -16,6 +16,40 @@
 class NPCAI;
 enum class NPCAIState : int;
 
+/// The pose a character holds while it stands still.
+enum class StandStillActionType : int {
+    Raging = 0,
+    Relaxed = 1,
+    Threatened = 2,
+    ScreamingCloseUp = 3,
+    StalkingBackOut = 4,
+    KillMeNow = 5,
+    LookingForHead = 6,
+    TryingToTouch = 7,
+    UndeadNoEyesAction = 8,
+    UndeadEyesActionA = 9,
+    UndeadEyesActionB = 10,
+    CantSee = 11,
+    NoHead = 12,
+    InsertEyes = 13,
+    RaiseLeg = 14,
+    InsertArm = 15,
+    DarozurPose = 16,
+    EatingMeat = 17,
+    CleaningMouth = 18,
+    LickingBloodFromFloor = 19,
+    WantHoldHand = 20,
+    WantHeadPat = 21,
+    ChargeForJumpToTree = 22,
+};
+
+NAREI_ENUM(StandStillActionType, {"Raging", 0}, {"Relaxed", 1}, {"Threatened", 2}, {"ScreamingCloseUp", 3},
+           {"StalkingBackOut", 4}, {"KillMeNow", 5}, {"LookingForHead", 6}, {"TryingToTouch", 7},
+           {"UndeadNoEyesAction", 8}, {"UndeadEyesActionA", 9}, {"UndeadEyesActionB", 10}, {"CantSee", 11},
+           {"NoHead", 12}, {"InsertEyes", 13}, {"RaiseLeg", 14}, {"InsertArm", 15}, {"DarozurPose", 16},
+           {"EatingMeat", 17}, {"CleaningMouth", 18}, {"LickingBloodFromFloor", 19}, {"WantHoldHand", 20},
+           {"WantHeadPat", 21}, {"ChargeForJumpToTree", 22});
+
 class NPCController : public engine::Behaviour {
 public:
     /// The part a skeleton remain offers. Numbers are kept by scenes.
@@ -72,6 +106,25 @@ public:
     WeaponType weaponType = WeaponType::None;
     bool hasNoEyes = false;
     bool isPlayingTauntAnimation = false;
+
+    /// Takes part in play.
+    bool isActive = true;
+    bool isDead = false;
+    /// Another character carries it.
+    bool isHoldedByAnotherNPC = false;
+    /// Missing parts of the undead girl (hasNoArm and hasNoFoot below).
+    bool hasNoHeart = false;
+    bool hasNoRightEye = false;
+    /// Her head is off.
+    bool headsOff = false;
+    /// The part she holds.
+    bool hasMeatInHand = false;
+    bool hasArmInHand = false;
+    bool hasFootInHand = false;
+    bool hasEyeInHand = false;
+    StandStillActionType currentStandStillAction = StandStillActionType::Raging;
+    /// Seconds before it may choose a new target.
+    float relaxTimer = 0.0f;
 
     /// The state setter (keeps the previous state).
     void SetNewNPCState(NPCAIState state);
@@ -189,6 +242,18 @@ public:
         t.field("myDetectionTag", &NPCController::myDetectionTag);
         t.field("lastTargetAttacked", &NPCController::lastTargetAttacked);
         t.method("DelayFullLaugh", &NPCController::DelayFullLaugh);
+        t.field("isActive", &NPCController::isActive);
+        t.field("isDead", &NPCController::isDead);
+        t.field("isHoldedByAnotherNPC", &NPCController::isHoldedByAnotherNPC);
+        t.field("hasNoHeart", &NPCController::hasNoHeart);
+        t.field("hasNoRightEye", &NPCController::hasNoRightEye);
+        t.field("headsOff", &NPCController::headsOff);
+        t.field("hasMeatInHand", &NPCController::hasMeatInHand);
+        t.field("hasArmInHand", &NPCController::hasArmInHand);
+        t.field("hasFootInHand", &NPCController::hasFootInHand);
+        t.field("hasEyeInHand", &NPCController::hasEyeInHand);
+        t.field("currentStandStillAction", &NPCController::currentStandStillAction);
+        t.field("relaxTimer", &NPCController::relaxTimer);
     }
 };
 

@@ -12,9 +12,12 @@ public:
     std::string examineObjectName;
     /// The player has examined it; kept by the object's saves.
     bool isExamined = false;
+    /// It can be used (taken) from the examine view.
+    bool isUsable = false;
 
     static void describe(engine::TypeInfo<ExamineItem>& t) {
         t.field("examineObjectName", &ExamineItem::examineObjectName);
         t.field("isExamined", &ExamineItem::isExamined);
+        t.field("isUsable", &ExamineItem::isUsable);
     }
 };

@@ -1,4 +1,4 @@
-// Taking a world object: its message, its item into the inventory or the hand, "UseObject" and keys.
+// Taking a world object: its message, its item into the inventory or the hand, "UseObject", keys and the jam toggle.
 #include "game/items/interact_manager.hpp"
 
 #include "game/framework/script_manager.hpp"
@@ -121,6 +121,14 @@ void InteractManager::Pickup(engine::Ref<engine::GameObject> InteractObject) {
     if (target->getComponent<KeyNameTag>() != nullptr) HoldInHand(InteractObject);
 }
 
+void InteractManager::LockUnlockDoor(engine::Ref<engine::GameObject> InteractObject) {
+    engine::GameObject* target = InteractObject.get();
+    if (target == nullptr) return;
+    if (ZEMT_GameManager* gm = hub()) gm->HideSprites(hideType::Interact);
+    // the door decides by its own state whether it jams or unjams
+    if (target->name().find("door") != std::string::npos) target->sendMessage("LockAndUnlockObject", false);
+}
+
 void InteractManager::HoldInHand(engine::Ref<engine::GameObject> interactItem) {
     engine::GameObject* target = interactItem.get();
     KeyNameTag* key = target != nullptr ? target->getComponent<KeyNameTag>() : nullptr;
@@ -131,15 +139,4 @@ void InteractManager::HoldInHand(engine::Ref<engine::GameObject> interactItem) {
         pc->HoldKey(key->keyId, key->roomName);
     }
     if (AIInteractibleObject* hook = key->keyHolder.get()) hook->RemoveKey();
-}
-
-void InteractManager::describe(engine::TypeInfo<InteractManager>& t) {
-    t.field("gameManager", &InteractManager::gameManager);
-    t.field("itemSelector", &InteractManager::itemSelector);
-    t.field("inventory", &InteractManager::inventory);
-    t.field("inUse", &InteractManager::inUse);
-    t.field("intereactText", &InteractManager::intereactText);
-    t.method("Interact", &InteractManager::Interact);
-    t.method("Pickup", &InteractManager::Pickup);
-    t.method("HoldInHand", &InteractManager::HoldInHand);
 }

@@ -5,13 +5,18 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 
+class Inventory;
+
 enum class Type_Dynamic : int { Door = 0, Drawer = 1, Lever = 2, Valve = 3, MovableInteract = 4 };
 enum class Type_Use : int { Normal = 0, Locked = 1, Jammed = 2 };
 enum class Type_Interact : int { Mouse = 0, Animation = 1 };
+/// How the key is held: the flag `hasKey`, or an inventory item whose id is `keyID`.
+enum class Type_Key : int { Script = 0, Inventory = 1 };
 
 NAREI_ENUM(Type_Dynamic, {"Door", 0}, {"Drawer", 1}, {"Lever", 2}, {"Valve", 3}, {"MovableInteract", 4});
 NAREI_ENUM(Type_Use, {"Normal", 0}, {"Locked", 1}, {"Jammed", 2});
 NAREI_ENUM(Type_Interact, {"Mouse", 0}, {"Animation", 1});
+NAREI_ENUM(Type_Key, {"Script", 0}, {"Inventory", 1});
 
 class DynamicObject : public engine::Behaviour {
 public:
@@ -36,6 +41,24 @@ public:
     engine::Ref<DynamicObject> attachedDoor;
     /// Broken down; every player use is ignored.
     bool isBroken = false;
+    Type_Key keyType = Type_Key::Script;
+    /// The key id that opens it; -1: none.
+    int keyID = -1;
+    /// The script key was found, or the inventory key was used.
+    bool hasKey = false;
+    /// The player's inventory.
+    engine::Ref<Inventory> inventory;
+    /// A locked use was tried.
+    bool FoundLocked = false;
+    /// The object's name contains "door".
+    bool isDoor = false;
+    /// Fully closed: cleared when an opening starts, set again when the closing ends.
+    bool isReallyClosed = true;
+
+    /// Inventory key type: the inventory holds an item with id keyID (false without one); Script: hasKey.
+    bool CheckHasKey();
+    /// The player's jam and unjam toggle of a closed door; the receiver of "LockAndUnlockObject".
+    void LockAndUnlockObject();
 
     /// Marks the door and its attached door broken; using them does nothing afterwards.
     void BrokenDoor();
@@ -58,30 +81,5 @@ public:
     void UseObject(bool otherWay);
     void ChangeToUnlockDoor();
 
-    static void describe(engine::TypeInfo<DynamicObject>& t) {
-        t.method("UseObject", &DynamicObject::UseObject);
-        t.method("ChangeToUnlockDoor", &DynamicObject::ChangeToUnlockDoor);
-        t.field("dynamicType", &DynamicObject::dynamicType);
-        t.field("useType", &DynamicObject::useType);
-        t.field("interactType", &DynamicObject::interactType);
-        t.field("isOpened", &DynamicObject::isOpened);
-        t.field("isLocked", &DynamicObject::isLocked);
-        t.field("isUp", &DynamicObject::isUp);
-        t.field("isHolding", &DynamicObject::isHolding);
-        t.field("Hold", &DynamicObject::Hold);
-        t.field("isInvoked", &DynamicObject::isInvoked);
-        t.field("Angle", &DynamicObject::Angle);
-        t.field("rotateValue", &DynamicObject::rotateValue);
-        t.field("loadDisabled", &DynamicObject::loadDisabled);
-        t.field("reverseMove", &DynamicObject::reverseMove);
-        t.field("attachedDoor", &DynamicObject::attachedDoor);
-        t.field("isBroken", &DynamicObject::isBroken);
-        t.method("BreakDownDoor", &DynamicObject::BreakDownDoor);
-        t.method("JamDoor", &DynamicObject::JamDoor);
-        t.method("BrokenDoor", &DynamicObject::BrokenDoor);
-        t.method("ForceOpenDoor", &DynamicObject::ForceOpenDoor);
-        t.method("UnlockDoor", &DynamicObject::UnlockDoor);
-        t.method("ShakeDoor", &DynamicObject::ShakeDoor);
-        t.method("UnjamDoor", &DynamicObject::UnjamDoor);
-    }
+    static void describe(engine::TypeInfo<DynamicObject>& t);
 };

@@ -26,6 +26,8 @@ void DynamicObject::UseObject(bool) { engine::log::info("not built yet: DynamicO
 
 void DynamicObject::ChangeToUnlockDoor() { engine::log::info("not built yet: DynamicObject::ChangeToUnlockDoor"); }
 
+void DynamicObject::LockAndUnlockObject() { engine::log::info("not built yet: DynamicObject::LockAndUnlockObject"); }
+
 void DynamicObject::BreakDownDoor(bool) { engine::log::info("not built yet: DynamicObject::BreakDownDoor"); }
 
 void DynamicObject::JamDoor() { engine::log::info("not built yet: DynamicObject::JamDoor"); }

@@ -11,6 +11,7 @@
 #include "game/world/door_bell.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "game/world/dynamic_object_plank.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
@@ -50,4 +51,5 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorCloseTrigger>("ElevatorCloseTrigger");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
     engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
+    engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
 }

@@ -189,6 +189,30 @@ public:
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
     void DropCurrentHoldingWeapon();
+
+    /// Id of the key she holds or last hid; 10 is the exit key.
+    int stolenKeyId = 0;
+    /// This body is the sister.
+    bool isUlmira = false;
+    /// Combo swings that missed in a row.
+    int numberOfTimeAttackMissed = 0;
+    /// Her view cone in degrees.
+    float FOVAngle = 110.0f;
+    /// Her current target lies in her view cone: half of min(FOVAngle, 359.9999) is at least
+    /// 90 x (1 - the dot of her head's forward and the unit direction from her head to the target).
+    bool isInNpcFOV();
+    /// Her time before the next attack is above 0.2 s.
+    bool CheckIfCanAttack();
+    /// Her path tester reaches within 0.3 of the point (world space).
+    bool CanReachPath(engine::Vector3 Target);
+    /// Walks to the spot in front of the player and opens the rock-paper-scissors game.
+    void StartRPSGame();
+    /// Pushed while passive: counts it and raises a push alert, or plays her sweet line and leaves.
+    void MakePassiveNareiAngry();
+    /// Hides the stolen key near the player and runs there teasing.
+    void TeaseTheKeyForPlayer();
+    /// Lengthens her key timers, says a key line and moves the key elsewhere.
+    void SwitchKeyPositionRandom();
     /// Where a severed head she holds is thrown towards.
     engine::Ref<engine::Transform> headThrowPosition;
     /// A brick struck her: anger, a scared line, a dropped key, rage or a stun of 5 s.
@@ -245,6 +269,17 @@ public:
         t.method("SpawnAtExtremeStandingPosition", &DarozurController::SpawnAtExtremeStandingPosition);
         t.method("DestroyAllKeysInVicinity", &DarozurController::DestroyAllKeysInVicinity);
         t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
+        t.field("stolenKeyId", &DarozurController::stolenKeyId);
+        t.field("isUlmira", &DarozurController::isUlmira);
+        t.field("numberOfTimeAttackMissed", &DarozurController::numberOfTimeAttackMissed);
+        t.field("FOVAngle", &DarozurController::FOVAngle);
+        t.method("isInNpcFOV", &DarozurController::isInNpcFOV);
+        t.method("CheckIfCanAttack", &DarozurController::CheckIfCanAttack);
+        t.method("CanReachPath", &DarozurController::CanReachPath);
+        t.method("StartRPSGame", &DarozurController::StartRPSGame);
+        t.method("MakePassiveNareiAngry", &DarozurController::MakePassiveNareiAngry);
+        t.method("TeaseTheKeyForPlayer", &DarozurController::TeaseTheKeyForPlayer);
+        t.method("SwitchKeyPositionRandom", &DarozurController::SwitchKeyPositionRandom);
         t.field("headThrowPosition", &DarozurController::headThrowPosition);
         t.method("GetStunned", &DarozurController::GetStunned);
         t.method("ThrowKnifePlayer", &DarozurController::ThrowKnifePlayer);

@@ -121,6 +121,28 @@ void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
 }
 
+// Asked every frame while the player holds the book before her: said once.
+bool DarozurController::CheckIfCanAttack() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::CheckIfCanAttack");
+    return false;
+}
+
+bool DarozurController::CanReachPath(engine::Vector3) {
+    engine::log::info("not built yet: DarozurController::CanReachPath");
+    return false;
+}
+
+void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
+
+void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
+
+void DarozurController::TeaseTheKeyForPlayer() { engine::log::info("not built yet: DarozurController::TeaseTheKeyForPlayer"); }
+
+void DarozurController::SwitchKeyPositionRandom() {
+    engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
+}
+
 void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
 void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {

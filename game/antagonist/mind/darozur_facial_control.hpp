@@ -45,6 +45,8 @@ public:
     std::vector<LipSyncVoice> rpslines;
     std::vector<LipSyncVoice> scaredLines;
     LipSyncVoice notAllow;
+    /// Seconds before her next remark; counted down to 0.
+    float delayBetweenNextVoice = 0.0f;
 
     /// Plays record `index` of her general voice list.
     void PlayVoiceNumber(int index);
@@ -108,5 +110,6 @@ public:
         t.field("rpslines", &DarozurFacialControl::rpslines);
         t.field("scaredLines", &DarozurFacialControl::scaredLines);
         t.field("notAllow", &DarozurFacialControl::notAllow);
+        t.field("delayBetweenNextVoice", &DarozurFacialControl::delayBetweenNextVoice);
     }
 };

@@ -30,11 +30,14 @@ public:
     bool CanJumpOnPlayer();
     bool CanExitAtemptKidnap();
     bool CanEndExtremeMode();
+    /// Sweet, with enough keys unlocked and little anger: she may wait for the player at the office.
+    bool CanGoToOfficeAndWait();
 
     static void describe(engine::TypeInfo<DarozurMoodController>& t) {
         t.method("CanJumpOnPlayer", &DarozurMoodController::CanJumpOnPlayer);
         t.method("CanExitAtemptKidnap", &DarozurMoodController::CanExitAtemptKidnap);
         t.method("CanEndExtremeMode", &DarozurMoodController::CanEndExtremeMode);
+        t.method("CanGoToOfficeAndWait", &DarozurMoodController::CanGoToOfficeAndWait);
         t.field("hideAndSeekCoolDown", &DarozurMoodController::hideAndSeekCoolDown);
         t.field("passiveNarei", &DarozurMoodController::passiveNarei);
         t.field("nareiState", &DarozurMoodController::nareiState);

@@ -256,6 +256,11 @@ bool DarozurMoodController::CanExitAtemptKidnap() {
     return false;
 }
 
+bool DarozurMoodController::CanGoToOfficeAndWait() {
+    engine::log::info("not built yet: DarozurMoodController::CanGoToOfficeAndWait");
+    return false;
+}
+
 bool DarozurMoodController::CanEndExtremeMode() {
     engine::log::info("not built yet: DarozurMoodController::CanEndExtremeMode");
     return false;

@@ -339,9 +339,11 @@ struct LooseItem {
     PickupWorld p;
     engine::GameObject& object = p.object("Meat", {1.0f, 0.1f, 1.0f});
     PickableItem& item = object.addComponent<PickableItem>();
+    /// Null once the item is really removed; object and item must not be touched after that.
+    engine::Ref<engine::GameObject> alive{&object};
 
     void move(float seconds) {
-        for (int i = 0; i < steps(seconds); ++i) {
+        for (int i = 0; i < steps(seconds) && alive.get() != nullptr; ++i) {
             object.transform().setPosition(object.transform().position() + Vector3(0.01f, 0.0f, 0.0f));
             p.w.tw.step(1);
         }
@@ -356,9 +358,10 @@ TEST(PickableItemTest, MovingForMoreThanFiveSecondsInAllDestroysIt) {
     l.rest(0.3f);  // a pause does not reset the motion time
     l.move(2.0f);
     EXPECT_FALSE(l.object.isDestroyPending());
-    l.move(0.1f);
-    EXPECT_TRUE(l.object.isDestroyPending() || l.p.count("Meat") == 0);
     EXPECT_FALSE(l.item.validForPickup);
+    l.move(0.1f);
+    EXPECT_TRUE(l.alive.get() == nullptr || l.object.isDestroyPending());
+    EXPECT_EQ(l.p.count("Meat"), 0);
 }
 
 TEST(PickableItemTest, RestingForMoreThanHalfASecondInAllValidatesItDespiteMotionBetween) {
