@@ -10,6 +10,7 @@
 #include "game/world/door_bell.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "game/world/electricity.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
@@ -36,6 +37,7 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<Lamp>("Lamp");
     engine::TypeRegistry::add<LightSwitch>("LightSwitch");
     engine::TypeRegistry::add<StairTrap>("StairTrap");
+    engine::TypeRegistry::add<Electricity>("Electricity");
     engine::TypeRegistry::add<DynamicNode>("DynamicNode");
     engine::TypeRegistry::add<DoorAndKeyManager>("DoorAndKeyManager");
     engine::TypeRegistry::add<KeyNameTag>("KeyNameTag");

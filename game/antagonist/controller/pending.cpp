@@ -120,3 +120,14 @@ void DarozurController::ScreamInFear() { engine::log::info("not built yet: Daroz
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
 }
+
+// Called every physics step by her mood while a spell has run out: said once.
+void DarozurController::SwitchNareiState() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::SwitchNareiState");
+}
+
+bool DarozurController::CheckObjectInPathForPushTester() {
+    engine::log::info("not built yet: DarozurController::CheckObjectInPathForPushTester");
+    return false;
+}
