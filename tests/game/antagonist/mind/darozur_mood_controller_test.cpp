@@ -9,7 +9,9 @@
 #include "engine/core/time.hpp"
 #include "game/antagonist/mind/darozur_mood_controller.hpp"
 #include "game/antagonist/mind/multi_npc_director.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/player/footsteps.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -460,6 +462,27 @@ TEST(DarozurMoodControllerTest, ConstantAndExactGatesStayAsTheGameHasThem) {
     m.mood->SetAtemptKidnapCooldown();
     m.steps(100);
     EXPECT_EQ(m.mood->atemptKidnapCoolDown, 60.0f) << "never counted down";
+}
+
+TEST(DarozurMoodControllerTest, KidnapExitByTheExitTileOrTheExitKeyInHand) {
+    MoodWorld m;
+    m.mood->canExitAtemptKidnap = true;
+    DynamicObject& exit = m.w.tw.create("ExitDoor").addComponent<DynamicObject>();
+    m.body().exitDoor = &exit;
+    Footsteps& steps = m.player->root.addComponent<Footsteps>();
+    m.player->controller.footsteps = &steps;
+    CustomTag& tile = m.w.tw.create("ExitTile").addComponent<CustomTag>();
+    tile.tileFlag = TileFlag::Exit;
+    steps.lastFloorTag = &tile;
+    EXPECT_TRUE(m.mood->CanExitAtemptKidnap());
+
+    m.mood->SetAtemptKidnapCooldown();  // never counted down: the tile branch stays shut
+    EXPECT_FALSE(m.mood->CanExitAtemptKidnap());
+    m.player->controller.hasKeyInHand = true;
+    m.player->controller.currentKeyIdInHand = 10;
+    EXPECT_TRUE(m.mood->CanExitAtemptKidnap());
+    m.mood->nareiState = NareiState::Rovedov;
+    EXPECT_FALSE(m.mood->CanExitAtemptKidnap()) << "never while sweet";
 }
 
 TEST(DarozurMoodControllerTest, HoldTheDoorNeedsAClosedSoundDoorOfTheTargetsRoom) {
