@@ -55,7 +55,6 @@ void applyLayerCollisions(const std::string& projectFile, const std::vector<std:
     LayerMask::setProjectLayerCollisions(rows);
 }
 
-
 constexpr float kProgressSteps[] = {0.3f, 0.6f, SceneLoadOperation::kHeldProgress};
 
 std::map<std::string, SceneSystem::SettingsHandler, std::less<>>& settingsHandlers() {

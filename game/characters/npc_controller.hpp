@@ -18,6 +18,9 @@ enum class NPCAIState : int;
 
 class NPCController : public engine::Behaviour {
 public:
+    /// The part a skeleton remain offers. Numbers are kept by scenes.
+    enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
+
     /// This NPC knows where the player is.
     bool playerKnows = false;
     /// This NPC's own handle; its npcCharacter names the character.
@@ -193,6 +196,7 @@ NAREI_ENUM(NPCController::CharacterType, {"Evil", 0}, {"Good", 1});
 NAREI_ENUM(NPCController::WeaponType, {"None", 0}, {"Gun", 1}, {"Melee", 2});
 NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"NormalHunger", 2}, {"SevereHunger", 3},
            {"ExtremeHunger", 4});
+NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});
 
 // Its brain refers back to it; it is complete by the time the type table is used.
 #include "game/characters/npc_ai.hpp"

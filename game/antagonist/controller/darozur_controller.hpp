@@ -222,6 +222,14 @@ public:
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
     void DropCurrentHoldingWeapon();
+    /// Where a severed head she holds is thrown towards.
+    engine::Ref<engine::Transform> headThrowPosition;
+    /// A brick struck her: anger, a scared line, a dropped key, rage or a stun of 5 s.
+    void GetStunned();
+    /// A noise alert at a point (world space); she investigates it, running when `run` is set.
+    void AlertToSpecificPosition(engine::Vector3 specificPos, bool force, bool run);
+    /// Her thrown knife hit the player: sounds, damage and mood.
+    void ThrowKnifePlayer();
 
     static void describe(engine::TypeInfo<DarozurController>& t) {
         t.field("playerChar", &DarozurController::playerChar);
@@ -270,6 +278,9 @@ public:
         t.method("SpawnAtExtremeStandingPosition", &DarozurController::SpawnAtExtremeStandingPosition);
         t.method("DestroyAllKeysInVicinity", &DarozurController::DestroyAllKeysInVicinity);
         t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
+        t.field("headThrowPosition", &DarozurController::headThrowPosition);
+        t.method("GetStunned", &DarozurController::GetStunned);
+        t.method("ThrowKnifePlayer", &DarozurController::ThrowKnifePlayer);
         t.field("facial", &DarozurController::facial);
         t.field("draggingRoom", &DarozurController::draggingRoom);
         t.field("scareTimer", &DarozurController::scareTimer);

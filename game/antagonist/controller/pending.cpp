@@ -121,6 +121,14 @@ void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
 }
 
+void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
+
+void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
+    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
+}
+
+void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
+
 // Called every physics step by her mood while a spell has run out: said once.
 void DarozurController::SwitchNareiState() {
     static bool said = false;
