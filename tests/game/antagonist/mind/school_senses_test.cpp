@@ -3,19 +3,15 @@
 
 #include <string>
 
-#include "app/game_types.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/layer_mask.hpp"
-#include "engine/engine.hpp"
-#include "engine/navigation/navigation_system.hpp"
-#include "engine/platform/application.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "tests/game/framework/save_test_support.hpp"
+#include "tests/game/world/default_school.hpp"
 
 namespace {
 
@@ -26,13 +22,7 @@ struct SchoolSenses : ::testing::Test {
     PlayerController* player = nullptr;
 
     void SetUp() override {
-        engine::registerEngineTypes();
-        narei::registerGameTypes();
-        tw.world().system<engine::NavigationSystem>();
-        engine::Application::setStreamingAssetsPath(NAREI_DEFAULT_CONTENT "/StreamingAssets");
-        ASSERT_TRUE(engine::SceneManager::setContentRoot(NAREI_DEFAULT_CONTENT));
-        ASSERT_TRUE(engine::SceneManager::loadScene("School"));
-        tw.step(3);  // past her first physics step
+        ASSERT_TRUE(school_test::loadDefaultSchool(tw, 3));  // past her first physics step
         engine::GameObject* body = engine::GameObject::find("Narei");
         ASSERT_NE(body, nullptr);
         her = body->getComponent<DarozurController>();
