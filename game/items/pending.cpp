@@ -2,9 +2,6 @@
 #include "engine/core/log.hpp"
 #include "game/items/burnout_mask.hpp"
 #include "game/items/headless_drop_sound.hpp"
-#include "game/items/take_note.hpp"
-
-void TakeNote::SetPagesOnFire() { engine::log::info("not built yet: TakeNote::SetPagesOnFire"); }
 
 void HeadlessDropSound::DisableGravityAndForce() {
     engine::log::info("not built yet: HeadlessDropSound::DisableGravityAndForce");
