@@ -49,19 +49,21 @@ struct DragWorld : interact_test::InteractWorld {
         engine::LayerMask::setLayerName(kExamineLayer, "Examine");
         rig = &registry->gameObject();
         functions = rig->getComponent<PlayerFunctions>();
-        drag = &rig->addComponent<DragRigidbody>();
-        drag->CullLayers = (1 << 0) | (1 << interact_test::kInteractLayer);
-        drag->GrabButton = kGrab;
-        drag->ThrowButton = kThrow;
-        drag->rotateObject = kRotate;
         examine = &rig->addComponent<ExamineManager>();
-        examine->CullLayers = drag->CullLayers;
+        examine->CullLayers = (1 << 0) | (1 << interact_test::kInteractLayer);
         examine->grabKey = kGrab;
         examine->useKey = kUse;
         examine->readKey = kRead;
         examine->rotateKey = kRotate;
         examine->ExamineMainCamMask = 1 << kExamineLayer;
         examine->ExamineArmsCamMask = 1 << kExamineLayer;
+        // after the examine component, as on the rig: a grab press that drops a dragged object
+        // is seen by the examine component while the object is still held
+        drag = &rig->addComponent<DragRigidbody>();
+        drag->CullLayers = (1 << 0) | (1 << interact_test::kInteractLayer);
+        drag->GrabButton = kGrab;
+        drag->ThrowButton = kThrow;
+        drag->rotateObject = kRotate;
         sway = &tw.create("Sway").addComponent<DelayEffect>();
         drag->delayEffect = sway;
         examine->delayEffect = sway;
@@ -71,6 +73,10 @@ struct DragWorld : interact_test::InteractWorld {
         armsCamera = &arms.addComponent<engine::Camera>();
         armsCamera->cullingMask = kArmsMask;
         registry->ArmsCameraBlur = armsCamera;
+        // the things ahead rest on it once they fall
+        engine::GameObject& floor = tw.create("Floor");
+        floor.transform().setPosition({0.0f, -0.36f, 0.0f});
+        floor.addComponent<engine::BoxCollider>().setSize({20.0f, 0.1f, 20.0f});
         engine::GameObject& paper = tw.create("PaperTextUI");
         hub.PaperTextUI = &paper;
         hub.PaperReadText = &paper.addComponent<engine::Text>();
