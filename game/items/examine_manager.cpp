@@ -316,6 +316,15 @@ void ExamineManager::endExamination() {
     if (gm != nullptr) gm->LockStates(false, true, true, false, 1);
 }
 
+void ExamineManager::finishExamination() {
+    tryExamine = false;
+    objectRaycast = nullptr;
+    objectHeld = nullptr;
+    if (DelayEffect* sway = delayEffect.get()) sway->isEnabled = true;
+    if (ScriptManager* r = registry()) r->SetScriptEnabledGlobal = true;
+    startSequence("AntiSpam", AntiSpam());
+}
+
 void ExamineManager::DropObject() {
     engine::GameObject* object = objectHeld.get();
     if (UIFloatingItem* icons = floatingIcons(); icons != nullptr && object != nullptr && icons->IsMarked(*object)) {
@@ -341,12 +350,7 @@ void ExamineManager::DropObject() {
             }
         }
     }
-    tryExamine = false;
-    objectRaycast = nullptr;
-    objectHeld = nullptr;
-    if (DelayEffect* sway = delayEffect.get()) sway->isEnabled = true;
-    if (ScriptManager* r = registry()) r->SetScriptEnabledGlobal = true;
-    startSequence("AntiSpam", AntiSpam());
+    finishExamination();
 }
 
 void ExamineManager::takeObject() {
@@ -354,12 +358,7 @@ void ExamineManager::takeObject() {
     distance = 0.0f;
     stopAllSequences();
     endExamination();
-    tryExamine = false;
-    objectRaycast = nullptr;
-    objectHeld = nullptr;
-    if (DelayEffect* sway = delayEffect.get()) sway->isEnabled = true;
-    if (ScriptManager* r = registry()) r->SetScriptEnabledGlobal = true;
-    startSequence("AntiSpam", AntiSpam());
+    finishExamination();
 }
 
 engine::Sequence ExamineManager::AntiSpam() {

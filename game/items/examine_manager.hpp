@@ -111,6 +111,8 @@ private:
     void useFromView();
     /// The common end of a put back and a take.
     void endExamination();
+    /// The last step of both: the aim cleared, the sway and the rig's scripts back, the anti-spam wait.
+    void finishExamination();
     UIFloatingItem* floatingIcons() const;
     ScriptManager* registry() const;
     engine::Camera* camera();

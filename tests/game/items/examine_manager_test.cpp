@@ -11,6 +11,16 @@ namespace {
 
 bool examining(const DragWorld& w) { return w.examine->isObjectHeld; }
 
+/// A key that can be taken from the examine view into the inventory.
+engine::GameObject& usableKey(DragWorld& w) {
+    ExamineItem& key = w.examinable("Key", 1.5f);
+    key.isUsable = true;
+    InventoryItem& pickup = key.gameObject().addComponent<InventoryItem>();
+    pickup.ItemType = InventoryItem::Type::InventoryItem;
+    pickup.InventoryID = items_test::Key;
+    return key.gameObject();
+}
+
 TEST(ExamineManagerTest, TheNameShowsAfterASecondAndThenForEverySameNamedItemAtOnce) {
     DragWorld w;
     ExamineItem& vase = w.examinable("Vase", 1.5f);
@@ -125,12 +135,7 @@ TEST(ExamineManagerTest, APaperTurnsOnlyWhileItIsNotRead) {
 
 TEST(ExamineManagerTest, ARefusedTakePutsTheObjectBackWhereItLay) {
     DragWorld w;
-    ExamineItem& key = w.examinable("Key", 1.5f);
-    key.isUsable = true;
-    engine::GameObject& object = key.gameObject();
-    InventoryItem& pickup = object.addComponent<InventoryItem>();
-    pickup.ItemType = InventoryItem::Type::InventoryItem;
-    pickup.InventoryID = items_test::Key;
+    engine::GameObject& object = usableKey(w);
     w.begin();
     w.fill(items_test::Key);
     const engine::Vector3 lay = object.transform().position();
@@ -148,12 +153,7 @@ TEST(ExamineManagerTest, ARefusedTakePutsTheObjectBackWhereItLay) {
 
 TEST(ExamineManagerTest, ATakenObjectIsLeftToThePickupAndTheViewEnds) {
     DragWorld w;
-    ExamineItem& key = w.examinable("Key", 1.5f);
-    key.isUsable = true;
-    engine::GameObject& object = key.gameObject();
-    InventoryItem& pickup = object.addComponent<InventoryItem>();
-    pickup.ItemType = InventoryItem::Type::InventoryItem;
-    pickup.InventoryID = items_test::Key;
+    engine::GameObject& object = usableKey(w);
     w.begin();
     w.tap(kGrab);
     w.tw.stepSeconds(0.6f);
