@@ -1,8 +1,12 @@
-// The engine's JSON tree: ordered members, indented output, keyed access.
+// The engine's JSON tree: ordered members, indented output, keyed access in constant time.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ordered_map.hpp"
+
 namespace engine {
-using Json = nlohmann::ordered_json;
+/// Objects keep their members in insertion order (files are written as they were built) and look
+/// members up through OrderedMap's index, so reading and filling large objects stays linear.
+using Json = nlohmann::basic_json<OrderedMap>;
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -159,6 +162,42 @@ bool enumFromName(std::string_view name, E& out) {
 namespace detail {
 bool floatsFromJson(const Json& json, float* out, int count, const char* const* names, std::string& error);
 Json floatsToJson(const float* values, int count);
+
+/// A whole JSON number (or a float with no fraction) into an integer type. The range is checked
+/// before any cast: an out-of-range float-to-integer cast is undefined, and a narrowing integer cast
+/// would quietly give another value.
+template <class I>
+bool integerFromJson(I& value, const Json& json, std::string& error) {
+    using Limits = std::numeric_limits<I>;
+    bool inRange = false;
+    if (json.is_number_unsigned()) {
+        const std::uint64_t v = json.get<std::uint64_t>();
+        inRange = v <= static_cast<std::uint64_t>(Limits::max());
+        if (inRange) value = static_cast<I>(v);
+    } else if (json.is_number_integer()) {
+        const std::int64_t v = json.get<std::int64_t>();
+        if constexpr (Limits::is_signed) inRange = v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max());
+        else inRange = v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max());
+        if (inRange) value = static_cast<I>(v);
+    } else if (json.is_number_float()) {
+        const double d = json.get<double>();
+        if (!(d == std::trunc(d))) {  // also NaN
+            error = "expected an integer";
+            return false;
+        }
+        // [-2^digits, 2^digits) for signed types, [0, 2^digits) for unsigned ones: both ends are exact doubles.
+        const double end = std::ldexp(1.0, Limits::digits);
+        inRange = d < end && d >= (Limits::is_signed ? -end : 0.0);
+        if (inRange) value = static_cast<I>(d);
+    } else {
+        error = "expected an integer";
+        return false;
+    }
+    if (!inRange) {
+        error = json.dump() + " is out of range (" + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) + ")";
+    }
+    return inRange;
+}
 }  // namespace detail
 
 // -- Descriptors --------------------------------------------------------------------------------
@@ -669,18 +708,17 @@ bool fieldFromJson(T& value, const Json& json, ReferenceReader& reader, std::str
             error = "unknown value name \"" + json.get<std::string>() + "\"";
             return false;
         }
-        if (json.is_number_integer()) { value = static_cast<T>(json.get<long long>()); return true; }
+        if (json.is_number_integer()) {
+            std::underlying_type_t<T> number{};
+            if (!detail::integerFromJson(number, json, error)) return false;
+            value = static_cast<T>(number);
+            return true;
+        }
         error = "expected a value name or number";
         return false;
     } else if constexpr (std::is_integral_v<T>) {
-        if (json.is_number_integer()) { value = static_cast<T>(json.get<long long>()); return true; }
-        if (json.is_number_float()) {
-            double d = json.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) { value = static_cast<T>(d); return true; }
-        }
         if (json.is_boolean()) { value = json.get<bool>() ? 1 : 0; return true; }
-        error = "expected an integer";
-        return false;
+        return detail::integerFromJson(value, json, error);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (json.is_number()) { value = static_cast<T>(json.get<double>()); return true; }
         error = "expected a number";

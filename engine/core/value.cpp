@@ -28,7 +28,8 @@ bool Value::toInt(int& out) const {
     if (auto* i = std::get_if<int>(&v_)) { out = *i; return true; }
     if (auto* b = std::get_if<bool>(&v_)) { out = *b ? 1 : 0; return true; }
     if (auto* f = std::get_if<float>(&v_)) {
-        if (!std::isfinite(*f)) return false;
+        // Values come from scripts and content: one beyond the int range is refused, not cast.
+        if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
         out = static_cast<int>(*f);
         return true;
     }

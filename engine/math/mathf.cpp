@@ -1,8 +1,28 @@
 #include "engine/math/mathf.hpp"
 
 #include <cstdint>
+#include <limits>
 
 namespace engine::mathf {
+namespace {
+
+// A float-to-int cast of a value outside the int range is undefined, so the range is checked first.
+int saturatingInt(float whole)
+{
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+int floorToInt(float v) { return saturatingInt(std::floor(v)); }
+int ceilToInt(float v) { return saturatingInt(std::ceil(v)); }
+int roundToInt(float v) { return saturatingInt(round(v)); }
 
 float round(float v)
 {

@@ -73,12 +73,14 @@ inline float log(float v, float base) { return std::log(v) / std::log(base); }
 inline float log10(float v) { return std::log10(v); }
 inline float floor(float v) { return std::floor(v); }
 inline float ceil(float v) { return std::ceil(v); }
-inline int floorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int ceilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+/// The integer conversions saturate: a result beyond the int range gives the nearer end of it
+/// (infinities included) and NaN gives 0, since the values may come from files.
+int floorToInt(float v);
+int ceilToInt(float v);
 
 /// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 float round(float v);
-inline int roundToInt(float v) { return static_cast<int>(round(v)); }
+int roundToInt(float v);
 
 /// Interpolates with t clamped to [0, 1].
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }

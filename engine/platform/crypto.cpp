@@ -118,15 +118,18 @@ Result<Bytes> runCipher(Direction direction, std::span<const std::uint8_t> key, 
 }  // namespace
 
 std::string base64Encode(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::vector<unsigned char> block(kChunk / 3 * 4 + 1);
+    // Encoded straight into the result, sized by the input; EVP_EncodeBlock ends each piece with a
+    // NUL, which the one spare byte takes.
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    std::size_t written = 0;
     // Whole groups of three per chunk, so only the last chunk carries padding.
     for (std::size_t offset = 0; offset < bytes.size(); offset += kChunk) {
         const std::size_t size = std::min(kChunk, bytes.size() - offset);
-        const int n = EVP_EncodeBlock(block.data(), bytes.data() + offset, static_cast<int>(size));
-        text.append(reinterpret_cast<const char*>(block.data()), static_cast<std::size_t>(n));
+        const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()) + written, bytes.data() + offset,
+                                      static_cast<int>(size));
+        written += static_cast<std::size_t>(n);
     }
+    text.resize(written);
     return text;
 }
 

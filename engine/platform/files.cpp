@@ -1,20 +1,30 @@
 #include "engine/platform/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <set>
 #include <system_error>
 
 namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kCreateAttempts = 8;
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -46,13 +56,102 @@ std::vector<std::string_view> splitChars(std::string_view text) {
     return chars;
 }
 
-/// A temporary name in the target's own folder, unique across threads and processes.
+// Temporaries are named "." + target name + ".tmp-" + writer's pid + "-" + a part unique to this
+// process and write, so they sort beside their target, never repeat across runs and say who wrote them.
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".tmp"; }
+
+/// Random bits drawn once per process: with the counter they keep a later run that happens to get
+/// the same pid from meeting the names of an earlier one.
+std::uint64_t processNonce() {
+    static const std::uint64_t nonce = [] {
+        std::uint64_t value = 0;
+        try {
+            std::random_device device;
+            value = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        } catch (...) {
+            // No system generator: the clock still differs between runs.
+        }
+        return value ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }();
+    return nonce;
+}
+
 fs::path temporaryPathFor(const fs::path& target) {
-    static std::atomic<unsigned long> counter{0};
+    static std::atomic<std::uint64_t> counter{0};
+    char unique[40];
+    std::snprintf(unique, sizeof unique, "%016llx-%llu", static_cast<unsigned long long>(processNonce()),
+                  static_cast<unsigned long long>(counter.fetch_add(1)));
     fs::path temp = target;
-    temp.replace_filename("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter.fetch_add(1)));
+    temp.replace_filename(temporaryPrefix(target) + "-" + std::to_string(::getpid()) + "-" + unique);
     return temp;
+}
+
+/// The temporaries this process is writing now, which no sweep may take for stale.
+struct InFlight {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+InFlight& inFlight() {
+    static InFlight f;
+    return f;
+}
+
+class InFlightGuard {
+public:
+    explicit InFlightGuard(std::string path) : path_(std::move(path)) {
+        std::lock_guard lock(inFlight().mutex);
+        inFlight().paths.insert(path_);
+    }
+    ~InFlightGuard() {
+        std::lock_guard lock(inFlight().mutex);
+        inFlight().paths.erase(path_);
+    }
+    InFlightGuard(const InFlightGuard&) = delete;
+    InFlightGuard& operator=(const InFlightGuard&) = delete;
+
+private:
+    std::string path_;
+};
+
+/// The pid in a temporary name of ours ("<prefix>-<pid>-..." now, "<prefix><pid>-..." before).
+std::optional<long> writerOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    if (name.starts_with('-')) name.remove_prefix(1);
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc() || end == name.data() || end == name.data() + name.size() || *end != '-') return std::nullopt;
+    return pid;
+}
+
+bool isRunning(long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+/// Removes what a write of the target that never finished left behind: temporaries of a process
+/// that is gone, or of this one (an earlier run with the same pid) that no write here is using.
+void removeStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;
+    const long self = ::getpid();
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path path = it->path();
+        const std::optional<long> writer = writerOf(path.filename().string(), prefix);
+        if (!writer) continue;
+        if (*writer == self) {
+            std::lock_guard lock(inFlight().mutex);
+            if (inFlight().paths.count(path.string())) continue;
+        } else if (isRunning(*writer)) {
+            continue;
+        }
+        std::error_code removeEc;
+        fs::remove(path, removeEc);
+    }
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -68,23 +167,30 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-bool syncFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return (::close(fd) == 0) && synced;
+/// Flushes the folder's entries, so a rename into it survives a power cut. A file system that cannot
+/// flush folders (EINVAL) has nothing more to give and counts as flushed.
+bool syncFolder(const fs::path& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, "cannot open the folder " + folder.string() + " to flush it: " + std::strerror(errno));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int why = errno;
+    ::close(fd);
+    if (!synced) setError(error, "cannot flush the folder " + folder.string() + ": " + std::strerror(why));
+    return synced;
 }
 
 /// Renames the finished temporary file over the target, or removes it when that fails.
 bool commit(const fs::path& temp, const fs::path& target, std::string* error) {
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        setError(error, "cannot replace " + target.string() + ": " + describe(ec));
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        setError(error, "cannot replace " + target.string() + ": " + std::strerror(errno));
+        std::error_code ec;
         fs::remove(temp, ec);
         return false;
     }
-    return true;
+    return syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."), error);
 }
 
 bool writeAtomically(const std::string& path, const char* data, std::size_t size, std::string* error) {
@@ -93,10 +199,19 @@ bool writeAtomically(const std::string& path, const char* data, std::size_t size
         return false;
     }
     const fs::path target(path);
-    std::error_code ec;
+    removeStaleTemporaries(target);
     // A folder at the target is refused by the rename, which never replaces a folder with a file.
-    const fs::path temp = temporaryPathFor(target);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fs::path temp;
+    std::optional<InFlightGuard> guard;
+    int fd = -1;
+    // A name taken already (it cannot be one of ours, but the folder is shared) is tried again anew.
+    for (int attempt = 0; attempt < kCreateAttempts && fd < 0; ++attempt) {
+        temp = temporaryPathFor(target);
+        guard.reset();
+        guard.emplace(temp.string());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         setError(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
         return false;
@@ -113,6 +228,7 @@ bool writeAtomically(const std::string& path, const char* data, std::size_t size
     }
     if (!ok) {
         setError(error, "cannot write " + temp.string() + ": " + why);
+        std::error_code ec;
         fs::remove(temp, ec);
         return false;
     }
@@ -233,14 +349,12 @@ bool copy(const std::string& from, const std::string& to, bool overwrite, std::s
         setError(error, to + " already exists");
         return false;
     }
-    const fs::path temp = temporaryPathFor(to);
-    fs::copy_file(from, temp, fs::copy_options::none, ec);
-    if (ec || !syncFile(temp)) {
-        setError(error, "cannot copy " + from + " to " + temp.string() + (ec ? ": " + describe(ec) : ""));
-        fs::remove(temp, ec);
+    const std::optional<std::string> content = readWhole<std::string>(from);
+    if (!content) {
+        setError(error, "cannot read " + from);
         return false;
     }
-    return commit(temp, to, error);
+    return writeAtomically(to, content->data(), content->size(), error);
 }
 
 bool setHidden(const std::string&, bool) { return true; }

@@ -28,15 +28,16 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 std::optional<std::string> readText(const std::string& path);
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path);
 
-/// Atomic replace: writes a temporary file in the same folder, flushes it to disk and renames it
-/// over the target. On failure the old file is untouched and the temporary file removed. The folder
-/// must exist.
+/// Atomic replace: writes a temporary file in the same folder, flushes it to disk, renames it over
+/// the target and flushes the folder, so a write reported done survives a power cut. On failure the
+/// old file is untouched and the temporary file removed. Temporaries of the target that an earlier
+/// write left behind (a crash, a kill) are removed first. The folder must exist.
 bool writeText(const std::string& path, std::string_view text, std::string* error = nullptr);
 bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 /// Removes a file or an empty folder; false when nothing was removed.
 bool remove(const std::string& path);
-/// Copies a regular file, atomically as writeText does. Without `overwrite` an existing target is
+/// Copies a regular file (read whole, so meant for small files), atomically as writeText does. Without `overwrite` an existing target is
 /// kept and the copy fails.
 bool copy(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);
 /// This file system has no hidden attribute: a no-op that reports success.

@@ -75,14 +75,18 @@ PreferenceStore::LoadResult PreferenceStore::load(const std::string& folder) { r
 PreferenceStore::LoadResult PreferenceStore::loadFrom(const std::string& folder) const {
     folder_ = folder;
     loaded_ = true;
+    keepAside_ = false;
     entries_.clear();
 
     const std::string path = filePath();
     if (!files::exists(path)) return LoadResult::Missing;
 
     const auto malformed = [&](const std::string& why) {
-        log::warning("Preferences file " + path + " is unreadable (" + why + "); starting with no preferences");
+        log::warning("Preferences file " + path + " is unreadable (" + why +
+                     "); starting with no preferences, and the file is kept as " + std::string(kBadFileName) +
+                     " when they are next saved");
         entries_.clear();
+        keepAside_ = true;
         return LoadResult::Malformed;
     };
 
@@ -93,26 +97,31 @@ PreferenceStore::LoadResult PreferenceStore::loadFrom(const std::string& folder)
     if (!json) return malformed(parseError);
     if (!json->is_object()) return malformed("not a JSON object");
 
+    // One bad entry costs only itself: the others are read, and the next save leaves it out.
+    const auto drop = [&](const std::string& key, const std::string& why) {
+        log::warning("Preferences file " + path + ": entry \"" + key + "\" " + why + "; it is dropped");
+    };
     for (const auto& [key, record] : json->items()) {
         if (!record.is_object() || !record.contains("type") || !record.contains("value") ||
             !record["type"].is_string()) {
-            return malformed("entry \"" + key + "\" is not a {type, value} record");
+            drop(key, "is not a {type, value} record");
+            continue;
         }
         const auto& type = record["type"].get_ref<const std::string&>();
         const Json& value = record["value"];
         if (type == kTypeInt) {
             const auto parsed = intFromJson(value);
-            if (!parsed) return malformed("entry \"" + key + "\" is not a 32-bit integer");
-            entries_[key] = *parsed;
+            if (!parsed) drop(key, "is not a 32-bit integer");
+            else entries_[key] = *parsed;
         } else if (type == kTypeFloat) {
             const auto parsed = floatFromJson(value);
-            if (!parsed) return malformed("entry \"" + key + "\" is not a float");
-            entries_[key] = *parsed;
+            if (!parsed) drop(key, "is not a float");
+            else entries_[key] = *parsed;
         } else if (type == kTypeString) {
-            if (!value.is_string()) return malformed("entry \"" + key + "\" is not a string");
-            entries_[key] = value.get<std::string>();
+            if (!value.is_string()) drop(key, "is not a string");
+            else entries_[key] = value.get<std::string>();
         } else {
-            return malformed("entry \"" + key + "\" has unknown type \"" + type + "\"");
+            drop(key, "has unknown type \"" + type + "\"");
         }
     }
     return LoadResult::Loaded;
@@ -201,7 +210,22 @@ bool PreferenceStore::save() {
     }
 
     std::string error;
-    if (!files::createDirectory(folder_, &error) || !files::writeText(filePath(), dumpJson(document) + "\n", &error)) {
+    if (!files::createDirectory(folder_, &error)) {
+        log::error("Preferences could not be saved: " + error);
+        return false;
+    }
+    if (keepAside_ && !files::exists(filePath())) keepAside_ = false;  // gone meanwhile: nothing to keep
+    if (keepAside_) {
+        // The unreadable file may still mean something to its player; it is never simply overwritten.
+        const auto bad = files::joinConfined(folder_, kBadFileName);
+        if (!bad || !files::copy(filePath(), *bad, true, &error)) {
+            log::error("Preferences could not be saved: the unreadable " + filePath() + " could not be kept as " +
+                       std::string(kBadFileName) + ": " + error);
+            return false;
+        }
+        keepAside_ = false;
+    }
+    if (!files::writeText(filePath(), dumpJson(document) + "\n", &error)) {
         log::error("Preferences could not be saved: " + error);
         return false;
     }

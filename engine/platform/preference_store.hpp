@@ -18,12 +18,15 @@ namespace engine {
 /// the strings "NaN", "Infinity" and "-Infinity". Ints are 32-bit.
 ///
 /// The file is read on first use (from the folder given to load(), else the persistent data path of
-/// that moment). A missing file starts an empty store silently. A file that does not parse or holds
-/// anything else (a wrong shape, type name or value) starts an empty store with one warning, and
-/// stays on disk as it was until the next save().
+/// that moment). A missing file starts an empty store silently. An entry of a wrong shape, type name
+/// or value is dropped with a warning naming it; the other entries are read. A file that cannot be
+/// read, does not parse or is not an object starts an empty store with one warning, and stays on disk
+/// as it was until the next save(), which first copies it to "prefs.json.bad".
 class PreferenceStore {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    /// Where save() keeps an unreadable file before replacing it.
+    static constexpr std::string_view kBadFileName = "prefs.json.bad";
 
     enum class LoadResult { Loaded, Missing, Malformed };
 
@@ -46,7 +49,7 @@ public:
     void deleteAll();
 
     /// Writes every entry, creating the folder when missing; logs an error and keeps the old file
-    /// when it cannot.
+    /// when it cannot (also when an unreadable file cannot be kept aside first).
     bool save();
 
 private:
@@ -61,6 +64,8 @@ private:
 
     mutable std::map<std::string, Entry, std::less<>> entries_;
     mutable bool loaded_ = false;
+    /// The file read last was unreadable and has not been kept aside yet.
+    mutable bool keepAside_ = false;
     mutable std::string folder_;
 };
 

@@ -7,7 +7,6 @@
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/zombie_behaviour.hpp"
 #include "game/characters/npc_facial_controller.hpp"
-#include "game/characters/npc_head_hold.hpp"
 #include "game/characters/npc_skin_manager.hpp"
 
 void registerCharactersTypes() {
@@ -16,7 +15,6 @@ void registerCharactersTypes() {
     engine::TypeRegistry::add<ZombieBehaviour>("ZombieBehaviour");
     engine::TypeRegistry::add<NPCManager>("NPCManager");
     engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");
-    engine::TypeRegistry::add<NPCHeadHold>("NPCHeadHold");
     engine::TypeRegistry::add<NPCSkinManager>("NPCSkinManager");
     engine::TypeRegistry::add<BodyHitCollider>("BodyHitCollider");
 }

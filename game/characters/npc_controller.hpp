@@ -53,6 +53,8 @@ class NPCController : public engine::Behaviour {
 public:
     /// How hungry the undead girl is.
     enum class HungerLevel : int { NoHunger = 0, MildHunger = 1, NormalHunger = 2, SevereHunger = 3, ExtremeHunger = 4 };
+    /// The part a skeleton remain offers. Numbers are kept by scenes.
+    enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
 
     /// This NPC knows where the player is.
     bool playerKnows = false;
@@ -121,3 +123,4 @@ public:
 
 NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"NormalHunger", 2}, {"SevereHunger", 3},
            {"ExtremeHunger", 4});
+NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});

@@ -12,6 +12,7 @@
 #include "engine/core/async_operation.hpp"
 #include "engine/core/component.hpp"  // type_info.hpp needs Component complete
 #include "engine/core/json.hpp"
+#include "engine/core/ordered_map.hpp"
 #include "engine/core/type_info.hpp"
 #include "game/framework/parser.hpp"
 
@@ -21,9 +22,9 @@ namespace Orvanthe::Configuration {
 enum class FilePath : int { GameDataPath = 0, DocumentsPath = 1 };
 
 /// One section's keys and values, in first-insertion order, compared exactly.
-using ConfigSection = nlohmann::ordered_map<std::string, std::string>;
+using ConfigSection = engine::OrderedMap<std::string, std::string>;
 /// Every section by name, in first-insertion order.
-using ConfigSections = nlohmann::ordered_map<std::string, ConfigSection>;
+using ConfigSections = engine::OrderedMap<std::string, ConfigSection>;
 
 /// Static, main thread only, never cleared during a run.
 ///

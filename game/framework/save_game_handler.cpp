@@ -1,5 +1,6 @@
 #include "game/framework/save_game_handler.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -321,10 +322,12 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
     const int current = static_cast<int>(target->slots.size());
     if (!readInt(member(token, "inv_slots_count"), saved) || saved < 0) {
         badMember("inv_slots_count");
-    } else if (saved > current) {
-        // Grows only: the inventory refuses counts above maxSlots itself, and a smaller saved count
-        // leaves the extra empty slots of the level in place.
-        target->ExpandSlots(saved - current);
+    } else {
+        // The count comes from the file: it asks for no more than the inventory's maximum, whatever
+        // the inventory itself checks. Grows only: a smaller saved count leaves the extra empty slots
+        // of the level in place.
+        const int wanted = std::min(saved, target->maxSlots);
+        if (wanted > current) target->ExpandSlots(wanted - current);
     }
     const engine::Json* slotsData = member(token, "slotsData");
     if (!slotsData || !slotsData->is_object()) {

@@ -1,4 +1,4 @@
-// The story props: the phone, the blood clog, the pages, the journal and the notes.
+// The story props: the phone, the blood clog, the mask, the pages, the journal and the notes.
 #include <algorithm>
 #include <string>
 
@@ -11,9 +11,11 @@
 #include "game/characters/npc_controller.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/items/blood_clog.hpp"
+#include "game/items/burnout_mask.hpp"
 #include "game/items/check_note.hpp"
 #include "game/items/journal_book.hpp"
 #include "game/items/mobile_device.hpp"
+#include "game/items/supporter_item.hpp"
 #include "game/items/take_note.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/presentation/language_manager_game.hpp"
@@ -25,6 +27,8 @@ namespace {
 constexpr float kCallSeconds = 20.0f;
 /// The clog drains over this many seconds.
 constexpr float kUnclogSeconds = 10.0f;
+/// The fallen mask's light starts at this range and sinks by one per second.
+constexpr float kMaskLightRange = 5.0f;
 /// A burnt page is hidden this long after the fire starts.
 constexpr float kBurnSeconds = 2.0f;
 /// Seconds of protection a ward page gives, as its hint says.
@@ -147,6 +151,47 @@ void BloodClog::describe(engine::TypeInfo<BloodClog>& t) {
     t.field("source", &BloodClog::source);
     t.method("UseObject", &BloodClog::UseObject);
     t.sequence("unClog", &BloodClog::unClog);
+}
+
+// -- the mask ---------------------------------------------------------------------------------------
+
+void BurnoutMask::StartBurnOut() {
+    transform().setParent(nullptr, true);
+    if (engine::BoxCollider* c = coll.get()) c->setEnabled(true);
+    if (engine::Rigidbody* b = body.get()) {
+        b->setUseGravity(true);
+        b->setIsKinematic(false);
+    }
+    startSequence("lightDischarge", lightDischarge());
+}
+
+engine::Sequence BurnoutMask::lightDischarge() {
+    float charge = kMaskLightRange;
+    if (engine::Light* light = lightCharge.get()) {
+        light->gameObject().setActive(true);
+        light->range = charge;
+    }
+    while (charge > 0.0f) {
+        co_await engine::physicsStep();
+        if (engine::Light* light = lightCharge.get()) light->range = std::max(charge, 0.0f);
+        charge -= engine::Time::fixedDeltaTime();
+    }
+    if (engine::Light* light = lightCharge.get()) {
+        light->range = 0.0f;
+        light->gameObject().setActive(false);
+    }
+    // it stays where it fell
+    if (engine::Rigidbody* b = body.get()) engine::destroy(*b);
+    if (SupporterItem* item = supporterItem.get()) item->setEnabled(true);
+}
+
+void BurnoutMask::describe(engine::TypeInfo<BurnoutMask>& t) {
+    t.field("body", &BurnoutMask::body);
+    t.field("coll", &BurnoutMask::coll);
+    t.field("lightCharge", &BurnoutMask::lightCharge);
+    t.field("supporterItem", &BurnoutMask::supporterItem);
+    t.method("StartBurnOut", &BurnoutMask::StartBurnOut);
+    t.sequence("lightDischarge", &BurnoutMask::lightDischarge);
 }
 
 // -- the pages --------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The level's item bookkeeping: the keys lying where searchers can find them.
+// The level's item bookkeeping: the keys and the loose items lying where searchers can find them.
 #pragma once
 
 #include <vector>
@@ -6,6 +6,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/items/pickable_item.hpp"
+#include "game/items/skeleton_body.hpp"
 #include "game/world/key_name_tag.hpp"
 
 class ItemsManager : public engine::Behaviour {
@@ -15,9 +17,16 @@ public:
     /// Keys lying where searchers can find them.
     std::vector<engine::Ref<KeyNameTag>> keysInVicinity;
 
+    /// Lists a loose item once and clears its `pickedUp`.
+    void AddItemsToItemsInVicinity(engine::Ref<PickableItem> item);
+    /// Appends a skeleton remain that characters may take a part from.
+    void AddSkeletonRemain(engine::Ref<SkeletonBody> skeletonRemain);
+
     void onCreate() override { instance = this; }
 
     static void describe(engine::TypeInfo<ItemsManager>& t) {
         t.field("keysInVicinity", &ItemsManager::keysInVicinity);
+        t.method("AddItemsToItemsInVicinity", &ItemsManager::AddItemsToItemsInVicinity);
+        t.method("AddSkeletonRemain", &ItemsManager::AddSkeletonRemain);
     }
 };

@@ -5,6 +5,7 @@
 #include "game/levels/ending_sequence_controller.hpp"
 #include "game/levels/level_color_settings.hpp"
 #include "game/levels/hallway_teleporter_manager.hpp"
+#include "game/levels/items_manager.hpp"
 #include "game/levels/page_spawn_manager.hpp"
 
 void LevelChanger::SpawnApartmentAndLoadNightmare() {
@@ -57,3 +58,11 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
 void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
 
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
+
+void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem>) {
+    engine::log::info("not built yet: ItemsManager::AddItemsToItemsInVicinity");
+}
+
+void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
+    engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
+}

@@ -1,6 +1,7 @@
 // Operations of the building's classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
+#include "game/world/door.hpp"
 #include "game/world/apartment_elevator_controller.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_node.hpp"
@@ -52,3 +53,5 @@ void ApartmentElevatorController::SetupEleControllers(const std::vector<engine::
                                                       engine::Ref<Elevator>, engine::Ref<AIRoomManager>) {
     engine::log::info("not built yet: ApartmentElevatorController::SetupEleControllers");
 }
+
+void Door::ToggleDoor() { engine::log::info("not built yet: Door::ToggleDoor"); }

@@ -6,6 +6,7 @@
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/apartment_elevator_controller.hpp"
 #include "game/world/cctv_camera_system.hpp"
+#include "game/world/door.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/door_bell.hpp"
 #include "game/world/dynamic_node.hpp"
@@ -32,6 +33,7 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<AIRoomManager>("AIRoomManager");
     engine::TypeRegistry::add<AIInteractibleObject>("AIInteractibleObject");
     engine::TypeRegistry::add<DynamicObject>("DynamicObject");
+    engine::TypeRegistry::add<Door>("Door");
     engine::TypeRegistry::add<Keypad>("Keypad");
     engine::TypeRegistry::add<Lamp>("Lamp");
     engine::TypeRegistry::add<LightSwitch>("LightSwitch");

@@ -188,6 +188,14 @@ public:
     void TeaseTheKeyForPlayer();
     /// Lengthens her key timers, says a key line and moves the key elsewhere.
     void SwitchKeyPositionRandom();
+    /// Where a severed head she holds is thrown towards.
+    engine::Ref<engine::Transform> headThrowPosition;
+    /// A brick struck her: anger, a scared line, a dropped key, rage or a stun of 5 s.
+    void GetStunned();
+    /// A noise alert at a point (world space); she investigates it, running when `run` is set.
+    void AlertToSpecificPosition(engine::Vector3 specificPos, bool force, bool run);
+    /// Her thrown knife hit the player: sounds, damage and mood.
+    void ThrowKnifePlayer();
 
     static void describe(engine::TypeInfo<DarozurController>& t) {
         t.field("slowDownType", &DarozurController::slowDownType);
@@ -234,6 +242,9 @@ public:
         t.method("MakePassiveNareiAngry", &DarozurController::MakePassiveNareiAngry);
         t.method("TeaseTheKeyForPlayer", &DarozurController::TeaseTheKeyForPlayer);
         t.method("SwitchKeyPositionRandom", &DarozurController::SwitchKeyPositionRandom);
+        t.field("headThrowPosition", &DarozurController::headThrowPosition);
+        t.method("GetStunned", &DarozurController::GetStunned);
+        t.method("ThrowKnifePlayer", &DarozurController::ThrowKnifePlayer);
         t.field("facial", &DarozurController::facial);
         t.field("draggingRoom", &DarozurController::draggingRoom);
         t.field("scareTimer", &DarozurController::scareTimer);

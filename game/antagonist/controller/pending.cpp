@@ -129,3 +129,11 @@ void DarozurController::TeaseTheKeyForPlayer() { engine::log::info("not built ye
 void DarozurController::SwitchKeyPositionRandom() {
     engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
 }
+
+void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
+
+void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
+    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
+}
+
+void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }

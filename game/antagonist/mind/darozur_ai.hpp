@@ -15,6 +15,7 @@ enum class AIState : int {
     Searching = 11,
     Investigating = 12,
     FoundYou = 14,
+    Kill = 18,
     LookAround = 32,
     KillFromFront = 34,
     GiveSpace = 40,
@@ -25,6 +26,7 @@ enum class AIState : int {
     GetsPushedDown = 62,
     HoldTheDoor = 63,
     PassiveMode = 67,
+    BunnyHop = 70,
     TellPlayerCode = 73,
     TalkInPlace = 75,
     TalkToPlayer = 78,
@@ -44,13 +46,14 @@ enum class AIState : int {
 };
 
 NAREI_ENUM(AIState, {"Idle", 0}, {"Attacking", 4}, {"Searching", 11}, {"Investigating", 12}, {"FoundYou", 14},
-           {"LookAround", 32}, {"KillFromFront", 34}, {"GiveSpace", 40}, {"SwitchNareiState", 51},
+           {"Kill", 18}, {"LookAround", 32}, {"KillFromFront", 34}, {"GiveSpace", 40}, {"SwitchNareiState", 51},
            {"GiveSenpaiGift", 55}, {"GoodEnding", 58}, {"AtemptAtKidnap", 59}, {"GetsPushedDown", 62},
-           {"HoldTheDoor", 63}, {"PassiveMode", 67}, {"TellPlayerCode", 73}, {"TalkInPlace", 75},
-           {"TalkToPlayer", 78}, {"GiveKeyToPlayer", 82}, {"GoOutAndLockTheDoor", 85}, {"BadEndingDarozur", 86},
-           {"TeasePlayerWithKey", 92}, {"WaitForPlayerToComeInside", 94}, {"TiredNarei", 96},
-           {"KillFromBehind", 98}, {"OffersKeyBack", 99}, {"WaitForPlayerToCloseCloseToExit", 114},
-           {"GiveMeDiary", 119}, {"LetsPlayRPS", 122}, {"LetsPlayRPSKey", 124}, {"FakeOfferKey", 125});
+           {"HoldTheDoor", 63}, {"PassiveMode", 67}, {"BunnyHop", 70}, {"TellPlayerCode", 73},
+           {"TalkInPlace", 75}, {"TalkToPlayer", 78}, {"GiveKeyToPlayer", 82}, {"GoOutAndLockTheDoor", 85},
+           {"BadEndingDarozur", 86}, {"TeasePlayerWithKey", 92}, {"WaitForPlayerToComeInside", 94},
+           {"TiredNarei", 96}, {"KillFromBehind", 98}, {"OffersKeyBack", 99},
+           {"WaitForPlayerToCloseCloseToExit", 114}, {"GiveMeDiary", 119}, {"LetsPlayRPS", 122},
+           {"LetsPlayRPSKey", 124}, {"FakeOfferKey", 125});
 
 /// Her sub-state while she teases the player with a stolen key.
 enum class TeaseKeyState : int { RunAwayFromPlayer = 0, RunToPlayer = 1, TeasingAtPlace = 2, HaveWallBetween = 3 };
@@ -74,6 +77,9 @@ public:
     bool PlayerCanDetectAI(engine::Ref<NPCDetectionTag> npc);
 
     bool IsDistanceBetweenTwoPointsLess(engine::Vector3 a, engine::Vector3 b, float range);
+    /// The nearest navigation-mesh point within `dist` of `position` on the areas of `layermask`;
+    /// infinite in each coordinate when there is none.
+    engine::Vector3 GetSampledPoint(engine::Vector3 position, float dist, int layermask);
     void ForceBrightGlow();
     /// Her eye texture for the persona.
     void SwitchNareiEye(NareiState state);

@@ -112,3 +112,8 @@ bool NPCDetectionTag::HasWeapon() {
 }
 
 void NareiChooser::SwitchToNormalNarei() { engine::log::info("not built yet: NareiChooser::SwitchToNormalNarei"); }
+
+engine::Vector3 DarozurAI::GetSampledPoint(engine::Vector3, float, int) {
+    engine::log::info("not built yet: DarozurAI::GetSampledPoint");
+    return engine::Vector3::positiveInfinity();
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,45 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"JustAboveHalf", 0.51f, 1}, RoundCase{"NegativeJustAboveHalf", -0.51f, -1},
                       RoundCase{"Whole", 7.0f, 7}),
     [](const ::testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
+
+struct ToIntCase {
+    std::string name;
+    float value;
+    int floor;
+    int ceil;
+    int round;
+
+    friend void PrintTo(const ToIntCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MathfToIntTest : public ::testing::TestWithParam<ToIntCase> {};
+
+TEST_P(MathfToIntTest, ConvertsWithinRangeAndSaturatesBeyondIt)
+{
+    const ToIntCase& c = GetParam();
+    EXPECT_EQ(mathf::floorToInt(c.value), c.floor) << "value " << c.value;
+    EXPECT_EQ(mathf::ceilToInt(c.value), c.ceil) << "value " << c.value;
+    EXPECT_EQ(mathf::roundToInt(c.value), c.round) << "value " << c.value;
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MathfToIntTest,
+    ::testing::Values(ToIntCase{"NegativeFraction", -1.5f, -2, -1, -2},
+                      ToIntCase{"PositiveFraction", 2.25f, 2, 3, 2},
+                      // 2^31 - 128, the largest float below 2^31
+                      ToIntCase{"LargestInRange", 2147483520.0f, 2147483520, 2147483520, 2147483520},
+                      ToIntCase{"LowestInRange", -2147483648.0f, kIntMin, kIntMin, kIntMin},
+                      ToIntCase{"JustAboveRange", 2147483648.0f, kIntMax, kIntMax, kIntMax},
+                      ToIntCase{"Huge", 1e30f, kIntMax, kIntMax, kIntMax},
+                      ToIntCase{"HugeNegative", -1e30f, kIntMin, kIntMin, kIntMin},
+                      ToIntCase{"Infinity", std::numeric_limits<float>::infinity(), kIntMax, kIntMax, kIntMax},
+                      ToIntCase{"NegativeInfinity", -std::numeric_limits<float>::infinity(), kIntMin, kIntMin,
+                                kIntMin},
+                      ToIntCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}),
+    [](const ::testing::TestParamInfo<ToIntCase>& info) { return info.param.name; });
 
 struct AngleCase {
     std::string name;

@@ -6,9 +6,18 @@
 #include <cstdlib>
 
 #include "engine/platform/files.hpp"
+#include "tests/engine/platform/allocation_probe.hpp"
 #include "tests/engine/platform/platform_test_support.hpp"
 
 namespace {
+
+/// The largest single allocation that `work` makes.
+template <class Work>
+std::size_t largestAllocationOf(Work work) {
+    platform_test::AllocationProbe probe;
+    work();
+    return probe.largest();
+}
 
 namespace crypto = engine::crypto;
 using crypto::Bytes;
@@ -67,6 +76,14 @@ TEST(CryptoTest, Base64RejectsMalformedText) {
         EXPECT_EQ(crypto::base64Decode(text), std::nullopt) << text;
     }
     EXPECT_EQ(crypto::base64Decode("Zm9v\r\nYmFy\n"), bytesOf("foobar"));
+}
+
+TEST(CryptoTest, Base64EncodingAllocatesByTheSizeOfItsInput) {
+    const Bytes small(30, 0xAB);
+    std::string text;
+    const std::size_t largest = largestAllocationOf([&] { text = crypto::base64Encode(small); });
+    EXPECT_EQ(text.size(), 40u);
+    EXPECT_LE(largest, 64u) << "bytes allocated at once to encode 30 bytes";
 }
 
 TEST(CryptoTest, LargeInputsRoundTripAcrossInternalChunks) {

@@ -2,14 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/engine/platform/file_syscalls.hpp"
 #include "tests/engine/platform/platform_test_support.hpp"
 
 namespace {
 
 namespace files = engine::files;
+using platform_test::RecordFileSyscalls;
 using platform_test::TempFolder;
+
+/// The pid of a process that has ended, as one that crashed while writing would leave.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 
 struct PatternCase {
     const char* label;
@@ -78,6 +94,53 @@ TEST(FilesTest, FailedReplaceKeepsTargetAndRemovesTemporaryFile) {
 
     EXPECT_FALSE(files::writeText(dir.file("missing/x.txt"), "text", &error));
     EXPECT_FALSE(files::exists(dir.file("missing")));
+}
+
+TEST(FilesTest, WriteFlushesTheFileThenRenamesThenFlushesTheFolder) {
+    TempFolder dir;
+    RecordFileSyscalls syscalls;
+    ASSERT_TRUE(files::writeText(dir.file("Save0.sav"), "{}"));
+    ASSERT_TRUE(files::copy(dir.file("Save0.sav"), dir.file("Save1.sav"), false));
+    const std::vector<std::string> oneWrite{"fsync file", "rename", "fsync folder"};
+    std::vector<std::string> expected = oneWrite;
+    expected.insert(expected.end(), oneWrite.begin(), oneWrite.end());
+    EXPECT_EQ(syscalls->calls, expected);
+}
+
+TEST(FilesTest, AFolderThatCannotBeFlushedFailsTheWrite) {
+    TempFolder dir;
+    RecordFileSyscalls syscalls;
+    syscalls->folderSyncError = EIO;
+    std::string error;
+    EXPECT_FALSE(files::writeText(dir.file("Save0.sav"), "{}", &error));
+    EXPECT_NE(error.find("cannot flush the folder " + dir.path()), std::string::npos) << error;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Save0.sav"});  // no temporary is left
+}
+
+TEST(FilesTest, StaleTemporariesOfTheTargetAreRemovedBeforeItIsWritten) {
+    TempFolder dir;
+    const std::string self = std::to_string(::getpid());
+    const std::string ended = std::to_string(endedProcess());
+    // An earlier run with this pid crashed while writing, in both the old and the current naming.
+    const std::vector<std::string> stale{".prefs.json.tmp" + self + "-0", ".prefs.json.tmp" + self + "-1",
+                                         ".prefs.json.tmp-" + self + "-0123456789abcdef-0",
+                                         ".prefs.json.tmp-" + ended + "-0123456789abcdef-3"};
+    // Not stale: a writer that still runs (pid 1), another target's temporary, files of other forms.
+    const std::vector<std::string> kept{".prefs.json.tmp-1-0123456789abcdef-0", ".other.json.tmp" + self + "-0",
+                                        ".prefs.json.tmpnotes", "prefs.json.bak"};
+    // Written directly, so the writer's own counter stays where a new run starts it.
+    for (const auto& name : stale) std::ofstream(dir.file(name)) << "partial";
+    for (const auto& name : kept) std::ofstream(dir.file(name)) << "other";
+
+    std::string error;
+    ASSERT_TRUE(files::writeText(dir.file("prefs.json"), "{}", &error)) << error;
+    std::vector<std::string> expected = kept;
+    expected.push_back("prefs.json");
+    std::vector<std::string> entries = dir.entries();
+    std::sort(expected.begin(), expected.end());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(files::readText(dir.file("prefs.json")), "{}");
 }
 
 TEST(FilesTest, BytesRoundTripIncludingNulAndEmpty) {

@@ -125,7 +125,7 @@ struct UnreadableCase {
 
 struct PreferenceStoreUnreadableTest : PreferenceStoreTest, ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(PreferenceStoreUnreadableTest, StartsEmptyWithOneWarningAndKeepsTheFileUntilSave) {
+TEST_P(PreferenceStoreUnreadableTest, StartsEmptyWithOneWarningAndKeepsTheFileAsideBeforeTheFirstSave) {
     const std::string content = GetParam().content;
     ASSERT_TRUE(engine::files::writeText(prefsFile(), content));
 
@@ -136,14 +136,20 @@ TEST_P(PreferenceStoreUnreadableTest, StartsEmptyWithOneWarningAndKeepsTheFileUn
     ASSERT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(logs.lines()[0].level, engine::LogLevel::Warning);
     EXPECT_NE(logs.lines()[0].text.find(prefsFile()), std::string::npos) << logs.lines()[0].text;
+    EXPECT_NE(logs.lines()[0].text.find("prefs.json.bad"), std::string::npos) << logs.lines()[0].text;
 
     store.setInt("joystick", 1);
     EXPECT_EQ(engine::files::readText(prefsFile()), content);
     ASSERT_TRUE(store.save());
+    EXPECT_EQ(engine::files::readText(dir.file("prefs.json.bad")), content);
+    // Kept once: a later save does not replace the kept file with the store's own.
+    store.setInt("joystick", 2);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(engine::files::readText(dir.file("prefs.json.bad")), content);
 
     PreferenceStore reread;
     EXPECT_EQ(reread.load(dir.path()), PreferenceStore::LoadResult::Loaded);
-    EXPECT_EQ(reread.getInt("joystick"), 1);
+    EXPECT_EQ(reread.getInt("joystick"), 2);
     EXPECT_EQ(logs.lines().size(), 1u);
 }
 
@@ -152,13 +158,62 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadableCase{"NotJson", "this is not json"},
                       UnreadableCase{"Truncated", "{\n  \"MasterVolume\": {\"type\": \"float\", \"value\": 0.8},\n  \"intro\": {\"ty"},
                       UnreadableCase{"Empty", ""},
-                      UnreadableCase{"NotAnObject", "[1, 2]"},
-                      UnreadableCase{"BareValue", "{\"intro\": 1}"},
-                      UnreadableCase{"UnknownType", "{\"intro\": {\"type\": \"bool\", \"value\": true}}"},
-                      UnreadableCase{"IntOutOfRange", "{\"intro\": {\"type\": \"int\", \"value\": 4294967296}}"},
-                      UnreadableCase{"FractionalInt", "{\"intro\": {\"type\": \"int\", \"value\": 1.5}}"},
-                      UnreadableCase{"FloatOutOfRange", "{\"MasterVolume\": {\"type\": \"float\", \"value\": 1e300}}"},
-                      UnreadableCase{"StringOfWrongType", "{\"LevelToLoad\": {\"type\": \"string\", \"value\": 3}}"}),
+                      UnreadableCase{"NotAnObject", "[1, 2]"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
+    const std::string content = "not json";
+    ASSERT_TRUE(engine::files::writeText(prefsFile(), content));
+    ASSERT_TRUE(engine::files::createDirectory(dir.file("prefs.json.bad")));  // in the way of the copy
+    PreferenceStore store;
+    store.load(dir.path());
+    store.setInt("intro", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(engine::files::readText(prefsFile()), content);
+    ASSERT_EQ(logs.lines().size(), 2u);
+    EXPECT_EQ(logs.lines()[1].level, engine::LogLevel::Error);
+}
+
+struct BadEntryCase {
+    const char* label;
+    const char* entry;  // the "intro" member
+    const char* why;
+};
+
+struct PreferenceStoreBadEntryTest : PreferenceStoreTest, ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(PreferenceStoreBadEntryTest, DropsOnlyThatEntryWithALineNamingIt) {
+    const std::string content = std::string(R"({"MasterVolume": {"type": "float", "value": 0.5}, "intro": )") +
+                                GetParam().entry + R"(, "LevelToLoad": {"type": "string", "value": "Level1"}})";
+    ASSERT_TRUE(engine::files::writeText(prefsFile(), content));
+
+    PreferenceStore store;
+    EXPECT_EQ(store.load(dir.path()), PreferenceStore::LoadResult::Loaded);
+    EXPECT_FALSE(store.hasKey("intro"));
+    EXPECT_EQ(store.getFloat("MasterVolume"), 0.5f);
+    EXPECT_EQ(store.getString("LevelToLoad"), "Level1");
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_EQ(logs.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(logs.lines()[0].text.find("entry \"intro\" " + std::string(GetParam().why)), std::string::npos)
+        << logs.lines()[0].text;
+
+    ASSERT_TRUE(store.save());
+    PreferenceStore reread;
+    EXPECT_EQ(reread.load(dir.path()), PreferenceStore::LoadResult::Loaded);
+    EXPECT_EQ(reread.getFloat("MasterVolume"), 0.5f);
+    EXPECT_EQ(reread.getString("LevelToLoad"), "Level1");
+    EXPECT_FALSE(reread.hasKey("intro"));
+    EXPECT_FALSE(engine::files::exists(dir.file("prefs.json.bad")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferenceStoreBadEntryTest,
+    ::testing::Values(BadEntryCase{"BareValue", "1", "is not a {type, value} record"},
+                      BadEntryCase{"UnknownType", R"({"type": "bool", "value": true})", "has unknown type \"bool\""},
+                      BadEntryCase{"IntOutOfRange", R"({"type": "int", "value": 4294967296})", "is not a 32-bit integer"},
+                      BadEntryCase{"FractionalInt", R"({"type": "int", "value": 1.5})", "is not a 32-bit integer"},
+                      BadEntryCase{"FloatOutOfRange", R"({"type": "float", "value": 1e300})", "is not a float"},
+                      BadEntryCase{"StringOfWrongType", R"({"type": "string", "value": 3})", "is not a string"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct PreferencesTest : PreferenceStoreTest {

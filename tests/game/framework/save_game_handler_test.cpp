@@ -457,6 +457,26 @@ TEST_F(SaveGameHandlerTest, SavedSlotsBeyondTheInventorysMaximumAreNamedAndDropp
     EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
 }
 
+TEST_F(SaveGameHandlerTest, AnEditedSlotCountIsNotWalkedOnlyTheSlotRecordsPresentAre) {
+    Json doc = Json::parse(saveText(kScene, 42.0f, false));
+    doc["inventoryData"] = {{"inv_slots_count", 2147483647},
+                            {"slotsData",
+                             {{"inv_slot_0", {{"slotID", 0}, {"itemID", 3}, {"itemAmount", 2}}},
+                              {"inv_slot_7", {{"slotID", 7}, {"itemID", 5}, {"itemAmount", 1}}}}}};
+    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    Preferences::setInt("LoadGame", 0);
+
+    Level level({.slots = 1});
+    level.inventory->maxSlots = 4;
+    level.tw.step(3);
+
+    // However far the inventory grew towards its maximum of 4, slot 7 lies beyond it.
+    const int dropped = level.logIndex("the saved slot inv_slot_7 is beyond the inventory's");
+    ASSERT_NE(dropped, -1) << level.tw.logText();
+    EXPECT_NE(level.tw.log()[dropped].text.find("and is dropped (itemID 5, amount 1)"), std::string::npos);
+    EXPECT_TRUE(level.coverFadedOut());
+}
+
 TEST_F(SaveGameHandlerTest, RetryOfALevelEnteredWithCarriedStateRestartsWithIt) {
     writeFile(sandbox.handOver(), saveText("", 55.0f, false));
     Preferences::setInt("LoadGame", 0);

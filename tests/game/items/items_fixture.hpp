@@ -99,10 +99,11 @@ struct ItemsWorld {
     engine::GameObject* templates = nullptr;
     engine::GameObject* notificationPanel = nullptr;
 
-    explicit ItemsWorld(int slots = 4) {
+    /// Without recording hands the entries carry no component: the real hand items are added to them.
+    explicit ItemsWorld(int slots = 4, bool recordingHands = true) {
         templates = &tw.create("Templates");
         templates->setActive(false);
-        buildRig();
+        buildRig(recordingHands);
         buildPanel();
         buildTemplates();
         buildDatabase();
@@ -121,7 +122,7 @@ struct ItemsWorld {
         return g;
     }
 
-    void buildRig() {
+    void buildRig(bool recordingHands) {
         player = &tw.create("Player");
         player->addComponent<engine::BoxCollider>();
         health = &player->addComponent<HealthManager>();
@@ -142,8 +143,10 @@ struct ItemsWorld {
         switcher = &handsRoot.addComponent<ItemSwitcher>();
         for (const char* name : {"FlashlightHand", "RevolverHand", "LanternHand", "CandleHand", "SpareHand"}) {
             engine::GameObject& item = child(handsRoot, name);
-            hands.push_back(std::string_view(name) == "FlashlightHand" ? &item.addComponent<ReloadableHandItem>()
-                                                                       : &item.addComponent<HandItem>());
+            if (recordingHands) {
+                hands.push_back(std::string_view(name) == "FlashlightHand" ? &item.addComponent<ReloadableHandItem>()
+                                                                           : &item.addComponent<HandItem>());
+            }
             child(item, "Model").setActive(false);
             switcher->ItemList.emplace_back(&item);
         }

@@ -5,10 +5,15 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/light.hpp"
 #include "game/items/blood_clog.hpp"
+#include "game/items/burnout_mask.hpp"
 #include "game/items/check_note.hpp"
 #include "game/items/journal_book.hpp"
 #include "game/items/mobile_device.hpp"
+#include "game/items/supporter_item.hpp"
 #include "game/items/take_note.hpp"
 #include "game/presentation/language_manager_game.hpp"
 #include "tests/game/items/interact_fixture.hpp"
@@ -120,6 +125,48 @@ TEST(BloodClogTest, UsedTwiceItDrainsOnceOverTenSecondsEvenWithoutAnAntagonist) 
     EXPECT_FALSE(drain.source->isPlaying());
     clog.sendMessage("UseObject");
     EXPECT_FALSE(drain.isSequenceRunning("unClog"));
+}
+
+// -- the mask --
+
+TEST(BurnoutMaskTest, TheMaskFallsItsLightSinksOverFiveSecondsAndThenItCanBeTakenAgain) {
+    PropsWorld w;
+    engine::GameObject& face = w.child(*w.player, "MaskOnFace");
+    engine::Rigidbody& body = face.addComponent<engine::Rigidbody>();
+    body.setIsKinematic(true);
+    body.setUseGravity(false);
+    engine::BoxCollider& collider = face.addComponent<engine::BoxCollider>();
+    collider.setEnabled(false);
+    SupporterItem& again = face.addComponent<SupporterItem>();
+    again.ismirtmask = true;
+    again.setEnabled(false);
+    engine::GameObject& glow = w.child(face, "MaskLight");
+    engine::Light& light = glow.addComponent<engine::Light>();
+    glow.setActive(false);
+    BurnoutMask& mask = face.addComponent<BurnoutMask>();
+    mask.body = &body;
+    mask.coll = &collider;
+    mask.lightCharge = &light;
+    mask.supporterItem = &again;
+    w.start();
+    const float worn = face.transform().position().y;
+    mask.StartBurnOut();
+    EXPECT_EQ(face.transform().parent(), nullptr);
+    EXPECT_TRUE(collider.enabled());
+    EXPECT_FALSE(body.isKinematic());
+    EXPECT_TRUE(body.useGravity());
+    EXPECT_TRUE(glow.activeSelf());
+    EXPECT_FLOAT_EQ(light.range, 5.0f);
+    w.tw.stepSeconds(2.5f);
+    EXPECT_NEAR(light.range, 2.5f, 0.05f);
+    EXPECT_LT(face.transform().position().y, worn);
+    w.tw.stepSeconds(2.4f);
+    EXPECT_TRUE(glow.activeSelf());
+    EXPECT_FALSE(again.enabled());
+    w.tw.stepSeconds(0.2f);
+    EXPECT_FALSE(glow.activeSelf());
+    EXPECT_EQ(face.getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_TRUE(again.enabled());
 }
 
 // -- pages, the journal and notes --
