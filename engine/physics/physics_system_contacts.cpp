@@ -101,12 +101,12 @@ void PhysicsSystem::reportContacts() {
             const bool trigger = c0->isTrigger() || c1->isTrigger();
             if (p.getDistance() > (trigger ? 0.0f : kTouchSlop)) continue;
             if (!trigger) {
-                // collision reports need a simulated body; controllers get their own hit reports
+                // collision reports need a simulated body; a controller's own moves are reported as
+                // hits, but a body striking a controller is a collision for both sides
                 auto simulated = [](const Collider* c) {
                     return c->representation_ == Collider::Representation::Child && c->body_ && !c->body_->isKinematic();
                 };
                 if (!simulated(c0) && !simulated(c1)) continue;
-                if (c0->isSelfMoving() || c1->isSelfMoving()) continue;
             }
             const bool firstIsA = c0->serial() < c1->serial();
             Collider* a = firstIsA ? c0 : c1;

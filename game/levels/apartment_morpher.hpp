@@ -4,6 +4,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/levels/level_color_profile.hpp"
+#include "game/presentation/sound_manager.hpp"
 
 class ApartmentMorpher : public engine::Behaviour {
 public:
@@ -12,6 +14,10 @@ public:
 
     /// Starts the apartment's environment sounds and makes colour profile 4 current.
     void StartInitiateApartmentSettings();
+    /// After 2 s blends the level's colours to `profileToChange` at `speed`, then turns the environment
+    /// sound pitch down or back for `soundChosen` when that changes anything.
+    void MorphApartment(LevelColorProfile profileToChange, SoundTypeChosen soundChosen, bool turnDownEnvironmentPitch,
+                        float speed);
 
     static void describe(engine::TypeInfo<ApartmentMorpher>& t) {
         t.method("StartInitiateApartmentSettings", &ApartmentMorpher::StartInitiateApartmentSettings);

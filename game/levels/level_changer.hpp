@@ -18,12 +18,19 @@ public:
     engine::Ref<engine::Transform> nareiApartmentTeleportPos, nareiApartmentlookAtpos;
     /// The spawned apartment level; it carries an AIRoomManager.
     engine::Ref<engine::GameObject> loadedApartment;
+    /// The antagonist's apartment once spawned; it carries an AIRoomManager.
+    engine::Ref<engine::GameObject> loadedNareiApartment;
+    /// The school level object once loaded in the running scene (scene-set).
+    engine::Ref<engine::GameObject> loadedSchoolLevel;
     engine::Ref<HallwayGenerator> forestLevelGenerator;
 
     /// Switches into the apartment level in nightmare mode.
     void SpawnApartmentAndLoadNightmare();
 
     void SpawnForestLevelAndLoadNightmareWithoutIntro();
+
+    /// Makes the antagonist's apartment once, at its spawn position, and keeps it in `loadedNareiApartment`.
+    void SpawnNareiApartment();
 
     static void describe(engine::TypeInfo<LevelChanger>& t) {
         t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
@@ -33,6 +40,9 @@ public:
         t.field("nareiApartmentTeleportPos", &LevelChanger::nareiApartmentTeleportPos);
         t.field("nareiApartmentlookAtpos", &LevelChanger::nareiApartmentlookAtpos);
         t.field("loadedApartment", &LevelChanger::loadedApartment);
+        t.field("loadedNareiApartment", &LevelChanger::loadedNareiApartment);
+        t.field("loadedSchoolLevel", &LevelChanger::loadedSchoolLevel);
+        t.method("SpawnNareiApartment", &LevelChanger::SpawnNareiApartment);
         t.field("forestLevelGenerator", &LevelChanger::forestLevelGenerator);
     }
 };

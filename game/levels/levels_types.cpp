@@ -8,6 +8,7 @@
 #include "game/levels/apartment_morpher.hpp"
 #include "game/levels/ending_sequence_controller.hpp"
 #include "game/levels/hallway_generator.hpp"
+#include "game/levels/level_color_profile.hpp"
 #include "game/levels/level_color_settings.hpp"
 #include "game/levels/hallway_teleporter_manager.hpp"
 #include "game/levels/nightmare_switcher.hpp"
@@ -22,6 +23,7 @@ void registerLevelsTypes() {
     engine::TypeRegistry::add<LevelChanger>("LevelChanger");
     engine::TypeRegistry::add<HallwayGenerator>("HallwayGenerator");
     engine::TypeRegistry::add<LevelColorSettings>("LevelColorSettings");
+    engine::TypeRegistry::add<LevelColorProfile>("LevelColorProfile");
     engine::TypeRegistry::add<HallwayTeleporterManager>("HallwayTeleporterManager");
     engine::TypeRegistry::add<ApartmentMorpher>("ApartmentMorpher");
     engine::TypeRegistry::add<EndingSequenceController>("EndingSequenceController");

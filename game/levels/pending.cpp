@@ -66,3 +66,9 @@ void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem>) {
 void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
     engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
 }
+
+void LevelChanger::SpawnNareiApartment() { engine::log::info("not built yet: LevelChanger::SpawnNareiApartment"); }
+
+void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
+    engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
+}

@@ -2,12 +2,9 @@
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door.hpp"
-#include "game/world/apartment_elevator_controller.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
-#include "game/world/elevator.hpp"
-#include "game/world/elevator_control.hpp"
 #include "game/world/keypad.hpp"
 #include "game/world/lamp.hpp"
 
@@ -47,11 +44,6 @@ void DoorAndKeyManager::CloseInfirmaryRoomDoors() { engine::log::info("not built
 
 void DoorAndKeyManager::LockTheDoorsForTheRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DoorAndKeyManager::LockTheDoorsForTheRoom");
-}
-
-void ApartmentElevatorController::SetupEleControllers(const std::vector<engine::Ref<ElevatorControl>>&,
-                                                      engine::Ref<Elevator>, engine::Ref<AIRoomManager>) {
-    engine::log::info("not built yet: ApartmentElevatorController::SetupEleControllers");
 }
 
 void Door::ToggleDoor() { engine::log::info("not built yet: Door::ToggleDoor"); }

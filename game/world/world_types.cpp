@@ -45,6 +45,9 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<Elevator>("Elevator");
     engine::TypeRegistry::add<ElevatorControl>("ElevatorControl");
     engine::TypeRegistry::add<ElevatorBtn>("ElevatorBtn");
+    engine::TypeRegistry::add<ElevatorCallPanel>("ElevatorCallPanel");
+    engine::TypeRegistry::add<ElevatorLedPanel>("ElevatorLedPanel");
+    engine::TypeRegistry::add<ElevatorCloseTrigger>("ElevatorCloseTrigger");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
     engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
 }

@@ -159,4 +159,27 @@ TEST_F(CharacterControllerTest, IgnoredColliderDoesNotBlock) {
     EXPECT_GT(cc.transform().position().z, 2.5f);
 }
 
+// A thrown body that strikes the player hears of it (a knife's hit, a bottle bursting on him), and
+// so does the player.
+TEST_F(CharacterControllerTest, ABodyThrownAtItReportsTheCollisionOnBothSides) {
+    std::vector<std::string> events;
+    GameObject& ball = w.tw.create("Ball");
+    ball.transform().setPosition(Vector3(0, 1.2f, -3));
+    ball.addComponent<SphereCollider>();
+    Rigidbody& body = ball.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    ball.addComponent<ContactLog>().events = &events;
+    cc.gameObject().addComponent<ContactLog>().events = &events;
+    w.tw.step(1);
+    body.setVelocity(Vector3(0, 0, 10));
+    w.tw.step(40);
+    auto seen = [&](const std::string& prefix) {
+        for (const std::string& e : events)
+            if (e.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(seen("collisionEnter:Player@")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(seen("collisionEnter:Ball@")) << ::testing::PrintToString(events);
+}
+
 }  // namespace

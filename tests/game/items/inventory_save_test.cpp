@@ -81,9 +81,13 @@ TEST_F(InventorySaveTest, AnEditedSlotCountRestoresAtOnce) {
     w.start();
     w.tw.step(2);
 
-    EXPECT_EQ(w.contents(), (Strings{"Bandage x2", "-", "-", "-"})) << w.tw.logText();
-    EXPECT_EQ(w.rows(), Strings{"CANNOT CARRY MORE BACKPACKS"});
-    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's 4 slots")) << w.tw.logText();
+    // The saved count is capped at the inventory's maximum: it grows to its 16 slots at once, and
+    // the record beyond them is named and dropped.
+    Strings expected(16, "-");
+    expected[0] = "Bandage x2";
+    EXPECT_EQ(w.contents(), expected) << w.tw.logText();
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's 16 slots")) << w.tw.logText();
 }
 
 }  // namespace
