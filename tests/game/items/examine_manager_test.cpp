@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/items/examine_item.hpp"
 #include "game/player/player_controller.hpp"
@@ -100,6 +101,47 @@ TEST(ExamineManagerTest, PuttingBackRestoresThePoseTheLayersTheMasksAndTheRig) {
     EXPECT_TRUE(w.sway->isEnabled);
     EXPECT_FALSE(w.hub.isOverlapping);
     EXPECT_TRUE(w.crosshair->enabled());
+}
+
+TEST(ExamineManagerTest, TheViewOffersTakeForAUsableObjectAndReadForAPaperAndPlaysTheSoundAtThreeQuarters) {
+    DragWorld w;
+    engine::GameObject* labels[3] = {};
+    engine::GameObject* boxes[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& box = w.tw.create("ExamineButton" + std::to_string(i + 1));
+        w.child(box, "KeyImage").addComponent<engine::Image>();
+        w.child(w.child(box, "KeyName"), "Text").addComponent<engine::Text>();
+        labels[i] = &w.child(box, "Label");
+        labels[i]->addComponent<engine::Text>();
+        box.setActive(false);
+        boxes[i] = &box;
+    }
+    w.hub.ExamineButton1 = boxes[0];
+    w.hub.ExamineButton2 = boxes[1];
+    w.hub.ExamineButton3 = boxes[2];
+    ExamineItem& bottle = w.examinable("Bottle", 1.5f);
+    bottle.isUsable = true;
+    bottle.examineSound = std::make_shared<engine::AudioClip>("clink", 0.4f);
+    ExamineItem& letter = w.examinable("Letter", 1.5f, "Paper");
+    letter.transform().setPosition({3.0f, 0.0f, 0.0f});
+    w.begin();
+    w.tap(kGrab);
+    ASSERT_TRUE(examining(w));
+    EXPECT_TRUE(boxes[1]->activeSelf());
+    EXPECT_EQ(labels[1]->getComponent<engine::Text>()->text, "Take");
+    const engine::SoundRecord* sound = w.tw.world().system<engine::AudioSystem>().lastRecord();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->clip, "clink");
+    EXPECT_FLOAT_EQ(sound->volume, 0.75f);
+
+    w.tw.stepSeconds(0.6f);
+    w.tap(kGrab);
+    bottle.gameObject().setActive(false);
+    letter.transform().setPosition({0.0f, 0.0f, 1.5f});
+    w.tw.stepSeconds(0.6f);
+    w.tap(kGrab);
+    ASSERT_TRUE(w.examine->isPaper);
+    EXPECT_EQ(labels[1]->getComponent<engine::Text>()->text, "Read");
 }
 
 TEST(ExamineManagerTest, APaperTurnsOnlyWhileItIsNotRead) {
