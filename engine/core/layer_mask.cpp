@@ -16,6 +16,17 @@ std::array<std::string, 32>& names() {
     }();
     return n;
 }
+
+struct ProjectCollisions {
+    std::array<std::uint32_t, 32> rows;
+    std::uint64_t version = 0;
+    ProjectCollisions() { rows.fill(~0u); }
+};
+
+ProjectCollisions& projectCollisions() {
+    static ProjectCollisions p;
+    return p;
+}
 }  // namespace
 
 int LayerMask::nameToLayer(std::string_view name) {
@@ -44,5 +55,16 @@ int LayerMask::getMask(std::initializer_list<std::string_view> list) {
     }
     return mask;
 }
+
+void LayerMask::setProjectLayerCollisions(const std::array<std::uint32_t, 32>& rows) {
+    ProjectCollisions& p = projectCollisions();
+    if (p.rows == rows) return;
+    p.rows = rows;
+    ++p.version;
+}
+
+const std::array<std::uint32_t, 32>& LayerMask::projectLayerCollisions() { return projectCollisions().rows; }
+
+std::uint64_t LayerMask::projectLayerCollisionsVersion() { return projectCollisions().version; }
 
 }  // namespace engine

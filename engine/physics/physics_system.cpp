@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/bullet_log.hpp"
@@ -123,7 +124,17 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
     world3d_->setForceUpdateAllAabbs(false);
     pairFilter_ = std::make_unique<physics::PairFilter>(*this);
     world3d_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    layerMatrix_.fill(~0u);
+    layerMatrix_ = LayerMask::projectLayerCollisions();
+    projectLayersTaken_ = LayerMask::projectLayerCollisionsVersion();
+}
+
+void PhysicsSystem::sceneLoaded(Scene&) {
+    if (projectLayersTaken_ == LayerMask::projectLayerCollisionsVersion()) return;
+    projectLayersTaken_ = LayerMask::projectLayerCollisionsVersion();
+    const std::array<std::uint32_t, 32>& rows = LayerMask::projectLayerCollisions();
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) ignoreLayerCollision(a, b, (rows[static_cast<std::size_t>(a)] & (1u << b)) == 0);
+    }
 }
 
 PhysicsSystem::~PhysicsSystem() {

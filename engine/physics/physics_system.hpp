@@ -58,6 +58,8 @@ public:
 
     int order() const override { return 100; }
     void physicsStep(float dt) override;
+    /// Takes the project's layer collisions when they changed since this world last took them.
+    void sceneLoaded(Scene& scene) override;
 
     /// The current world's system, or null when it has none.
     static PhysicsSystem* find();
@@ -182,6 +184,7 @@ private:
     std::vector<PairState> pendingExits_;
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
     std::array<std::uint32_t, 32> layerMatrix_;
+    std::uint64_t projectLayersTaken_ = 0;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     float stepSeconds_ = 0.02f;

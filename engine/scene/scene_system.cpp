@@ -1,7 +1,9 @@
 #include "engine/scene/scene_system.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/layer_mask.hpp"
@@ -13,6 +15,45 @@
 
 namespace engine {
 namespace {
+
+/// The layers a project entry names: an index 0 to 31, a layer name, or "*" for every layer.
+bool layersNamed(const Json& entry, std::uint32_t& bits) {
+    if (entry.is_number_integer()) {
+        const auto index = entry.get<long long>();
+        if (index < 0 || index > 31) return false;
+        bits = 1u << index;
+        return true;
+    }
+    if (!entry.is_string()) return false;
+    const std::string name = entry.get<std::string>();
+    if (name == "*") {
+        bits = ~0u;
+        return true;
+    }
+    const int index = LayerMask::nameToLayer(name);
+    if (index < 0) return false;
+    bits = 1u << index;
+    return true;
+}
+
+/// Every pair of layers touches except the listed ones (read after the layer names are known).
+void applyLayerCollisions(const std::string& projectFile, const std::vector<std::pair<Json, Json>>& ignored) {
+    std::array<std::uint32_t, 32> rows;
+    rows.fill(~0u);
+    for (const auto& [first, second] : ignored) {
+        std::uint32_t a = 0, b = 0;
+        if (!layersNamed(first, a) || !layersNamed(second, b)) {
+            log::error(projectFile + ": \"ignoreLayerCollisions\" names an unknown layer in [" + first.dump() + ", " +
+                       second.dump() + "].");
+            continue;
+        }
+        for (int i = 0; i < 32; ++i) {
+            if ((a & (1u << i)) != 0) rows[static_cast<std::size_t>(i)] &= ~b;
+            if ((b & (1u << i)) != 0) rows[static_cast<std::size_t>(i)] &= ~a;
+        }
+    }
+    LayerMask::setProjectLayerCollisions(rows);
+}
 
 constexpr float kProgressSteps[] = {0.3f, 0.6f, SceneLoadOperation::kHeldProgress};
 
@@ -91,6 +132,7 @@ bool SceneSystem::setContentRoot(const std::string& folderIn) {
 
     // project settings: the content's layer names
     std::vector<std::pair<int, std::string>> layers;
+    std::vector<std::pair<Json, Json>> ignoredLayerPairs;
     std::string productName;
     const std::string projectFile = folder + "/project.json";
     if (files::exists(projectFile)) {
@@ -115,6 +157,21 @@ bool SceneSystem::setContentRoot(const std::string& folderIn) {
                         continue;
                     }
                     layers.emplace_back(index, it.value().get<std::string>());
+                }
+            }
+        }
+        if (project->contains("ignoreLayerCollisions")) {
+            const Json& list = (*project)["ignoreLayerCollisions"];
+            if (!list.is_array()) {
+                log::error(projectFile + ": \"ignoreLayerCollisions\" must be a list of layer pairs.");
+            } else {
+                for (const Json& pair : list) {
+                    if (!pair.is_array() || pair.size() != 2) {
+                        log::error(projectFile + ": an \"ignoreLayerCollisions\" entry must be a pair of layers, got " +
+                                   pair.dump() + ".");
+                        continue;
+                    }
+                    ignoredLayerPairs.emplace_back(pair[0], pair[1]);
                 }
             }
         }
@@ -156,6 +213,7 @@ bool SceneSystem::setContentRoot(const std::string& folderIn) {
     }
 
     for (auto& [index, name] : layers) LayerMask::setLayerName(index, name);
+    applyLayerCollisions(projectFile, ignoredLayerPairs);
     if (!productName.empty()) Application::setProductName(productName);
     if (assets_) {
         // New lookups use the new content at once. The old registry, its prefab templates and its

@@ -1,12 +1,14 @@
 // An NPC's brain: tasks, memory and perception, driving its controller.
 #pragma once
 
+#include <iterator>
+
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 #include "game/characters/npc_controller.hpp"
 
-/// An NPC's behaviour state.
+/// An NPC's behaviour state, switched on by its controller's physics step.
 enum class NPCAIState : int {
     Idle = 0,
     Moving = 1,
@@ -75,6 +77,7 @@ NAREI_ENUM(NPCAIState, {"Idle", 0}, {"Moving", 1}, {"DoingTasks", 2}, {"Investig
            {"GoHideBehindTree", 43}, {"BullyNPC", 44}, {"OfferGift", 45}, {"PickingUpItemFromGround", 46},
            {"GetsTired", 47}, {"HideBehindClosestTree", 48}, {"PlayfullStalking", 49}, {"ClosestTreeMove", 50},
            {"ScarePlayer", 51});
+static_assert(std::size(engine::EnumTraits<NPCAIState>::kEntries) == 52, "every NPC state has its name");
 
 class NPCAI : public engine::Behaviour {
 public:

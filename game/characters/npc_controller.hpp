@@ -9,11 +9,13 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "game/player/heart_speed_controller.hpp"
+#include "engine/math/vector3.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
+#include "game/framework/shared_types.hpp"
 
 class NPCAI;
+enum class NPCAIState : int;
 
-/// An `Evil` character takes the undead skin when it starts.
-enum class CharacterType : int { Evil = 0, Good = 1 };
 /// The pose a character holds while it stands still.
 enum class StandStillActionType : int {
     Raging = 0,
@@ -41,7 +43,6 @@ enum class StandStillActionType : int {
     ChargeForJumpToTree = 22,
 };
 
-NAREI_ENUM(CharacterType, {"Evil", 0}, {"Good", 1});
 NAREI_ENUM(StandStillActionType, {"Raging", 0}, {"Relaxed", 1}, {"Threatened", 2}, {"ScreamingCloseUp", 3},
            {"StalkingBackOut", 4}, {"KillMeNow", 5}, {"LookingForHead", 6}, {"TryingToTouch", 7},
            {"UndeadNoEyesAction", 8}, {"UndeadEyesActionA", 9}, {"UndeadEyesActionB", 10}, {"CantSee", 11},
@@ -51,8 +52,6 @@ NAREI_ENUM(StandStillActionType, {"Raging", 0}, {"Relaxed", 1}, {"Threatened", 2
 
 class NPCController : public engine::Behaviour {
 public:
-    /// How hungry the undead girl is.
-    enum class HungerLevel : int { NoHunger = 0, MildHunger = 1, NormalHunger = 2, SevereHunger = 3, ExtremeHunger = 4 };
     /// The part a skeleton remain offers. Numbers are kept by scenes.
     enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
 
@@ -62,6 +61,87 @@ public:
     engine::Ref<NPCDetectionTag> myDetectionTag;
     /// The character this NPC last struck, or the one that last struck it.
     engine::Ref<NPCDetectionTag> lastTargetAttacked;
+
+    // -- read and written through the character's handle --
+    enum class CharacterType : int { Evil = 0, Good = 1 };
+    enum class WeaponType : int { None = 0, Gun = 1, Melee = 2 };
+    enum class HungerLevel : int { NoHunger = 0, MildHunger = 1, NormalHunger = 2, SevereHunger = 3, ExtremeHunger = 4 };
+    /// Its brain, which holds its state.
+    engine::Ref<NPCAI> npcAI;
+    /// Points behind it: where an attacker stands, and where a sight test behind it starts.
+    engine::Ref<engine::Transform> backSpot, backSpotDetector;
+    /// A scripted or paired action owns the body.
+    bool inAction = false;
+    bool attacked = false;
+    bool hasKeyInHand = false;
+    bool isPoisoned = false;
+    /// Seconds of slowed movement left.
+    float timeUntilSlowed = 0.0f;
+    /// The floor tile it last stood on.
+    engine::Ref<CustomTag> lastFloorTag;
+    float health = 100.0f;
+    bool isRunning = false;
+    /// Agent velocity length divided by 5, and the length itself.
+    float speed = 0.0f;
+    float velMagnitude = 0.0f;
+    /// Seconds of stun left.
+    float stunTimer = 0.0f;
+    /// The ally it guards.
+    engine::Ref<NPCDetectionTag> guardingTarget;
+    bool isFearLess = false;
+    /// The last known target position; also where it investigates (world space).
+    engine::Vector3 lastPositionToLook;
+    int numberOfTimeSpooked = 0;
+    /// Seconds before it relaxes.
+    float timeBeforeNPCRelaxes = 0.0f;
+    bool isDodging = false;
+    engine::Ref<NPCDetectionTag> currentTarget;
+    HealthState healthState = HealthState::Healthy;
+    /// Melee movement budget.
+    float combatMovementFatigue = 10.0f;
+    bool combatFatigueCharging = false;
+    bool undead = false;
+    HungerLevel currentHungerLevel = HungerLevel::NoHunger;
+    CharacterType charType = CharacterType::Evil;
+    WeaponType weaponType = WeaponType::None;
+    bool hasNoEyes = false;
+    bool isPlayingTauntAnimation = false;
+
+    /// Takes part in play.
+    bool isActive = true;
+    bool isDead = false;
+    /// Another character carries it.
+    bool isHoldedByAnotherNPC = false;
+    /// Missing parts of the undead girl (hasNoArm and hasNoFoot below).
+    bool hasNoHeart = false;
+    bool hasNoRightEye = false;
+    /// Her head is off.
+    bool headsOff = false;
+    /// The part she holds.
+    bool hasMeatInHand = false;
+    bool hasArmInHand = false;
+    bool hasFootInHand = false;
+    bool hasEyeInHand = false;
+    StandStillActionType currentStandStillAction = StandStillActionType::Raging;
+    /// Seconds before it may choose a new target.
+    float relaxTimer = 0.0f;
+
+    /// The state setter (keeps the previous state).
+    void SetNewNPCState(NPCAIState state);
+    bool CanDodgeAttack();
+    void DodgeAttack();
+    bool HasWeapon();
+    void DropCurrentHoldingWeapon();
+    /// Clears its running action animations.
+    void CancelAllAnimations();
+    /// Walks to the point at patrol speed (world space).
+    void PatrolToDestination(engine::Vector3 destination);
+    /// Turns about the vertical axis to face the point (world space).
+    void RotateTowardsObject(engine::Vector3 position);
+    void PlayScaredBySound(engine::Ref<NPCDetectionTag> npc);
+    void ScreamInFear();
+    /// Rebuilds its list of characters it can detect from the registry.
+    void RefreshNPCDetectionData(bool canDetectPlayer);
 
     /// The NPC's delayed full laugh.
     void DelayFullLaugh();
@@ -90,37 +170,98 @@ public:
     void PlayNareiQuickMoved();
     void GoreTouch();
 
-    /// Its brain, which holds its behaviour state.
-    engine::Ref<NPCAI> npcAI;
-    /// Takes part in play.
-    bool isActive = true;
-    /// Busy in a scripted or paired action.
-    bool inAction = false;
-    bool isDead = false;
-    /// Another character carries it.
-    bool isHoldedByAnotherNPC = false;
-    /// Missing parts of the undead girl (hasNoArm and hasNoFoot above).
-    bool hasNoHeart = false;
-    bool hasNoEyes = false;
-    bool hasNoRightEye = false;
-    /// Her head is off.
-    bool headsOff = false;
-    /// The part she holds.
-    bool hasMeatInHand = false;
-    bool hasArmInHand = false;
-    bool hasFootInHand = false;
-    bool hasEyeInHand = false;
-    StandStillActionType currentStandStillAction = StandStillActionType::Raging;
-    /// The character it attends to.
-    engine::Ref<NPCDetectionTag> currentTarget;
-    HungerLevel currentHungerLevel = HungerLevel::NoHunger;
-    CharacterType charType = CharacterType::Evil;
-    /// Seconds before it may choose a new target.
-    float relaxTimer = 0.0f;
-
-    static void describe(engine::TypeInfo<NPCController>& t);
+    static void describe(engine::TypeInfo<NPCController>& t) {
+        t.field("npcAI", &NPCController::npcAI);
+        t.field("backSpot", &NPCController::backSpot);
+        t.field("backSpotDetector", &NPCController::backSpotDetector);
+        t.field("inAction", &NPCController::inAction);
+        t.field("attacked", &NPCController::attacked);
+        t.field("hasKeyInHand", &NPCController::hasKeyInHand);
+        t.field("isPoisoned", &NPCController::isPoisoned);
+        t.field("timeUntilSlowed", &NPCController::timeUntilSlowed);
+        t.field("lastFloorTag", &NPCController::lastFloorTag);
+        t.field("health", &NPCController::health);
+        t.field("isRunning", &NPCController::isRunning);
+        t.field("speed", &NPCController::speed);
+        t.field("velMagnitude", &NPCController::velMagnitude);
+        t.field("stunTimer", &NPCController::stunTimer);
+        t.field("guardingTarget", &NPCController::guardingTarget);
+        t.field("isFearLess", &NPCController::isFearLess);
+        t.field("lastPositionToLook", &NPCController::lastPositionToLook);
+        t.field("numberOfTimeSpooked", &NPCController::numberOfTimeSpooked);
+        t.field("timeBeforeNPCRelaxes", &NPCController::timeBeforeNPCRelaxes);
+        t.field("isDodging", &NPCController::isDodging);
+        t.field("currentTarget", &NPCController::currentTarget);
+        t.field("healthState", &NPCController::healthState);
+        t.field("combatMovementFatigue", &NPCController::combatMovementFatigue);
+        t.field("combatFatigueCharging", &NPCController::combatFatigueCharging);
+        t.field("undead", &NPCController::undead);
+        t.field("currentHungerLevel", &NPCController::currentHungerLevel);
+        t.field("charType", &NPCController::charType);
+        t.field("weaponType", &NPCController::weaponType);
+        t.field("hasNoEyes", &NPCController::hasNoEyes);
+        t.field("isPlayingTauntAnimation", &NPCController::isPlayingTauntAnimation);
+        t.method("SetNewNPCState", &NPCController::SetNewNPCState);
+        t.method("CanDodgeAttack", &NPCController::CanDodgeAttack);
+        t.method("DodgeAttack", &NPCController::DodgeAttack);
+        t.method("HasWeapon", &NPCController::HasWeapon);
+        t.method("DropCurrentHoldingWeapon", &NPCController::DropCurrentHoldingWeapon);
+        t.method("CancelAllAnimations", &NPCController::CancelAllAnimations);
+        t.method("PatrolToDestination", &NPCController::PatrolToDestination);
+        t.method("RotateTowardsObject", &NPCController::RotateTowardsObject);
+        t.method("PlayScaredBySound", &NPCController::PlayScaredBySound);
+        t.method("ScreamInFear", &NPCController::ScreamInFear);
+        t.method("RefreshNPCDetectionData", &NPCController::RefreshNPCDetectionData);
+        t.field("attachedArm", &NPCController::attachedArm);
+        t.field("arm", &NPCController::arm);
+        t.field("foot", &NPCController::foot);
+        t.field("attachedFoot", &NPCController::attachedFoot);
+        t.field("attachedFootParent", &NPCController::attachedFootParent);
+        t.field("hasNoArm", &NPCController::hasNoArm);
+        t.field("armBrokeOff", &NPCController::armBrokeOff);
+        t.field("hasNoFoot", &NPCController::hasNoFoot);
+        t.field("frontSpotForPlayer", &NPCController::frontSpotForPlayer);
+        t.field("frontSpotForPlayer2", &NPCController::frontSpotForPlayer2);
+        t.field("frontSpotForPlayer3", &NPCController::frontSpotForPlayer3);
+        t.field("frontSpotForPlayer4", &NPCController::frontSpotForPlayer4);
+        t.field("frontSpotForPlayer5", &NPCController::frontSpotForPlayer5);
+        t.field("frontSpotForPlayer6", &NPCController::frontSpotForPlayer6);
+        t.field("capcollider", &NPCController::capcollider);
+        t.field("heartSpeedController", &NPCController::heartSpeedController);
+        t.method("ReviveByHeartWithPlayer", &NPCController::ReviveByHeartWithPlayer);
+        t.method("GettingEyeFromPlayer", &NPCController::GettingEyeFromPlayer);
+        t.method("GettingMeatFromPlayer", &NPCController::GettingMeatFromPlayer);
+        t.method("GettingHeadFromPlayer", &NPCController::GettingHeadFromPlayer);
+        t.method("GettingFootFromPlayer", &NPCController::GettingFootFromPlayer);
+        t.method("HoldingHandWithZombie", &NPCController::HoldingHandWithZombie);
+        t.method("HeadPatZombie", &NPCController::HeadPatZombie);
+        t.method("AttachHead", &NPCController::AttachHead);
+        t.method("PlayNareiQuickMoved", &NPCController::PlayNareiQuickMoved);
+        t.method("GoreTouch", &NPCController::GoreTouch);
+        t.field("playerKnows", &NPCController::playerKnows);
+        t.field("myDetectionTag", &NPCController::myDetectionTag);
+        t.field("lastTargetAttacked", &NPCController::lastTargetAttacked);
+        t.method("DelayFullLaugh", &NPCController::DelayFullLaugh);
+        t.field("isActive", &NPCController::isActive);
+        t.field("isDead", &NPCController::isDead);
+        t.field("isHoldedByAnotherNPC", &NPCController::isHoldedByAnotherNPC);
+        t.field("hasNoHeart", &NPCController::hasNoHeart);
+        t.field("hasNoRightEye", &NPCController::hasNoRightEye);
+        t.field("headsOff", &NPCController::headsOff);
+        t.field("hasMeatInHand", &NPCController::hasMeatInHand);
+        t.field("hasArmInHand", &NPCController::hasArmInHand);
+        t.field("hasFootInHand", &NPCController::hasFootInHand);
+        t.field("hasEyeInHand", &NPCController::hasEyeInHand);
+        t.field("currentStandStillAction", &NPCController::currentStandStillAction);
+        t.field("relaxTimer", &NPCController::relaxTimer);
+    }
 };
 
+NAREI_ENUM(NPCController::CharacterType, {"Evil", 0}, {"Good", 1});
+NAREI_ENUM(NPCController::WeaponType, {"None", 0}, {"Gun", 1}, {"Melee", 2});
 NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"NormalHunger", 2}, {"SevereHunger", 3},
            {"ExtremeHunger", 4});
 NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});
+
+// Its brain refers back to it; it is complete by the time the type table is used.
+#include "game/characters/npc_ai.hpp"

@@ -1,5 +1,6 @@
 // Operations of NPC classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
+#include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/zombie_behaviour.hpp"
@@ -52,4 +53,36 @@ void NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal() {
 
 void NPCFacialController::PlayVoiceNumber(int, bool) {
     engine::log::info("not built yet: NPCFacialController::PlayVoiceNumber");
+}
+
+void NPCController::SetNewNPCState(NPCAIState) { engine::log::info("not built yet: NPCController::SetNewNPCState"); }
+
+bool NPCController::CanDodgeAttack() {
+    engine::log::info("not built yet: NPCController::CanDodgeAttack");
+    return false;
+}
+
+void NPCController::DodgeAttack() { engine::log::info("not built yet: NPCController::DodgeAttack"); }
+
+bool NPCController::HasWeapon() {
+    engine::log::info("not built yet: NPCController::HasWeapon");
+    return false;
+}
+
+void NPCController::DropCurrentHoldingWeapon() { engine::log::info("not built yet: NPCController::DropCurrentHoldingWeapon"); }
+
+void NPCController::CancelAllAnimations() { engine::log::info("not built yet: NPCController::CancelAllAnimations"); }
+
+void NPCController::PatrolToDestination(engine::Vector3) { engine::log::info("not built yet: NPCController::PatrolToDestination"); }
+
+void NPCController::RotateTowardsObject(engine::Vector3) { engine::log::info("not built yet: NPCController::RotateTowardsObject"); }
+
+void NPCController::PlayScaredBySound(engine::Ref<NPCDetectionTag>) {
+    engine::log::info("not built yet: NPCController::PlayScaredBySound");
+}
+
+void NPCController::ScreamInFear() { engine::log::info("not built yet: NPCController::ScreamInFear"); }
+
+void NPCController::RefreshNPCDetectionData(bool) {
+    engine::log::info("not built yet: NPCController::RefreshNPCDetectionData");
 }

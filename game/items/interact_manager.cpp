@@ -341,7 +341,7 @@ bool InteractManager::promptUndeadOrOther(PlayerController* pc, NPCController& n
     const StandStillActionType action = npc.currentStandStillAction;
 
     int label = -1;
-    if (npc.charType == CharacterType::Evil && !sees && npc.currentTarget.get() != pc->npcDetect.get()) {
+    if (npc.charType == NPCController::CharacterType::Evil && !sees && npc.currentTarget.get() != pc->npcDetect.get()) {
         label = Shove;
     } else if (sees && blindOrStanding && npc.currentHungerLevel != NPCController::HungerLevel::NoHunger &&
                emptyHanded && pc->hasMeatInHand) {

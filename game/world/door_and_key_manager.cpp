@@ -26,6 +26,7 @@ void DoorAndKeyManager::describe(engine::TypeInfo<DoorAndKeyManager>& t) {
     t.field("noGlassMat", &DoorAndKeyManager::noGlassMat);
     t.field("glassPrefab", &DoorAndKeyManager::glassPrefab);
     t.field("glassTrapPrefab", &DoorAndKeyManager::glassTrapPrefab);
+    t.field("SenpaiBody", &DoorAndKeyManager::SenpaiBody);
     t.method("GetKeyNameFromId", &DoorAndKeyManager::GetKeyNameFromId);
     t.method("GetRoomNameWithKeyId", &DoorAndKeyManager::GetRoomNameWithKeyId);
     t.method("LockTheDoorsForTheRoom", &DoorAndKeyManager::LockTheDoorsForTheRoom);

@@ -10,6 +10,7 @@
 #include "engine/core/type_info.hpp"
 #include "engine/physics/breakable_glass.hpp"
 #include "engine/render/material.hpp"
+#include "game/world/senpai_body.hpp"
 
 class AIRoom;
 
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<engine::Material> noGlassMat;
     engine::Ref<engine::GameObject> glassPrefab;
     engine::Ref<engine::GameObject> glassTrapPrefab;
+    /// Senpai's body prop.
+    engine::Ref<::SenpaiBody> SenpaiBody;
 
     void onCreate() override { instance = this; }
 

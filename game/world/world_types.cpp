@@ -22,6 +22,7 @@
 #include "game/world/room_mesh_link.hpp"
 #include "game/world/room_set.hpp"
 #include "game/world/scene_object_searcher.hpp"
+#include "game/world/senpai_body.hpp"
 #include "game/world/stair_trap.hpp"
 
 void registerWorldTypes() {
@@ -49,5 +50,6 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorLedPanel>("ElevatorLedPanel");
     engine::TypeRegistry::add<ElevatorCloseTrigger>("ElevatorCloseTrigger");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
+    engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
     engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
 }

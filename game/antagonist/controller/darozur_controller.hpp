@@ -18,6 +18,8 @@
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/framework/shared_types.hpp"
 #include "game/world/ai_room.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
+#include "game/player/player_controller.hpp"
 
 class DarozurFacialControl;
 
@@ -126,7 +128,7 @@ public:
     bool sleeping = false;
     bool enemyKnows = false;
     bool isChoking = false;
-    bool hasKnife = false;
+    bool hasKnife = true;
     /// Seconds.
     float kidnapExpireTimer = 0.0f;
     /// Damage the player has done to her.
@@ -165,6 +167,29 @@ public:
     /// Lays her string trap at the room's trap point and links it to the room.
     void SpawnTrapInRoom(engine::Ref<AIRoom> room);
 
+    // -- read through her character handle and her mind --
+    /// The player, found in the scene on creation.
+    engine::Ref<PlayerController> playerChar;
+    /// The point behind her.
+    engine::Ref<engine::Transform> backSpot;
+    /// The floor tile she last stood on.
+    engine::Ref<CustomTag> lastFloorTag;
+    /// Another character plays a paired action with her.
+    bool inAction = false;
+    bool isDodging = false;
+    bool hasScissor = false;
+    /// Her agent's velocity magnitude divided by 5.
+    float speed = 0.0f;
+    HealthState healthState = HealthState::Healthy;
+    /// Seconds of running stamina.
+    float nareiStamina = 0.0f;
+    /// Chooses a free dodge direction; false when none is free.
+    bool CanDodgeAttack();
+    void DodgeAttack();
+    void ScreamInFear();
+    /// Outside the bunny form, drops her held weapon into the world.
+    void DropCurrentHoldingWeapon();
+
     /// Id of the key she holds or last hid; 10 is the exit key.
     int stolenKeyId = 0;
     /// This body is the sister.
@@ -198,6 +223,19 @@ public:
     void ThrowKnifePlayer();
 
     static void describe(engine::TypeInfo<DarozurController>& t) {
+        t.field("playerChar", &DarozurController::playerChar);
+        t.field("backSpot", &DarozurController::backSpot);
+        t.field("lastFloorTag", &DarozurController::lastFloorTag);
+        t.field("inAction", &DarozurController::inAction);
+        t.field("isDodging", &DarozurController::isDodging);
+        t.field("hasScissor", &DarozurController::hasScissor);
+        t.field("speed", &DarozurController::speed);
+        t.field("healthState", &DarozurController::healthState);
+        t.field("nareiStamina", &DarozurController::nareiStamina);
+        t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
+        t.method("DodgeAttack", &DarozurController::DodgeAttack);
+        t.method("ScreamInFear", &DarozurController::ScreamInFear);
+        t.method("DropCurrentHoldingWeapon", &DarozurController::DropCurrentHoldingWeapon);
         t.field("slowDownType", &DarozurController::slowDownType);
         t.field("jumpOnPlayerOnGround", &DarozurController::jumpOnPlayerOnGround);
         t.field("sleeping", &DarozurController::sleeping);

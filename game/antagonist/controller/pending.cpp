@@ -108,6 +108,19 @@ void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
 }
 
+bool DarozurController::CanDodgeAttack() {
+    engine::log::info("not built yet: DarozurController::CanDodgeAttack");
+    return false;
+}
+
+void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
+
+void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
+
+void DarozurController::DropCurrentHoldingWeapon() {
+    engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
+}
+
 // Asked every frame while the player holds the book before her: said once.
 bool DarozurController::CheckIfCanAttack() {
     static bool said = false;

@@ -9,13 +9,7 @@
 #include "game/antagonist/mind/darozur_mood_controller.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/antagonist/mind/npc_tag_manager.hpp"
-
-// Asked every physics step by the sound director: said once, not fifty times a second.
-bool NPCDetectionTag::IsAttacked() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: NPCDetectionTag::IsAttacked");
-    return false;
-}
+#include "game/world/ai_interactible_object.hpp"
 
 bool DarozurMoodController::IsDarozur() {
     static bool said = false;
@@ -23,39 +17,229 @@ bool DarozurMoodController::IsDarozur() {
     return false;
 }
 
-void NPCTagManager::RefreshNPCDetectionTags() { engine::log::info("not built yet: NPCTagManager::RefreshNPCDetectionTags"); }
-
-bool NPCDetectionTag::CanDodgeAttack() {
-    engine::log::info("not built yet: NPCDetectionTag::CanDodgeAttack");
-    return false;
-}
-
-void NPCDetectionTag::DodgeAttack() { engine::log::info("not built yet: NPCDetectionTag::DodgeAttack"); }
-
-void NPCDetectionTag::Alert(engine::Vector3, bool) { engine::log::info("not built yet: NPCDetectionTag::Alert"); }
-
 void DarozurFacialControl::PlayVoiceNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayVoiceNumber"); }
-
-// Asked every frame by the player's stop-it line while she hunts it: said once.
-float DarozurAI::GetPlayerDistance() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurAI::GetPlayerDistance");
-    return 0.0f;
-}
-
-bool DarozurAI::PlayerCanDetectAI(engine::Ref<NPCDetectionTag>) {
-    engine::log::info("not built yet: DarozurAI::PlayerCanDetectAI");
-    return false;
-}
 
 bool DarozurFacialControl::IsPlaying() {
     engine::log::info("not built yet: DarozurFacialControl::IsPlaying");
     return false;
 }
 
-bool DarozurAI::IsDistanceBetweenTwoPointsLess(engine::Vector3, engine::Vector3, float) {
-    engine::log::info("not built yet: DarozurAI::IsDistanceBetweenTwoPointsLess");
+// Asked every physics step: said once.
+void DarozurAI::updateEyesAndGlow() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurAI::updateEyesAndGlow");
+}
+
+void DarozurAI::SearchingForNextWaypoint() { engine::log::info("not built yet: DarozurAI::SearchingForNextWaypoint"); }
+
+engine::Sequence DarozurAI::getNextPointToSearch() {
+    engine::log::info("not built yet: DarozurAI::getNextPointToSearch");
+    co_return;
+}
+
+void DarozurAI::SearchingForNextWaypointToRun() { engine::log::info("not built yet: DarozurAI::SearchingForNextWaypointToRun"); }
+
+engine::Sequence DarozurAI::getNextPointToRunTo() {
+    engine::log::info("not built yet: DarozurAI::getNextPointToRunTo");
+    co_return;
+}
+
+void DarozurAI::RefreshWayPointMemory() { engine::log::info("not built yet: DarozurAI::RefreshWayPointMemory"); }
+
+int DarozurAI::NextWaypoint() {
+    engine::log::info("not built yet: DarozurAI::NextWaypoint");
+    return 0;
+}
+
+engine::Vector3 DarozurAI::GetNextWaypointPosition() {
+    engine::log::info("not built yet: DarozurAI::GetNextWaypointPosition");
+    return engine::Vector3::zero();
+}
+
+void DarozurAI::SearchForStalkPoints() { engine::log::info("not built yet: DarozurAI::SearchForStalkPoints"); }
+
+engine::Sequence DarozurAI::searchForStalkPoints() {
+    engine::log::info("not built yet: DarozurAI::searchForStalkPoints");
+    co_return;
+}
+
+void DarozurAI::SearchForStalkPointsForTease() { engine::log::info("not built yet: DarozurAI::SearchForStalkPointsForTease"); }
+
+engine::Sequence DarozurAI::searchForStalkPointsForTease() {
+    engine::log::info("not built yet: DarozurAI::searchForStalkPointsForTease");
+    co_return;
+}
+
+std::vector<engine::Ref<StalkPoint>> DarozurAI::GetClosestStalkPointsWithInRangeFromPlayer(float) {
+    engine::log::info("not built yet: DarozurAI::GetClosestStalkPointsWithInRangeFromPlayer");
+    return {};
+}
+
+bool DarozurAI::stalkPointFacing(engine::Ref<StalkPoint>) {
+    engine::log::info("not built yet: DarozurAI::stalkPointFacing");
     return false;
+}
+
+bool DarozurAI::AIDistanceLessThenPlayer(engine::Vector3) {
+    engine::log::info("not built yet: DarozurAI::AIDistanceLessThenPlayer");
+    return false;
+}
+
+bool DarozurAI::IsAIFurthestFromPointFromPlayer(engine::Ref<StalkPoint>) {
+    engine::log::info("not built yet: DarozurAI::IsAIFurthestFromPointFromPlayer");
+    return false;
+}
+
+bool DarozurAI::CheckIfStalkPointIsStillValid(engine::Ref<StalkPoint>) {
+    engine::log::info("not built yet: DarozurAI::CheckIfStalkPointIsStillValid");
+    return false;
+}
+
+bool DarozurAI::CheckIfChosenPointIsStillValid() {
+    engine::log::info("not built yet: DarozurAI::CheckIfChosenPointIsStillValid");
+    return false;
+}
+
+bool DarozurAI::CheckIfChosenPointIsStillValidForTease() {
+    engine::log::info("not built yet: DarozurAI::CheckIfChosenPointIsStillValidForTease");
+    return false;
+}
+
+bool DarozurAI::CheckIfChosenPointIsStillValidForHidding(engine::Ref<NPCDetectionTag>) {
+    engine::log::info("not built yet: DarozurAI::CheckIfChosenPointIsStillValidForHidding");
+    return false;
+}
+
+bool DarozurAI::CheckIfNewStalkBecomeValid() {
+    engine::log::info("not built yet: DarozurAI::CheckIfNewStalkBecomeValid");
+    return false;
+}
+
+bool DarozurAI::CanSeePlayerFromStalk() {
+    engine::log::info("not built yet: DarozurAI::CanSeePlayerFromStalk");
+    return false;
+}
+
+bool DarozurAI::IfStalkingPlayer() {
+    engine::log::info("not built yet: DarozurAI::IfStalkingPlayer");
+    return false;
+}
+
+bool DarozurAI::CheckDistanceBetweenAllHideBackPoints(float) {
+    engine::log::info("not built yet: DarozurAI::CheckDistanceBetweenAllHideBackPoints");
+    return false;
+}
+
+bool DarozurAI::DetectPlayerFromAllNearbyStalkPoints(float) {
+    engine::log::info("not built yet: DarozurAI::DetectPlayerFromAllNearbyStalkPoints");
+    return false;
+}
+
+bool DarozurAI::CheckIfSpookPointIsValid() {
+    engine::log::info("not built yet: DarozurAI::CheckIfSpookPointIsValid");
+    return false;
+}
+
+void DarozurAI::SwitchNightmareEyes(bool) { engine::log::info("not built yet: DarozurAI::SwitchNightmareEyes"); }
+
+engine::Sequence DarozurAI::switchNightmareEye(bool) {
+    engine::log::info("not built yet: DarozurAI::switchNightmareEye");
+    co_return;
+}
+
+bool DarozurAI::CheckIfCanDodgeBack() {
+    engine::log::info("not built yet: DarozurAI::CheckIfCanDodgeBack");
+    return false;
+}
+
+bool DarozurAI::CheckIfCanDodgeLeft() {
+    engine::log::info("not built yet: DarozurAI::CheckIfCanDodgeLeft");
+    return false;
+}
+
+bool DarozurAI::CheckIfCanDodgeRight() {
+    engine::log::info("not built yet: DarozurAI::CheckIfCanDodgeRight");
+    return false;
+}
+
+bool DarozurAI::CheckIfCanDodgeFront() {
+    engine::log::info("not built yet: DarozurAI::CheckIfCanDodgeFront");
+    return false;
+}
+
+bool DarozurAI::CheckLeftToMove() {
+    engine::log::info("not built yet: DarozurAI::CheckLeftToMove");
+    return false;
+}
+
+bool DarozurAI::CheckRightToMove() {
+    engine::log::info("not built yet: DarozurAI::CheckRightToMove");
+    return false;
+}
+
+bool DarozurAI::CheckBackToMove() {
+    engine::log::info("not built yet: DarozurAI::CheckBackToMove");
+    return false;
+}
+
+bool DarozurAI::RayCastToAndFrom(engine::Vector3, engine::Vector3, int) {
+    engine::log::info("not built yet: DarozurAI::RayCastToAndFrom");
+    return false;
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::DetectObjectWithName(std::string, float) {
+    engine::log::info("not built yet: DarozurAI::DetectObjectWithName");
+    return {};
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::DetectObjectWithName(std::string, float, engine::Vector3) {
+    engine::log::info("not built yet: DarozurAI::DetectObjectWithName");
+    return {};
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::DetectDoor(bool) {
+    engine::log::info("not built yet: DarozurAI::DetectDoor");
+    return {};
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::DetectDoorAllSide() {
+    engine::log::info("not built yet: DarozurAI::DetectDoorAllSide");
+    return {};
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::DetectLocker() {
+    engine::log::info("not built yet: DarozurAI::DetectLocker");
+    return {};
+}
+
+bool DarozurAI::DetectSolid(float, engine::Vector3) {
+    engine::log::info("not built yet: DarozurAI::DetectSolid");
+    return false;
+}
+
+bool DarozurAI::DetectSolidObjectsAround() {
+    engine::log::info("not built yet: DarozurAI::DetectSolidObjectsAround");
+    return false;
+}
+
+engine::Ref<AIInteractibleObject> DarozurAI::CheckDynamicObjectAround(std::string) {
+    engine::log::info("not built yet: DarozurAI::CheckDynamicObjectAround");
+    return {};
+}
+
+bool DarozurAI::DetectDoorInFront(float, engine::Vector3) {
+    engine::log::info("not built yet: DarozurAI::DetectDoorInFront");
+    return false;
+}
+
+bool DarozurAI::GetTargetFacingAngle(engine::Ref<AIInteractibleObject>) {
+    engine::log::info("not built yet: DarozurAI::GetTargetFacingAngle");
+    return false;
+}
+
+std::vector<engine::RaycastHit> DarozurAI::GetAllInteractableObjectsAround() {
+    engine::log::info("not built yet: DarozurAI::GetAllInteractableObjectsAround");
+    return {};
 }
 
 void DarozurAI::ForceBrightGlow() { engine::log::info("not built yet: DarozurAI::ForceBrightGlow"); }
@@ -106,14 +290,4 @@ void DarozurFacialControl::PlayerSurprisedForce() { engine::log::info("not built
 
 void MultiNPCDirector::StartExtremeModeFinally() { engine::log::info("not built yet: MultiNPCDirector::StartExtremeModeFinally"); }
 
-bool NPCDetectionTag::HasWeapon() {
-    engine::log::info("not built yet: NPCDetectionTag::HasWeapon");
-    return false;
-}
-
 void NareiChooser::SwitchToNormalNarei() { engine::log::info("not built yet: NareiChooser::SwitchToNormalNarei"); }
-
-engine::Vector3 DarozurAI::GetSampledPoint(engine::Vector3, float, int) {
-    engine::log::info("not built yet: DarozurAI::GetSampledPoint");
-    return engine::Vector3::positiveInfinity();
-}

@@ -328,6 +328,7 @@ TEST_F(HubEndingsFlowTest, ExtremeSleepBadEndingPlaysTheShortClipAndRecordsTheEx
     build(DifficultyChosen::Hard, true,
           {{"databundle3", R"({"clips": [{"name": "badendingyangirexhalf.mp4", "length": 2}, {"name": "badendingyangirex.mp4", "length": 2}]})"}});
     tw.stepSeconds(0.2f);
+    const AIState before = mind->currentState;
     director->extremeYangireActive = true;
     hub->BadEnding(true);
     tw.stepSeconds(0.3f);
@@ -340,7 +341,7 @@ TEST_F(HubEndingsFlowTest, ExtremeSleepBadEndingPlaysTheShortClipAndRecordsTheEx
     EXPECT_EQ(top->text, "m22");
     EXPECT_EQ(mode->text, "Hard m27");
     EXPECT_FALSE(her->gameObject().activeSelf());
-    EXPECT_EQ(mind->currentState, AIState::Idle) << "the bad ending leaves her state alone";
+    EXPECT_EQ(mind->currentState, before) << "the bad ending leaves her state alone";
 }
 
 TEST_F(HubEndingsFlowTest, HardEndingsPutTheStaminaModeBeforeTheDifficultyLine) {

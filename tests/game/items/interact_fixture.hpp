@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/layer_mask.hpp"
@@ -167,6 +168,7 @@ struct InteractWorld : items_test::ItemsWorld {
         n.body->currentTarget = playerTag;
         n.body->headPos = &n.object->transform();
         n.brain->currentState = state;
+        herStates.emplace_back(n.brain, state);
         pc->darozurController = n.body;
         return n;
     }
@@ -202,6 +204,13 @@ struct InteractWorld : items_test::ItemsWorld {
         return -1;
     }
     std::vector<std::string> received(engine::GameObject& g) const { return g.getComponent<MessageRecorder>()->received; }
+
+    /// Her mind starts in Searching on its first frame: the states under test are set again after it.
+    std::vector<std::pair<DarozurAI*, AIState>> herStates;
+    void start() {
+        ItemsWorld::start();
+        for (auto& [brain, state] : herStates) brain->currentState = state;
+    }
 
     /// Frames of `seconds` at 60 a second.
     static int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }

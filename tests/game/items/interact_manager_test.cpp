@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](InteractWorld& w) {
                        Character c = w.character(NPCCharacter::ZombieNarei, NPCAIState::BlindNPC);
                        c.npc->currentHungerLevel = NPCController::HungerLevel::SevereHunger;
-                       c.npc->charType = CharacterType::Good;
+                       c.npc->charType = NPCController::CharacterType::Good;
                        w.pc->hasMeatInHand = true;
                    },
                    "-", "L8", 8},

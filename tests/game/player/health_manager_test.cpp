@@ -127,6 +127,7 @@ struct DeathDecisionTest : ::testing::TestWithParam<DeathCase> {
 
 TEST_P(DeathDecisionTest, EachBranchEndsAsDecided) {
     const DeathCase& c = GetParam();
+    w.tw.step(1);  // her mind starts, in Searching, before the case puts her in its state
     her.aI = &brain;
     her.currentTarget = &playerTag;
     her.isActive = c.active;

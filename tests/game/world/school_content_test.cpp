@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/engine.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_path.hpp"
-#include "engine/navigation/navigation_system.hpp"
 #include "engine/render/light.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
 #include "game/antagonist/mind/key_points_in_room.hpp"
@@ -33,6 +29,7 @@
 #include "game/world/light_switch.hpp"
 #include "game/world/room_mesh_link.hpp"
 #include "tests/game/framework/save_test_support.hpp"
+#include "tests/game/world/default_school.hpp"
 
 using engine::Vector3;
 
@@ -45,18 +42,7 @@ struct SchoolWorld {
 
     /// Loads the school and runs its first frame; false (with the log) when it does not load cleanly.
     ::testing::AssertionResult load() {
-        engine::registerEngineTypes();
-        narei::registerGameTypes();
-        tw.world().system<engine::NavigationSystem>();
-        engine::Application::setStreamingAssetsPath(NAREI_DEFAULT_CONTENT "/StreamingAssets");
-        if (!engine::SceneManager::setContentRoot(NAREI_DEFAULT_CONTENT)) return ::testing::AssertionFailure() << "no content";
-        if (!engine::SceneManager::loadScene("School")) return ::testing::AssertionFailure() << tw.logText();
-        tw.step();
-        // A fresh data folder has no configuration yet (its own error line); content faults name their file.
-        for (const engine::testing::LogRecord& r : tw.log()) {
-            if (r.text.find(".json: ") != std::string::npos || r.text.find("Exception in ") != std::string::npos)
-                return ::testing::AssertionFailure() << tw.logText();
-        }
+        if (::testing::AssertionResult loaded = school_test::loadDefaultSchool(tw); !loaded) return loaded;
         registry = AIRoomManager::instance.get();
         if (registry == nullptr) return ::testing::AssertionFailure() << "no room registry";
         return ::testing::AssertionSuccess();

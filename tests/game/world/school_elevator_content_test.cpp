@@ -6,12 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/engine.hpp"
-#include "engine/navigation/navigation_system.hpp"
-#include "engine/platform/application.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/apartment_elevator_controller.hpp"
@@ -19,6 +14,7 @@
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
 #include "tests/game/framework/save_test_support.hpp"
+#include "tests/game/world/default_school.hpp"
 
 namespace {
 
@@ -29,15 +25,7 @@ struct SchoolElevatorContentTest : ::testing::Test {
     ApartmentElevatorController* registry = nullptr;
 
     void SetUp() override {
-        engine::registerEngineTypes();
-        narei::registerGameTypes();
-        tw.world().system<engine::NavigationSystem>();
-        engine::Application::setStreamingAssetsPath(NAREI_DEFAULT_CONTENT "/StreamingAssets");
-        ASSERT_TRUE(engine::SceneManager::setContentRoot(NAREI_DEFAULT_CONTENT));
-        ASSERT_TRUE(engine::SceneManager::loadScene("School"));
-        tw.step();
-        for (const engine::testing::LogRecord& r : tw.log())
-            ASSERT_EQ(r.text.find(".json: "), std::string::npos) << r.text;
+        ASSERT_TRUE(school_test::loadDefaultSchool(tw));
         rooms = AIRoomManager::instance.get();
         registry = ApartmentElevatorController::instance.get();
         ASSERT_NE(rooms, nullptr);
