@@ -2,12 +2,19 @@
 
 #include "engine/core/asset_types.hpp"
 #include "engine/core/type_info.hpp"
+#include "game/items/blood_clog.hpp"
+#include "game/items/burnout_mask.hpp"
+#include "game/items/check_note.hpp"
 #include "game/items/brick_projectile.hpp"
 #include "game/items/battery_ui.hpp"
 #include "game/items/burnout_mask.hpp"
 #include "game/items/candle_item.hpp"
 #include "game/items/crosshair_reticle.hpp"
+#include "game/items/drag_distance.hpp"
+#include "game/items/drag_rigidbody.hpp"
 #include "game/items/examine_item.hpp"
+#include "game/items/examine_manager.hpp"
+#include "game/items/floating_item_info.hpp"
 #include "game/items/gas_bottle_projectile.hpp"
 #include "game/items/flashlight_script.hpp"
 #include "game/items/hand_item_event_passer.hpp"
@@ -27,6 +34,9 @@
 #include "game/items/item_mapper.hpp"
 #include "game/items/item_pickup_notification.hpp"
 #include "game/items/item_switcher.hpp"
+#include "game/items/journal_book.hpp"
+#include "game/items/message.hpp"
+#include "game/items/mobile_device.hpp"
 #include "game/items/knife_projectile.hpp"
 #include "game/items/meat_part.hpp"
 #include "game/items/melee_weapon.hpp"
@@ -44,6 +54,7 @@
 #include "game/items/skeleton_foot.hpp"
 #include "game/items/supporter_item.hpp"
 #include "game/items/take_note.hpp"
+#include "game/items/ui_floating_item.hpp"
 #include "game/items/weapon_controller.hpp"
 
 void registerItemsTypes() {
@@ -76,6 +87,15 @@ void registerItemsTypes() {
     engine::TypeRegistry::add<HeadlessDropSound>("HeadlessDropSound");
     engine::TypeRegistry::add<BurnoutMask>("BurnoutMask");
     engine::TypeRegistry::add<PickableItem>("PickableItem");
+    engine::TypeRegistry::add<DragDistance>("DragDistance");
+    engine::TypeRegistry::add<DragRigidbody>("DragRigidbody");
+    engine::TypeRegistry::add<ExamineManager>("ExamineManager");
+    engine::TypeRegistry::add<UIFloatingItem>("UIFloatingItem");
+    engine::TypeRegistry::add<FloatingItemInfo>("FloatingItemInfo");
+    engine::TypeRegistry::add<MobileDevice>("MobileDevice");
+    engine::TypeRegistry::add<BloodClog>("BloodClog");
+    engine::TypeRegistry::add<JournalBook>("JournalBook");
+    engine::TypeRegistry::add<CheckNote>("CheckNote");
     engine::TypeRegistry::add<MeleeWeapon>("MeleeWeapon");
     engine::TypeRegistry::add<RevolvorGun>("RevolvorGun");
     engine::TypeRegistry::add<HealthPack>("HealthPack");

@@ -27,6 +27,9 @@ void DoorAndKeyManager::describe(engine::TypeInfo<DoorAndKeyManager>& t) {
     t.field("glassPrefab", &DoorAndKeyManager::glassPrefab);
     t.field("glassTrapPrefab", &DoorAndKeyManager::glassTrapPrefab);
     t.field("SenpaiBody", &DoorAndKeyManager::SenpaiBody);
+    t.field("electricity", &DoorAndKeyManager::electricity);
+    t.method("GetNumberOfKeysUnlocked", &DoorAndKeyManager::GetNumberOfKeysUnlocked);
+    t.method("CheckIfRoomsHaveKeys", &DoorAndKeyManager::CheckIfRoomsHaveKeys);
     t.method("GetKeyNameFromId", &DoorAndKeyManager::GetKeyNameFromId);
     t.method("GetRoomNameWithKeyId", &DoorAndKeyManager::GetRoomNameWithKeyId);
     t.method("LockTheDoorsForTheRoom", &DoorAndKeyManager::LockTheDoorsForTheRoom);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/type_info.hpp"
 #include "engine/physics/breakable_glass.hpp"
 #include "engine/render/material.hpp"
+#include "game/world/electricity.hpp"
 #include "game/world/senpai_body.hpp"
 
 class AIRoom;
@@ -29,6 +31,8 @@ public:
     engine::Ref<engine::GameObject> glassTrapPrefab;
     /// Senpai's body prop.
     engine::Ref<::SenpaiBody> SenpaiBody;
+    /// The level's power.
+    engine::Ref<Electricity> electricity;
 
     void onCreate() override { instance = this; }
 
@@ -38,6 +42,13 @@ public:
     std::string GetRoomNameWithKeyId(int keyId);
     /// Key-locks every door of the room with the room's key id.
     void LockTheDoorsForTheRoom(engine::Ref<AIRoom> room);
+
+    /// Rooms chosen at set-up whose main door is no longer locked.
+    int GetNumberOfKeysUnlocked();
+    /// A locked chosen room's key id not in the list, drawn uniformly; -1 when there is none.
+    int GetRandomLockedRoomKeyId(std::vector<int> listedKeysSpawned);
+    /// More than one room that received a key at set-up is still locked.
+    bool CheckIfRoomsHaveKeys();
 
     void RespawnShoes();
     void SpawnInfirmaryKeyInRoom();

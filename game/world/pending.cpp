@@ -1,4 +1,6 @@
 // Operations of the building's classes that other subsystems already call; each is replaced when its class is built.
+#include <utility>
+
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door.hpp"
@@ -31,6 +33,23 @@ void DynamicObject::LockAndUnlockObject() { engine::log::info("not built yet: Dy
 void DynamicObject::BreakDownDoor(bool) { engine::log::info("not built yet: DynamicObject::BreakDownDoor"); }
 
 void DynamicObject::JamDoor() { engine::log::info("not built yet: DynamicObject::JamDoor"); }
+
+// Asked every physics step by her mood: said once.
+int DoorAndKeyManager::GetNumberOfKeysUnlocked() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DoorAndKeyManager::GetNumberOfKeysUnlocked");
+    return 0;
+}
+
+int DoorAndKeyManager::GetRandomLockedRoomKeyId(std::vector<int>) {
+    engine::log::info("not built yet: DoorAndKeyManager::GetRandomLockedRoomKeyId");
+    return -1;
+}
+
+bool DoorAndKeyManager::CheckIfRoomsHaveKeys() {
+    engine::log::info("not built yet: DoorAndKeyManager::CheckIfRoomsHaveKeys");
+    return true;
+}
 
 void DynamicNode::DisableCollider() { engine::log::info("not built yet: DynamicNode::DisableCollider"); }
 

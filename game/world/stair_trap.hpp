@@ -12,6 +12,11 @@ class StairTrap : public engine::Behaviour {
 public:
     /// Places from which the antagonist can push the player down the stairs.
     std::vector<engine::Ref<engine::Transform>> pointsForNareiToBe;
+    /// A point down the stairs that the player must face for the push.
+    engine::Ref<engine::Transform> stairDrop;
 
-    static void describe(engine::TypeInfo<StairTrap>& t) { t.field("pointsForNareiToBe", &StairTrap::pointsForNareiToBe); }
+    static void describe(engine::TypeInfo<StairTrap>& t) {
+        t.field("pointsForNareiToBe", &StairTrap::pointsForNareiToBe);
+        t.field("stairDrop", &StairTrap::stairDrop);
+    }
 };

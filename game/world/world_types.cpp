@@ -12,6 +12,7 @@
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
 #include "game/world/dynamic_object_plank.hpp"
+#include "game/world/electricity.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
@@ -39,6 +40,7 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<Lamp>("Lamp");
     engine::TypeRegistry::add<LightSwitch>("LightSwitch");
     engine::TypeRegistry::add<StairTrap>("StairTrap");
+    engine::TypeRegistry::add<Electricity>("Electricity");
     engine::TypeRegistry::add<DynamicNode>("DynamicNode");
     engine::TypeRegistry::add<DoorAndKeyManager>("DoorAndKeyManager");
     engine::TypeRegistry::add<KeyNameTag>("KeyNameTag");

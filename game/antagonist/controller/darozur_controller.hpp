@@ -18,6 +18,7 @@
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/framework/shared_types.hpp"
 #include "game/world/ai_room.hpp"
+#include "game/world/dynamic_object.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -61,8 +62,40 @@ public:
     engine::Ref<engine::Animator> anim;
     /// The hand the camera follows in the old neck break.
     engine::Ref<engine::Transform> handTransToFollow;
-    /// Her running speed in a chase (m/s).
-    float chaseSpeed = 0.0f;
+    /// Her running speed in a chase (m/s); her mood sets it by difficulty at start.
+    float chaseSpeed = 5.0f;
+    /// Her running speed (m/s), the threshold of running.
+    float runSpeed = 2.0f;
+    /// Seconds after losing sight during which she still tracks the target's true position.
+    float shortPrediction = 1.0f;
+    /// Her stamina ceiling (seconds).
+    float nareiTotalStamina = 10.0f;
+    /// Weakened stage from the damage she has taken, 0 to 3.
+    int weakenStateIndex = 0;
+    /// The kind of her next attack, chosen by her mood every physics step.
+    AttackState currentAttackState = AttackState::Slice;
+    /// A strike is under way.
+    bool isAttacking = false;
+    /// Combo swings that missed in a row.
+    int numberOfTimeAttackMissed = 0;
+    int numberOfTimesAttackBeforeGoesForStab = 4;
+    /// Missed swings (less her anger) that turn her next attack into a stab.
+    int numberOfMissedAttackConvert = 7;
+    /// She carries a gas bottle to throw.
+    bool hasBomb = true;
+    /// She holds the journal.
+    bool haveBook = false;
+    /// She is on an errand.
+    bool hasTask = false;
+    bool isFirstTimeSaw = true;
+    /// Her first found-you line is still to come.
+    bool firstTimeSayingFound = true;
+    /// The school's exit door.
+    engine::Ref<DynamicObject> exitDoor;
+    /// The visible persona switch; ends by setting her mood's persona.
+    void SwitchNareiState();
+    /// No collider of the push-test layers lies within 0.5 of her push-test point.
+    bool CheckObjectInPathForPushTester();
     /// Her own character handle.
     engine::Ref<NPCDetectionTag> myDetectionTag;
 
@@ -194,8 +227,6 @@ public:
     int stolenKeyId = 0;
     /// This body is the sister.
     bool isUlmira = false;
-    /// Combo swings that missed in a row.
-    int numberOfTimeAttackMissed = 0;
     /// Her view cone in degrees.
     float FOVAngle = 110.0f;
     /// Her current target lies in her view cone: half of min(FOVAngle, 359.9999) is at least
@@ -271,7 +302,6 @@ public:
         t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
         t.field("stolenKeyId", &DarozurController::stolenKeyId);
         t.field("isUlmira", &DarozurController::isUlmira);
-        t.field("numberOfTimeAttackMissed", &DarozurController::numberOfTimeAttackMissed);
         t.field("FOVAngle", &DarozurController::FOVAngle);
         t.method("isInNpcFOV", &DarozurController::isInNpcFOV);
         t.method("CheckIfCanAttack", &DarozurController::CheckIfCanAttack);
@@ -302,6 +332,23 @@ public:
         t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
         t.field("handTransToFollow", &DarozurController::handTransToFollow);
         t.field("chaseSpeed", &DarozurController::chaseSpeed);
+        t.field("runSpeed", &DarozurController::runSpeed);
+        t.field("shortPrediction", &DarozurController::shortPrediction);
+        t.field("nareiTotalStamina", &DarozurController::nareiTotalStamina);
+        t.field("weakenStateIndex", &DarozurController::weakenStateIndex);
+        t.field("currentAttackState", &DarozurController::currentAttackState);
+        t.field("isAttacking", &DarozurController::isAttacking);
+        t.field("numberOfTimeAttackMissed", &DarozurController::numberOfTimeAttackMissed);
+        t.field("numberOfTimesAttackBeforeGoesForStab", &DarozurController::numberOfTimesAttackBeforeGoesForStab);
+        t.field("numberOfMissedAttackConvert", &DarozurController::numberOfMissedAttackConvert);
+        t.field("hasBomb", &DarozurController::hasBomb);
+        t.field("haveBook", &DarozurController::haveBook);
+        t.field("hasTask", &DarozurController::hasTask);
+        t.field("isFirstTimeSaw", &DarozurController::isFirstTimeSaw);
+        t.field("firstTimeSayingFound", &DarozurController::firstTimeSayingFound);
+        t.field("exitDoor", &DarozurController::exitDoor);
+        t.method("SwitchNareiState", &DarozurController::SwitchNareiState);
+        t.method("CheckObjectInPathForPushTester", &DarozurController::CheckObjectInPathForPushTester);
         t.field("myDetectionTag", &DarozurController::myDetectionTag);
         t.field("inChase", &DarozurController::inChase);
         t.field("playerKnows", &DarozurController::playerKnows);

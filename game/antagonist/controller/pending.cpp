@@ -150,3 +150,14 @@ void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
 }
 
 void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
+
+// Called every physics step by her mood while a spell has run out: said once.
+void DarozurController::SwitchNareiState() {
+    static bool said = false;
+    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::SwitchNareiState");
+}
+
+bool DarozurController::CheckObjectInPathForPushTester() {
+    engine::log::info("not built yet: DarozurController::CheckObjectInPathForPushTester");
+    return false;
+}

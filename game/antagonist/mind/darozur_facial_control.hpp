@@ -54,6 +54,10 @@ public:
     /// Her lip sync is playing.
     bool IsPlaying();
 
+    /// Her angry line for the anger level, then one provocation of her mood; nothing while a clip plays
+    /// unless `forced`.
+    void PlayAngryVoice(int level, bool forced, bool notGiveKey);
+
     /// Record `index` of her sweet list.
     void PlayDarozurVoiceNumber(int index);
     void PlayIntroVoice(int index);

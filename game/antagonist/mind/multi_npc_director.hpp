@@ -12,12 +12,16 @@ public:
     /// The extreme two-antagonist mode is on.
     bool extremeYangireActive = false;
 
+    /// Both hostile bodies attack together.
+    bool bothYangireActive = false;
+
     bool finalExtremePoint = false;
     /// Starts its final extreme-mode sequence.
     void StartExtremeModeFinally();
 
     static void describe(engine::TypeInfo<MultiNPCDirector>& t) {
         t.field("finalExtremePoint", &MultiNPCDirector::finalExtremePoint);
+        t.field("bothYangireActive", &MultiNPCDirector::bothYangireActive);
         t.method("StartExtremeModeFinally", &MultiNPCDirector::StartExtremeModeFinally);
         t.field("extremeYangireActive", &MultiNPCDirector::extremeYangireActive);
     }

@@ -11,12 +11,6 @@
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
 
-bool DarozurMoodController::IsDarozur() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurMoodController::IsDarozur");
-    return false;
-}
-
 void DarozurFacialControl::PlayVoiceNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayVoiceNumber"); }
 
 bool DarozurFacialControl::IsPlaying() {
@@ -246,27 +240,11 @@ void DarozurAI::ForceBrightGlow() { engine::log::info("not built yet: DarozurAI:
 
 void DarozurAI::SwitchNareiEye(NareiState) { engine::log::info("not built yet: DarozurAI::SwitchNareiEye"); }
 
-bool DarozurMoodController::CanJumpOnPlayer() {
-    engine::log::info("not built yet: DarozurMoodController::CanJumpOnPlayer");
-    return false;
-}
-
-bool DarozurMoodController::CanExitAtemptKidnap() {
-    engine::log::info("not built yet: DarozurMoodController::CanExitAtemptKidnap");
-    return false;
-}
-
-bool DarozurMoodController::CanGoToOfficeAndWait() {
-    engine::log::info("not built yet: DarozurMoodController::CanGoToOfficeAndWait");
-    return false;
-}
-
-bool DarozurMoodController::CanEndExtremeMode() {
-    engine::log::info("not built yet: DarozurMoodController::CanEndExtremeMode");
-    return false;
-}
-
 void DarozurFacialControl::PlayDarozurVoiceNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayDarozurVoiceNumber"); }
+
+void DarozurFacialControl::PlayAngryVoice(int, bool, bool) {
+    engine::log::info("not built yet: DarozurFacialControl::PlayAngryVoice");
+}
 
 void DarozurFacialControl::PlayIntroVoice(int) { engine::log::info("not built yet: DarozurFacialControl::PlayIntroVoice"); }
 

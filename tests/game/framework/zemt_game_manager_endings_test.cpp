@@ -308,6 +308,7 @@ struct HubEndingsFlowTest : ::testing::Test {
 
 TEST_F(HubEndingsFlowTest, NormalGoodEndingWithoutBundleReportsItsAchievementsAndStillRecordsTheKey) {
     build(DifficultyChosen::Normal, true);
+    mood->mercyTokens = 0;
     hub->seconds = 120;
     hub->GoodEnding();
     EXPECT_EQ(achievements->reportedAchievements, (std::vector<int>{20, 1, 5, 4, 16}))

@@ -50,6 +50,7 @@ struct SequenceWorld : PlayerWorld {
         her = &herObject->addComponent<DarozurController>();
         her->mood = mood;
         pc.darozurController = her;
+        tw.step();  // her mood's start pass, so that tests set its fields after it
     }
 
     bool deadPanelShown() const { return deadPanel.activeSelf(); }

@@ -1,0 +1,3 @@
+#include "game/items/drag_distance.hpp"
+
+void DragDistance::describe(engine::TypeInfo<DragDistance>& t) { t.field("dragDistance", &DragDistance::dragDistance); }
