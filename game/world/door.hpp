@@ -13,6 +13,7 @@ public:
     /// The animator on the same object.
     engine::Ref<engine::Animator> anim;
 
+    void onFirstFrame() override;
     /// Flips the open state and sets the animator's "IsOpen" to it.
     void ToggleDoor();
 

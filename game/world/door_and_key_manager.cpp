@@ -28,6 +28,9 @@ void DoorAndKeyManager::describe(engine::TypeInfo<DoorAndKeyManager>& t) {
     t.field("glassTrapPrefab", &DoorAndKeyManager::glassTrapPrefab);
     t.field("SenpaiBody", &DoorAndKeyManager::SenpaiBody);
     t.field("electricity", &DoorAndKeyManager::electricity);
+    t.field("exitDoor", &DoorAndKeyManager::exitDoor);
+    t.method("CloseExitDoorAndLock", &DoorAndKeyManager::CloseExitDoorAndLock);
+    t.method("SpawnGasTrapOnRoom", &DoorAndKeyManager::SpawnGasTrapOnRoom);
     t.method("GetNumberOfKeysUnlocked", &DoorAndKeyManager::GetNumberOfKeysUnlocked);
     t.method("CheckIfRoomsHaveKeys", &DoorAndKeyManager::CheckIfRoomsHaveKeys);
     t.method("GetKeyNameFromId", &DoorAndKeyManager::GetKeyNameFromId);

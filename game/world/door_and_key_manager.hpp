@@ -11,6 +11,7 @@
 #include "engine/core/type_info.hpp"
 #include "engine/physics/breakable_glass.hpp"
 #include "engine/render/material.hpp"
+#include "game/world/dynamic_object.hpp"
 #include "game/world/electricity.hpp"
 #include "game/world/senpai_body.hpp"
 
@@ -33,6 +34,8 @@ public:
     engine::Ref<::SenpaiBody> SenpaiBody;
     /// The level's power.
     engine::Ref<Electricity> electricity;
+    /// The school's exit door; using it unlocked while the gate is activated ends the level well.
+    engine::Ref<DynamicObject> exitDoor;
 
     void onCreate() override { instance = this; }
 
@@ -49,6 +52,9 @@ public:
     int GetRandomLockedRoomKeyId(std::vector<int> listedKeysSpawned);
     /// More than one room that received a key at set-up is still locked.
     bool CheckIfRoomsHaveKeys();
+
+    void CloseExitDoorAndLock();
+    void SpawnGasTrapOnRoom(engine::Ref<AIRoom> room);
 
     void RespawnShoes();
     void SpawnInfirmaryKeyInRoom();

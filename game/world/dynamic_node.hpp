@@ -1,4 +1,4 @@
-// A door's side marker: the side toward which the door shakes or is forced open.
+// A door's handle side: uses and the jam toggle from that side, and the side the characters read.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -8,16 +8,20 @@
 
 class DynamicNode : public engine::Behaviour {
 public:
+    /// Passed as the use's side.
     bool isSide = false;
+    /// Swaps the characters' side test.
+    bool isOpposite = false;
     /// The door this side belongs to.
     engine::Ref<DynamicObject> door;
 
+    void UseObject();
+    void LockAndUnlockObject();
+    void DarozurUseObject();
+    bool IsDoorLocked();
+    bool IsDoorOpened();
     /// Turns the node's own collider off.
     void DisableCollider();
 
-    static void describe(engine::TypeInfo<DynamicNode>& t) {
-        t.field("isSide", &DynamicNode::isSide);
-        t.field("door", &DynamicNode::door);
-        t.method("DisableCollider", &DynamicNode::DisableCollider);
-    }
+    static void describe(engine::TypeInfo<DynamicNode>& t);
 };

@@ -1,9 +1,24 @@
-// A door, drawer, lever, valve or sliding movable: its kind, lock state and the state a save keeps.
+// A door, drawer, lever, valve or sliding movable: its kind, lock state, clips and the player's and her uses.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
+#include "engine/math/vector2.hpp"
+
+namespace engine {
+class Animation;
+class AudioClip;
+class Collider;
+class HingeJoint;
+class Rigidbody;
+}  // namespace engine
 
 class Inventory;
 
@@ -20,66 +35,156 @@ NAREI_ENUM(Type_Key, {"Script", 0}, {"Inventory", 1});
 
 class DynamicObject : public engine::Behaviour {
 public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+
+    /// The player's inventory, fetched at start from the hub's `inventoryScript`.
+    engine::Ref<Inventory> inventory;
+    /// The hinge of a physically moved door.
+    engine::Ref<engine::HingeJoint> Joint;
     Type_Dynamic dynamicType = Type_Dynamic::Door;
     Type_Use useType = Type_Use::Normal;
     Type_Interact interactType = Type_Interact::Animation;
-    bool isOpened = false;
-    /// Jammed or key-locked.
-    bool isLocked = false;
-    /// A lever that is up.
-    bool isUp = false;
-    bool isHolding = false;
-    bool Hold = false;
-    bool isInvoked = false;
-    /// Degrees; a lever measures it on its local x axis with reverseMove, on its local y axis otherwise.
-    float Angle = 0.0f;
-    float rotateValue = 0.0f;
-    /// A valve or lever reaching its goal does not invoke its interact event.
-    bool loadDisabled = false;
-    bool reverseMove = false;
-    /// The second leaf of a double door, which mirrors every lock change.
-    engine::Ref<DynamicObject> attachedDoor;
-    /// Broken down; every player use is ignored.
-    bool isBroken = false;
     Type_Key keyType = Type_Key::Script;
+    /// Plays the named clips below.
+    engine::Ref<engine::Animation> m_Animation;
+    std::vector<engine::Ref<engine::Collider>> IgnoreColliders;
+    /// Hint shown when a locked object is tried through the drag controller.
+    std::string customText;
     /// The key id that opens it; -1: none.
     int keyID = -1;
+    /// A valve or lever reaching its goal does not invoke its interact event.
+    bool loadDisabled = false;
+    /// Opening clips: toward the default side, toward the other side.
+    std::string useAnim, useAnim2;
+    /// Closing clips.
+    std::string backUseAnim, backUseAnim2;
+    std::string breakDown, breakDown2;
+    std::string shaking, shaking2;
+    /// The second leaf of a double door, which mirrors every lock change.
+    engine::Ref<DynamicObject> attachedDoor;
+    bool useJammedPlanks = false;
+    /// The planks still barring the door.
+    std::vector<engine::Ref<engine::Rigidbody>> Planks;
+    bool isOpened = false;
+    /// Degrees: the closed yaw of a physical door and the closed band around it.
+    float defaultAngle = 0.0f, minCloseAngle = 0.0f, maxCloseAngle = 0.0f;
+    bool moveWithX = false;
+    engine::Vector2 minMaxMove;
+    bool reverseMove = false;
+    float InteractPos = 0.0f;
+    float stopAngle = 0.0f;
+    bool lockOnUp = false;
+    /// A lever that is up.
+    bool isUp = false;
+    std::vector<Clip> valveTurnSounds;
+    float valveSoundAfter = 0.0f, valveTurnSpeed = 0.0f, valveTurnTime = 0.0f;
+    bool turnSound = false, valveInvoked = false;
+    float m_Volume = 1.0f;
+    Clip Open, Close, LockedTry, UnlockSound, LeverUpSound;
+    bool DebugAngle = false;
+    /// Valve progress 0..1.
+    float rotateValue = 0.0f;
+    bool isHolding = false;
+    /// A lever held in its up position.
+    bool Hold = false;
     /// The script key was found, or the inventory key was used.
     bool hasKey = false;
-    /// The player's inventory.
-    engine::Ref<Inventory> inventory;
+    /// Jammed or key-locked.
+    bool isLocked = false;
+    bool isInvoked = false;
+    /// Degrees; a door's yaw or a lever's angle.
+    float Angle = 0.0f;
     /// A locked use was tried.
     bool FoundLocked = false;
+    bool isPlayed = false;
+    /// Unlocked with the key: the locked test is skipped while set.
+    bool onceUnlock = false;
+    /// Broken down; every player use is ignored.
+    bool isBroken = false;
+    engine::Ref<engine::Transform> collisionObject, oldCollisionObjectParent;
     /// The object's name contains "door".
     bool isDoor = false;
     /// Fully closed: cleared when an opening starts, set again when the closing ends.
     bool isReallyClosed = true;
+    /// She opened it with a slam.
+    bool isDarozurSlam = false;
 
-    /// Inventory key type: the inventory holds an item with id keyID (false without one); Script: hasKey.
-    bool CheckHasKey();
+    void onCreate() override;
+    void onEnable() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    // -- the player's use --
+    /// Uses the object as the player does, opening toward the other side with `otherWay`.
+    void UseObject(bool otherWay);
+    void TryUnlock(bool otherWay);
     /// The player's jam and unjam toggle of a closed door; the receiver of "LockAndUnlockObject".
     void LockAndUnlockObject();
 
-    /// Marks the door and its attached door broken; using them does nothing afterwards.
-    void BrokenDoor();
-    /// Unless broken, unlocks the door and swings it toward `otherWay`'s side at double speed.
-    void ForceOpenDoor(bool otherWay);
-    /// When locked, plays its unlock sound and clears the lock.
-    void UnlockDoor();
-
-    /// Plays the door's shaking clip for that side, and the attached door's.
-    void ShakeDoor(bool inRoom);
-    /// `isLocked` false and the use type back to Normal, also on an attached door.
-    void UnjamDoor();
-
-    /// Plays the breaking-down clip for the caller's side and leaves the door broken.
-    void BreakDownDoor(bool inRoom);
-    /// Jammed from inside: `isLocked` true and the use type Jammed, also on an attached door.
+    // -- lock operations, mirrored on the attached leaf unless said otherwise --
     void JamDoor();
-
-    /// Uses the door as the player does.
-    void UseObject(bool otherWay);
+    void UnjamDoor();
+    void KeyLockTheDoor();
+    void KeyLockTheDoorWithId(int id);
+    void UnlockTheDoorAndOpen(bool otherway);
+    /// Not mirrored: only this leaf's lock flag.
+    void UnlockDoor();
     void ChangeToUnlockDoor();
+    void LoadUnlock();
+    void SetOnceUnlocked();
+    /// Values outside 0 to 2 are refused with a log line.
+    void ParseUseType(int value);
+    void BrokenDoor();
+    void UnBrokenDoor();
+    void PlayUnlock();
+    void PlayLockedTry();
+
+    bool CheckHasKey();
+    bool IsDoor();
+    bool GetLockStatus();
+    bool CanLockType();
+    bool GetJointType();
+
+    // -- animation events --
+    void DoorOpenEvent();
+    void DoorCloseEvent();
+
+    // -- her door acts --
+    void DarozurUseObject(bool otherWay);
+    /// Unless broken, unlocks the door and toggles it as her use does, without the slam mark.
+    void ForceOpenDoor(bool otherWay);
+    void ShakeDoor(bool inRoom);
+    void ShakeDoorOnly(bool inRoom);
+    void BreakDownDoor(bool inRoom);
+    void BreakDownDoorOnce(bool inRoom);
+    void SlamOpenDoorEvent();
+    void DoorFallEvent();
+    void PlayDoorBreakSound();
+
+    /// The lever's sequences, run per frame by the physical objects' tracking.
+    engine::Sequence WaitEventInvoke();
+    engine::Sequence LeverSound();
 
     static void describe(engine::TypeInfo<DynamicObject>& t);
+
+private:
+    engine::Sequence WaitUnlock(bool otherWay);
+    /// Plays `clip` at the object with `m_Volume`, when set.
+    void playAt(const Clip& clip);
+    bool animationPlaying() const;
+    bool playClip(const std::string& name, float speed);
+    void setCarving(bool on);
+    void alertHerNear();
+    void lockedReaction();
+    /// The toggle shared by the player's and her use; `her` plays at double speed without name tests.
+    void toggle(bool otherWay, bool her, bool forced);
+    /// Applies `change` to this leaf and to the attached leaf, once each.
+    template <class F>
+    void mirrored(F change) {
+        change(*this);
+        if (DynamicObject* other = attachedDoor.get(); other != nullptr && other != this) change(*other);
+    }
+
+    bool toggling_ = false;  // re-entrancy guard of a double door's use
+    bool leafUse_ = false;   // this use is the other leaf's part of one use
 };

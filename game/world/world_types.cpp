@@ -12,6 +12,12 @@
 #include "game/world/dynamic_node.hpp"
 #include "game/world/dynamic_object.hpp"
 #include "game/world/dynamic_object_plank.hpp"
+#include "game/world/door_event_passer.hpp"
+#include "game/world/dynamic_key.hpp"
+#include "game/world/electric_puzzle.hpp"
+#include "game/world/lever_angle.hpp"
+#include "game/world/look_through_door_hole.hpp"
+#include "game/world/side_cabinet.hpp"
 #include "game/world/electricity.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
@@ -54,4 +60,10 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
     engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
     engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
+    engine::TypeRegistry::add<DoorEventPasser>("DoorEventPasser");
+    engine::TypeRegistry::add<DynamicKey>("DynamicKey");
+    engine::TypeRegistry::add<LookThroughDoorHole>("LookThroughDoorHole");
+    engine::TypeRegistry::add<SideCabinet>("SideCabinet");
+    engine::TypeRegistry::add<LeverAngle>("LeverAngle");
+    engine::TypeRegistry::add<ElectricPuzzle>("ElectricPuzzle");
 }

@@ -181,6 +181,14 @@ public:
     void StabbingOnTheGround();
     void FallsDownWithPlayer();
     void AlertToPlayerPosition(bool force, bool run);
+    /// A door she opens or breaks hits the player in the face.
+    void SlamOnPlayerFace();
+    void GoOutSideSchool();
+    void SayFinalWords();
+    void OpenTheDoorForPlayer();
+    void ResetDarozur();
+    /// She gets up from her rest to wait for the player.
+    bool getUpFromTired = false;
     /// Turns her to the yaw toward the position (world space).
     void RotateTowardsObject(engine::Vector3 position);
     /// Turns her to the yaw against the direction.
@@ -302,6 +310,12 @@ public:
         t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
         t.field("stolenKeyId", &DarozurController::stolenKeyId);
         t.field("isUlmira", &DarozurController::isUlmira);
+        t.field("getUpFromTired", &DarozurController::getUpFromTired);
+        t.method("SlamOnPlayerFace", &DarozurController::SlamOnPlayerFace);
+        t.method("GoOutSideSchool", &DarozurController::GoOutSideSchool);
+        t.method("SayFinalWords", &DarozurController::SayFinalWords);
+        t.method("OpenTheDoorForPlayer", &DarozurController::OpenTheDoorForPlayer);
+        t.method("ResetDarozur", &DarozurController::ResetDarozur);
         t.field("FOVAngle", &DarozurController::FOVAngle);
         t.method("isInNpcFOV", &DarozurController::isInNpcFOV);
         t.method("CheckIfCanAttack", &DarozurController::CheckIfCanAttack);

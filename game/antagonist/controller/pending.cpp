@@ -161,3 +161,13 @@ bool DarozurController::CheckObjectInPathForPushTester() {
     engine::log::info("not built yet: DarozurController::CheckObjectInPathForPushTester");
     return false;
 }
+
+void DarozurController::SlamOnPlayerFace() { engine::log::info("not built yet: DarozurController::SlamOnPlayerFace"); }
+
+void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
+
+void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
+
+void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
+
+void DarozurController::ResetDarozur() { engine::log::info("not built yet: DarozurController::ResetDarozur"); }

@@ -60,6 +60,9 @@ public:
 
     /// Record `index` of her sweet list.
     void PlayDarozurVoiceNumber(int index);
+    void PlaySpecialVoiceNumber(int index);
+    void PlayIWontAllowNumber(int index);
+    void PlayHmmVoice();
     void PlayIntroVoice(int index);
     void PlayLastChance(int num);
     void PlayRPSLines(int num);
@@ -73,6 +76,9 @@ public:
 
     static void describe(engine::TypeInfo<DarozurFacialControl>& t) {
         t.method("PlayDarozurVoiceNumber", &DarozurFacialControl::PlayDarozurVoiceNumber);
+        t.method("PlaySpecialVoiceNumber", &DarozurFacialControl::PlaySpecialVoiceNumber);
+        t.method("PlayIWontAllowNumber", &DarozurFacialControl::PlayIWontAllowNumber);
+        t.method("PlayHmmVoice", &DarozurFacialControl::PlayHmmVoice);
         t.method("PlayIntroVoice", &DarozurFacialControl::PlayIntroVoice);
         t.method("PlayLastChance", &DarozurFacialControl::PlayLastChance);
         t.method("PlayRPSLines", &DarozurFacialControl::PlayRPSLines);

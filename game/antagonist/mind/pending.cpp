@@ -269,3 +269,9 @@ void DarozurFacialControl::PlayerSurprisedForce() { engine::log::info("not built
 void MultiNPCDirector::StartExtremeModeFinally() { engine::log::info("not built yet: MultiNPCDirector::StartExtremeModeFinally"); }
 
 void NareiChooser::SwitchToNormalNarei() { engine::log::info("not built yet: NareiChooser::SwitchToNormalNarei"); }
+
+void DarozurFacialControl::PlaySpecialVoiceNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlaySpecialVoiceNumber"); }
+
+void DarozurFacialControl::PlayIWontAllowNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayIWontAllowNumber"); }
+
+void DarozurFacialControl::PlayHmmVoice() { engine::log::info("not built yet: DarozurFacialControl::PlayHmmVoice"); }

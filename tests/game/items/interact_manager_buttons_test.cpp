@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,8 +20,16 @@ using Strings = std::vector<std::string>;
 namespace {
 
 /// A key to take: "exitKey" or "pocketkey", with its item record and tag.
+/// A taken key is removed at the end of its frame: it is checked through a Ref kept when it was
+/// made, never touched after it is gone.
+std::map<const engine::GameObject*, engine::Ref<engine::GameObject>>& keyRefs() {
+    static std::map<const engine::GameObject*, engine::Ref<engine::GameObject>> refs;
+    return refs;
+}
+
 engine::GameObject& keyAhead(InteractWorld& w, const std::string& name, float distance = 1.0f) {
     engine::GameObject& key = w.ahead(name, distance);
+    keyRefs()[&key] = engine::Ref<engine::GameObject>(&key);
     InventoryItem& item = key.addComponent<InventoryItem>();
     item.InventoryID = items_test::Key;
     item.disableType = InventoryItem::DisableType::Destroy;
@@ -29,7 +38,10 @@ engine::GameObject& keyAhead(InteractWorld& w, const std::string& name, float di
 }
 
 bool taken(InteractWorld& w, const engine::GameObject& key) {
-    return key.isDestroyPending() && w.pc->hasKeyInHand && w.inventory.CheckItemIDInventory(items_test::Key);
+    const auto ref = keyRefs().find(&key);
+    const engine::GameObject* alive = ref != keyRefs().end() ? ref->second.get() : &key;
+    return (alive == nullptr || alive->isDestroyPending()) && w.pc->hasKeyInHand &&
+           w.inventory.CheckItemIDInventory(items_test::Key);
 }
 
 // -- "Use" holds --

@@ -81,13 +81,15 @@ TEST_F(InventorySaveTest, AnEditedSlotCountRestoresAtOnce) {
     w.start();
     w.tw.step(2);
 
-    // The saved count is capped at the inventory's maximum: it grows to its 16 slots at once, and
+    // The saved count is capped at the inventory's maximum: it grows to all its slots at once, and
     // the record beyond them is named and dropped.
-    Strings expected(16, "-");
+    const int maximum = w.inventory.maxSlots;
+    Strings expected(static_cast<std::size_t>(maximum), "-");
     expected[0] = "Bandage x2";
     EXPECT_EQ(w.contents(), expected) << w.tw.logText();
     EXPECT_TRUE(w.rows().empty());
-    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's 16 slots")) << w.tw.logText();
+    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's " + std::to_string(maximum) + " slots"))
+        << w.tw.logText();
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"LockedOpenDoor",
                   [](GameObject& o) {
                       DynamicObject& d = fitting(o, Type_Dynamic::Door);
-                      d.isOpened = d.isLocked = true;
+                      d.isOpened = true;
+                      d.useType = Type_Use::Locked;  // locked from its creation on
                   },
                   "Lock Door"},
         TitleCase{"OpenDrawer", [](GameObject& o) { fitting(o, Type_Dynamic::Drawer).isOpened = true; }, "Close Drawer"},

@@ -106,6 +106,7 @@ TEST(AIInteractibleObjectTest, OpenDoorIsJammedASecondAndKeyLockedOnePointTwoSec
     SpotWorld w;
     w.door.dynamicObj->isOpened = true;
     w.door.CloseTheDoorAndLock();
+    w.door.dynamicObj->isOpened = true;  // the first call really closed it
     w.door.CloseTheDoorAndKeyLock();
     w.tw.stepSeconds(0.95f);
     EXPECT_TRUE(w.door.isCalling("DelayLockDoor"));
