@@ -142,4 +142,71 @@ TEST_F(SequencePassTest, StoppedWaitersNeverGoOnAndTheRestKeepTheirOrder) {
     EXPECT_EQ(order, expected);
 }
 
+
+// One sequence's body ends another that waits later in the same pass: the ended one never goes on
+// (or, when the ending is a removal, goes on only until the end of that frame), whatever it waits for.
+enum class Ending { StopHandle, StopByName, Deactivate, Destroy, DestroyImmediately };
+struct EndingCase {
+    const char* name;
+    Ending ending;
+    WaitRequest (*wait)();
+    std::vector<std::string> expected;
+};
+
+struct Repeats : Behaviour {
+    std::vector<std::string>* out = nullptr;
+    Sequence loop(WaitRequest (*wait)()) {
+        for (;;) {
+            co_await wait();
+            out->push_back("b");
+        }
+    }
+    Sequence once(std::function<void()> action) {
+        co_await nextFrame();
+        out->push_back("a");
+        action();
+    }
+};
+
+struct EndingDuringAPassTest : ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(EndingDuringAPassTest, TheEndedWaiterGoesOnNoFurtherAndTheListsStaySound) {
+    const EndingCase& c = GetParam();
+    engine::testing::TestWorld tw{0.02f};
+    std::vector<std::string> order;
+    auto& first = tw.create("first").addComponent<Repeats>();
+    auto& waiter = tw.create("waiter").addComponent<Repeats>();
+    first.out = waiter.out = &order;
+    tw.step();
+    SequenceHandle later;
+    first.startSequence(first.once([&] {
+        switch (c.ending) {
+            case Ending::StopHandle: waiter.stopSequence(later); break;
+            case Ending::StopByName: waiter.stopSequence("loop"); break;
+            case Ending::Deactivate: waiter.gameObject().setActive(false); break;
+            case Ending::Destroy: tw.world().destroy(waiter.gameObject()); break;
+            case Ending::DestroyImmediately: tw.world().destroyImmediate(waiter); break;
+        }
+    }));
+    later = waiter.startSequence("loop", waiter.loop(c.wait));
+    tw.step(4);
+    EXPECT_EQ(order, c.expected);
+    EXPECT_EQ(tw.world().sequences().runningCount(), 0);
+}
+
+WaitRequest aFrame() { return nextFrame(); }
+WaitRequest noTime() { return seconds(0.0f); }
+WaitRequest aCondition() { return until([] { return true; }); }
+WaitRequest theFrameEnd() { return endOfFrame(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingDuringAPassTest,
+    ::testing::Values(EndingCase{"StoppedByHandleWaitingAFrame", Ending::StopHandle, aFrame, {"a"}},
+                      EndingCase{"StoppedByNameWaitingATime", Ending::StopByName, noTime, {"a"}},
+                      EndingCase{"DeactivatedWaitingACondition", Ending::Deactivate, aCondition, {"a"}},
+                      // removals wait for the end of the frame: the waiter has its turn in this one
+                      EndingCase{"DestroyedWaitingAFrame", Ending::Destroy, aFrame, {"a", "b"}},
+                      EndingCase{"DestroyedNowWaitingTheFrameEnd", Ending::DestroyImmediately, theFrameEnd, {"a", "b"}}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
