@@ -173,6 +173,10 @@ private:
     void refilter(Collider& c);
     void wakeBodiesAround(const btCollisionObject& object);
     Rigidbody* findBody(const Collider& c) const;
+    /// What a component is to the sync, worked out once for its type: a cast that fails walks the
+    /// class tree, and every move looks at every component of the moved tree.
+    enum class PartKind : std::uint8_t { Other, Shape, Body, Joint };
+    PartKind kindOf(const Component& c) const;
     /// Notes that a Bullet object moved, entered the world or changed how it is filtered.
     void markMoved(const btCollisionObject& object);
     /// Whether anything whose bounds meet the object's moved or changed after the serial (a body that
@@ -212,6 +216,7 @@ private:
     std::vector<Collider*> syncOrder_;
     std::vector<Rigidbody*> compoundBodies_;  // within one sync
     std::vector<const Transform*> treeWalk_;
+    mutable std::unordered_map<const TypeDescriptor*, PartKind> partKinds_;  // a type makes one kind of component
     bool jointsDirty_ = true;
     std::vector<std::weak_ptr<ColliderWatcher>> watchers_;
     std::vector<Rigidbody*> bodies_;
