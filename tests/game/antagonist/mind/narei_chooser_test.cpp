@@ -60,6 +60,21 @@ TEST(NareiChooserTest, ALevelStartedWithoutTheMenuPlaysWithTheScenesOwnData) {
     EXPECT_TRUE(s.active(2));
 }
 
+TEST(NareiChooserTest, ASceneWithoutThePickedBodyKeepsTheNormalOneLive) {
+    RosterWorld s;
+    s.difficulty(DifficultyChosen::Nightmare);
+    s.bodies[4].root.setActive(false);
+    engine::GameObject& g = RosterWorld::inactive(s.w.tw.create("NareiChooser"));
+    NareiChooser& roster = g.addComponent<NareiChooser>();
+    for (int i = 0; i < 4; ++i) roster.nareis.push_back(&s.body(i));
+    roster.playerScript = &s.player.controller;
+    g.setActive(true);
+    EXPECT_TRUE(s.active(1));
+    EXPECT_EQ(s.player.controller.darozurController.get(), nullptr);
+    roster.SwitchToNightmareNarei();
+    EXPECT_TRUE(s.active(1));
+}
+
 TEST(NareiChooserTest, OnRovedovTheSweetBodyIsHiddenASecondAfterStart) {
     RosterWorld s;
     s.difficulty(DifficultyChosen::Rovedov);
