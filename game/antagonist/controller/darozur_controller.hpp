@@ -261,7 +261,18 @@ public:
     /// Her thrown knife hit the player: sounds, damage and mood.
     void ThrowKnifePlayer();
 
+    // -- read by her voice and body sounds --
+    /// This body is the active one of a sister pair; her face clears its subtitle only then.
+    bool activeYangire = true;
+    /// Her feet leave blood; a nightmare body without it walks silently.
+    bool canPaintFeetBlood = true;
+    /// She has investigated the office room once (her first sighting line counts as that).
+    bool hasBeenToOffice = false;
+
     static void describe(engine::TypeInfo<DarozurController>& t) {
+        t.field("activeYangire", &DarozurController::activeYangire);
+        t.field("canPaintFeetBlood", &DarozurController::canPaintFeetBlood);
+        t.field("hasBeenToOffice", &DarozurController::hasBeenToOffice);
         t.field("playerChar", &DarozurController::playerChar);
         t.field("backSpot", &DarozurController::backSpot);
         t.field("lastFloorTag", &DarozurController::lastFloorTag);
