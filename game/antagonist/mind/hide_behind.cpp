@@ -13,6 +13,8 @@ constexpr float kReach = 100.0f;
 /// She stands this much taller than she hides.
 constexpr float kStandingHeight = 2.0f;
 constexpr float kDoorAngle = 15.0f;
+/// The bound is inclusive; a player placed at exactly 15 degrees must not fall out by rounding.
+constexpr float kAngleRounding = 1e-3f;
 
 /// The first door's position, or nothing without a room or door.
 const engine::Transform* firstDoor(AIRoom* room) {
@@ -60,7 +62,7 @@ bool HideBehind::IsChosenPointValid(engine::Ref<PlayerController> player, engine
     const engine::Transform* door = firstDoor(room.get());
     if (who == nullptr || point == nullptr || door == nullptr) return false;
     const Vector3 from = door->position();
-    return Vector3::angle(who->transform().position() - from, point->position() - from) <= kDoorAngle;
+    return Vector3::angle(who->transform().position() - from, point->position() - from) <= kDoorAngle + kAngleRounding;
 }
 
 bool HideBehind::IsCloserToDoor(engine::Ref<PlayerController> player, engine::Ref<AIRoom> room) {
