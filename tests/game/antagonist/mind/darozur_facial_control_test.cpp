@@ -239,6 +239,35 @@ TEST(DarozurFacialControlTest, FullLaughWithinEightSecondsDoesNothingNotEvenTheA
     EXPECT_EQ(f.clipName(), "laugh") << "a forced laugh ignores the timer";
 }
 
+TEST(DarozurFacialControlTest, ARandomLaughWaitsThreeSecondsAndASurpriseFive) {
+    FaceWorld f;
+    mind_test::NPCBody npc = f.w.npc("Zazive", NPCCharacter::Zazive, {2.0f, 0.0f, 0.0f});
+    npc.controller.isFearLess = true;
+    f.her->controller.currentTarget = &npc.tag;
+    f.face->laughs = {line("giggle", 0.5f)};
+    f.face->surprise = {line("gasp", 0.5f)};
+
+    f.face->PlayRandomLaugh();
+    EXPECT_EQ(f.clipName(), "giggle");
+    EXPECT_FLOAT_EQ(f.source->pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(f.face->timeBeforeNextLaugh, 3.0f);
+    EXPECT_EQ(npc.controller.lastPositionToLook, f.her->root.transform().position());
+    f.w.tw.stepSeconds(1.0f);
+    f.face->PlayRandomSurprise();
+    EXPECT_EQ(f.clipName(), "gasp");
+    EXPECT_FLOAT_EQ(f.face->timeBeforeNextSurprise, 5.0f);
+
+    f.lips->stop();
+    f.lips->clip = nullptr;
+    f.w.tw.stepSeconds(1.0f);
+    f.face->PlayRandomLaugh();
+    f.face->PlayRandomSurprise();
+    EXPECT_EQ(f.clipName(), "") << "both still wait";
+    f.w.tw.stepSeconds(1.1f);
+    f.face->PlayRandomLaugh();
+    EXPECT_EQ(f.clipName(), "giggle");
+}
+
 // -- anger --
 
 struct AngryCase {
