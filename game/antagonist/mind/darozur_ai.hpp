@@ -471,4 +471,13 @@ private:
     engine::Vector3 worldDirection(const engine::Vector3& local) const;
     /// The first collider a ray from her probe point meets within `range` on `mask`, or null.
     engine::GameObject* firstProbeHit(float range, const engine::Vector3& localDirection) const;
+    /// The waypoint search behind both names; `toRun` picks the flag it marks.
+    engine::Sequence searchWaypoints(bool toRun);
+    /// The stalk-point search behind both names: points less than `reach` from the target and more
+    /// than `nearest` from it.
+    engine::Sequence searchStalkPoints(float reach, float nearest);
+    /// Path length over all areas, infinite when no complete path reaches the point.
+    float reachableLength(engine::Vector3 from, engine::Vector3 to);
+    /// From the point's eye she sees the character's head; standing at its `stalkMid` she would not.
+    bool peeksAt(const StalkPoint& point, const engine::Ref<NPCDetectionTag>& npc);
 };
