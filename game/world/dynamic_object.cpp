@@ -270,12 +270,8 @@ void DynamicObject::describe(engine::TypeInfo<DynamicObject>& t) {
     t.field("LockedTry", &DynamicObject::LockedTry);
     t.field("UnlockSound", &DynamicObject::UnlockSound);
     t.field("LeverUpSound", &DynamicObject::LeverUpSound);
-    t.property(
-        "InteractEvent", [](const DynamicObject& d) { return d.InteractEvent.persistentCalls(); },
-        [](DynamicObject& d, const std::vector<engine::PersistentCall>& calls) { d.InteractEvent.setPersistentCalls(calls); });
-    t.property(
-        "DisabledEvent", [](const DynamicObject& d) { return d.DisabledEvent.persistentCalls(); },
-        [](DynamicObject& d, const std::vector<engine::PersistentCall>& calls) { d.DisabledEvent.setPersistentCalls(calls); });
+    engine::eventField(t, "InteractEvent", &DynamicObject::InteractEvent);
+    engine::eventField(t, "DisabledEvent", &DynamicObject::DisabledEvent);
     t.sequence("WaitEventInvoke", &DynamicObject::WaitEventInvoke);
     t.sequence("LeverSound", &DynamicObject::LeverSound);
     t.field("DebugAngle", &DynamicObject::DebugAngle);

@@ -151,12 +151,8 @@ void Keypad::describe(engine::TypeInfo<Keypad>& t) {
     t.field("enterCode", &Keypad::enterCode);
     t.field("accessGranted", &Keypad::accessGranted);
     t.field("accessDenied", &Keypad::accessDenied);
-    t.property(
-        "OnAccessGranted", [](const Keypad& k) { return k.OnAccessGranted.persistentCalls(); },
-        [](Keypad& k, const std::vector<engine::PersistentCall>& calls) { k.OnAccessGranted.setPersistentCalls(calls); });
-    t.property(
-        "OnAccessDenied", [](const Keypad& k) { return k.OnAccessDenied.persistentCalls(); },
-        [](Keypad& k, const std::vector<engine::PersistentCall>& calls) { k.OnAccessDenied.setPersistentCalls(calls); });
+    engine::eventField(t, "OnAccessGranted", &Keypad::OnAccessGranted);
+    engine::eventField(t, "OnAccessDenied", &Keypad::OnAccessDenied);
     t.field("numberInsert", &Keypad::numberInsert);
     t.field("confirmCode", &Keypad::confirmCode);
     t.field("enableInsert", &Keypad::enableInsert);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation.hpp"
+#include "engine/animation/animation_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/light.hpp"
@@ -13,6 +15,7 @@
 #include "engine/render/quality_settings.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
+#include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_object.hpp"
 #include "game/world/electric_puzzle.hpp"
 #include "game/world/electric_puzzle_switch.hpp"
@@ -59,6 +62,15 @@ struct BreakerWorld : power_test::PowerWorld {
 
     /// The switch at position k of the shuffled pairs: 2j and 2j + 1 are pair j.
     ElectricPuzzleSwitch& pairSwitch(int k) { return *switches[static_cast<std::size_t>(puzzle->puzzlePair[static_cast<std::size_t>(k)])]; }
+
+    /// Each pair in turn, 0.3 s apart, then the solve's delay.
+    void solveWithSwitches() {
+        for (int k = 0; k < 6; ++k) {
+            pairSwitch(k).UseObject();
+            tw.stepSeconds(0.3f);
+        }
+        tw.stepSeconds(0.3f);
+    }
 
     int switchesOn() const {
         int n = 0;
@@ -127,11 +139,7 @@ TEST(ElectricPuzzleTest, TwoHalfPairsPressedTogetherFailOnlyAfterAQuarterSecond)
 TEST(ElectricPuzzleTest, SolvedSwitchesAnswerWithTheHintAndStayOn) {
     BreakerWorld w;
     w.start();
-    for (int k = 0; k < 6; ++k) {
-        w.pairSwitch(k).UseObject();
-        w.tw.stepSeconds(0.3f);
-    }
-    w.tw.stepSeconds(0.3f);
+    w.solveWithSwitches();
     ASSERT_TRUE(w.puzzle->puzzleSolved);
     w.pairSwitch(0).UseObject();
     w.tw.stepSeconds(0.3f);
@@ -156,11 +164,7 @@ TEST(ElectricPuzzleTest, EveryPairGetsOneLedColour) {
 TEST(ElectricityTest, ARealSolveOutlivesTheTemporaryOne) {
     BreakerWorld w;
     w.start();
-    for (int k = 0; k < 6; ++k) {
-        w.pairSwitch(k).UseObject();
-        w.tw.stepSeconds(0.3f);
-    }
-    w.tw.stepSeconds(0.3f);
+    w.solveWithSwitches();
     ASSERT_TRUE(w.puzzle->puzzleSolved);
     w.power->TempPuzzleSolved();
     w.tw.stepSeconds(2.2f);
@@ -283,6 +287,35 @@ TEST(ElectricityTest, WithoutPowerASwitchShowsMessageTwoAndChangesNothing) {
     EXPECT_EQ(w.hintLine(), "The power is off.");
     EXPECT_FALSE(open.isOn);
     EXPECT_FALSE(open.switchLight[0]->gameObject().activeSelf());
+}
+
+TEST(ElectricityTest, TheSweetRunStartsPoweredAndItsTemporarySolveLapses) {
+    BreakerWorld w(DifficultyChosen::Rovedov);
+    DoorAndKeyManager& keys = w.tw.create("Keys").addComponent<DoorAndKeyManager>();
+    engine::GameObject& leverObject = w.tw.create("powerswitch");
+    engine::Animation& anim = leverObject.addComponent<engine::Animation>();
+    anim.playAutomatically = false;
+    for (const char* clip : {"LeverUp", "LeverDown"}) anim.addClip(std::make_shared<engine::AnimationClip>(clip, 0.5f), clip);
+    DynamicObject& lever = leverObject.addComponent<DynamicObject>();
+    lever.dynamicType = Type_Dynamic::Lever;
+    lever.m_Animation = &anim;
+    lever.useAnim = lever.useAnim2 = "LeverUp";
+    lever.backUseAnim = lever.backUseAnim2 = "LeverDown";
+    lever.InteractEvent.addListener([&w] { w.power->SwitcherUp(); });
+    lever.DisabledEvent.addListener([&w] { w.power->SwitcherDown(); });
+    AIInteractibleObject& spot = leverObject.addComponent<AIInteractibleObject>();
+    spot.powerSwitch = &lever;
+    keys.electricity = w.power;
+    keys.powerSwitch = &spot;
+    w.power->powerSwitch = &lever;
+    w.start();
+    EXPECT_TRUE(w.puzzle->puzzleSolved);
+    w.tw.stepSeconds(0.7f);
+    EXPECT_TRUE(w.power->isPoweredOn) << "the lever went up at the start";
+    EXPECT_TRUE(lever.isUp);
+    w.tw.stepSeconds(1.5f);
+    EXPECT_FALSE(w.puzzle->puzzleSolved) << "two seconds after the start the breaker counts as unsolved again";
+    EXPECT_TRUE(w.power->isPoweredOn);
 }
 
 }  // namespace
