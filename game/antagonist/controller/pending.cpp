@@ -82,7 +82,7 @@ void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
 
-void DarozurController::RotateTowardsObject(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObject"); }
+void DarozurController::PatrolToDestination(engine::Vector3) { engine::log::info("not built yet: DarozurController::PatrolToDestination"); }
 
 void DarozurController::RotateTowardsObjectForward(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObjectForward"); }
 
