@@ -15,6 +15,7 @@
 #include "game/world/electricity.hpp"
 #include "game/world/senpai_body.hpp"
 
+class AIInteractibleObject;
 class AIRoom;
 
 class DoorAndKeyManager : public engine::Behaviour {
@@ -36,6 +37,10 @@ public:
     engine::Ref<Electricity> electricity;
     /// The school's exit door; using it unlocked while the gate is activated ends the level well.
     engine::Ref<DynamicObject> exitDoor;
+
+    // -- read by the power --
+    /// The spot of the level's power lever.
+    engine::Ref<AIInteractibleObject> powerSwitch;
 
     void onCreate() override { instance = this; }
 

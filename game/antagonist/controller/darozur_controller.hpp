@@ -181,6 +181,10 @@ public:
     void StabbingOnTheGround();
     void FallsDownWithPlayer();
     void AlertToPlayerPosition(bool force, bool run);
+    /// Her talk at the office table starts over (the code was accepted).
+    void RefreshTableConversation();
+    /// Her lines while she sits on the office table.
+    void PlaySittingOnTableDialogues();
     /// A door she opens or breaks hits the player in the face.
     void SlamOnPlayerFace();
     void GoOutSideSchool();
@@ -368,6 +372,8 @@ public:
         t.method("SayFinalWords", &DarozurController::SayFinalWords);
         t.method("OpenTheDoorForPlayer", &DarozurController::OpenTheDoorForPlayer);
         t.method("ResetDarozur", &DarozurController::ResetDarozur);
+        t.method("RefreshTableConversation", &DarozurController::RefreshTableConversation);
+        t.method("PlaySittingOnTableDialogues", &DarozurController::PlaySittingOnTableDialogues);
         t.field("FOVAngle", &DarozurController::FOVAngle);
         t.method("isInNpcFOV", &DarozurController::isInNpcFOV);
         t.method("CheckIfCanAttack", &DarozurController::CheckIfCanAttack);

@@ -76,6 +76,12 @@ void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet
 
 void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
 
+void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
+
+void DarozurController::PlaySittingOnTableDialogues() {
+    engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
+}
+
 void DarozurController::PatrolToDestination(engine::Vector3) { engine::log::info("not built yet: DarozurController::PatrolToDestination"); }
 
 void DarozurController::RotateTowardsObjectForward(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObjectForward"); }
