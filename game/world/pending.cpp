@@ -1,50 +1,33 @@
 // Operations of the building's classes that other subsystems already call; each is replaced when its class is built.
-#include <utility>
-
 #include "engine/core/log.hpp"
-#include "game/world/ai_room_manager.hpp"
-#include "game/world/door_and_key_manager.hpp"
+#include "game/world/dead_body.hpp"
 #include "game/world/dynamic_object.hpp"
 #include "game/world/keypad.hpp"
 #include "game/world/lamp.hpp"
+#include "game/world/letters_puzzle_manager.hpp"
+#include "game/world/senpai_body.hpp"
 
 void Keypad::SetAccessGranted() { engine::log::info("not built yet: Keypad::SetAccessGranted"); }
 
 void Lamp::OnLoad() { engine::log::info("not built yet: Lamp::OnLoad"); }
 
-// Asked every physics step by her mood: said once.
-int DoorAndKeyManager::GetNumberOfKeysUnlocked() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DoorAndKeyManager::GetNumberOfKeysUnlocked");
-    return 0;
+void LettersPuzzleManager::SetupPuzzle(std::vector<engine::Ref<AIRoom>>) {
+    engine::log::info("not built yet: LettersPuzzleManager::SetupPuzzle");
 }
 
-int DoorAndKeyManager::GetRandomLockedRoomKeyId(std::vector<int>) {
-    engine::log::info("not built yet: DoorAndKeyManager::GetRandomLockedRoomKeyId");
-    return -1;
+void LettersPuzzleManager::SetupDarozurPuzzle(std::vector<engine::Ref<AIRoom>>, std::vector<engine::Ref<AIRoom>>,
+                                              std::vector<engine::Ref<AIRoom>>) {
+    engine::log::info("not built yet: LettersPuzzleManager::SetupDarozurPuzzle");
 }
 
-bool DoorAndKeyManager::CheckIfRoomsHaveKeys() {
-    engine::log::info("not built yet: DoorAndKeyManager::CheckIfRoomsHaveKeys");
-    return true;
-}
+void DeadBody::PutInsideLocker(engine::Ref<engine::Transform>) { engine::log::info("not built yet: DeadBody::PutInsideLocker"); }
 
-void DoorAndKeyManager::RespawnShoes() { engine::log::info("not built yet: DoorAndKeyManager::RespawnShoes"); }
+void ApplyForce::ActivateBodyParts() { engine::log::info("not built yet: ApplyForce::ActivateBodyParts"); }
 
-void DoorAndKeyManager::SpawnInfirmaryKeyInRoom() { engine::log::info("not built yet: DoorAndKeyManager::SpawnInfirmaryKeyInRoom"); }
+void ApplyForce::DisablePhysics() { engine::log::info("not built yet: ApplyForce::DisablePhysics"); }
 
-void DoorAndKeyManager::OpenInfirmaryRoomDoors() { engine::log::info("not built yet: DoorAndKeyManager::OpenInfirmaryRoomDoors"); }
-
-void DoorAndKeyManager::CloseInfirmaryRoomDoors() { engine::log::info("not built yet: DoorAndKeyManager::CloseInfirmaryRoomDoors"); }
-
-void DoorAndKeyManager::LockTheDoorsForTheRoom(engine::Ref<AIRoom>) {
-    engine::log::info("not built yet: DoorAndKeyManager::LockTheDoorsForTheRoom");
-}
-
-void DoorAndKeyManager::CloseExitDoorAndLock() { engine::log::info("not built yet: DoorAndKeyManager::CloseExitDoorAndLock"); }
-
-void DoorAndKeyManager::SpawnGasTrapOnRoom(engine::Ref<AIRoom>) {
-    engine::log::info("not built yet: DoorAndKeyManager::SpawnGasTrapOnRoom");
+void SenpaiBody::SetupLocationInsideLocker(engine::Ref<engine::Transform>) {
+    engine::log::info("not built yet: SenpaiBody::SetupLocationInsideLocker");
 }
 
 engine::Sequence DynamicObject::WaitEventInvoke() {
