@@ -98,6 +98,8 @@ engine::Ref<engine::GameObject> DoorAndKeyManager::SpawnKey(int id, std::string 
         return nullptr;
     }
     engine::Ref<engine::GameObject> key = makeKey(*templ, id, roomName, location);
+    // Named for the room it opens, so the dump and scripts tell the keys apart.
+    key->setName("Key" + roomName);
     if (isTaggedForFinding) listForFinding(*key);
     return key;
 }
