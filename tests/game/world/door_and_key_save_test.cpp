@@ -6,6 +6,8 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/framework/save_game_handler.hpp"
+#include "game/framework/zemt_game_manager.hpp"
+#include "game/items/inventory.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -41,8 +43,8 @@ int keysWithId(int id) {
 TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndItsKeyGone) {
     save_test::Sandbox sandbox;
     Layout saved;
-    std::string opened;
-    int openedKey = -1;
+    std::string opened, carried;
+    int openedKey = -1, carriedKey = -1;
     std::string saveName;
     {
         engine::Random::initState(3);
@@ -57,6 +59,11 @@ TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndI
         ASSERT_EQ(keysWithId(openedKey), 1);
         room.door[0]->dynamicObj->ChangeToUnlockDoor();
         room.isLockedRoom = false;
+        // Another room's key is taken into the inventory and saved there.
+        AIRoom& other = *keys.roomsSelected[2];
+        carried = other.roomName;
+        carriedKey = other.GetKeyID();
+        ZEMT_GameManager::instance->inventoryScript->AddItem(carriedKey, 1);
         saved = layoutOf(keys);
         SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
         ASSERT_NE(handler, nullptr);
@@ -82,6 +89,9 @@ TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndI
     EXPECT_FALSE(room->isLockedRoom);
     EXPECT_FALSE(room->door[0]->dynamicObj->isLocked);
     EXPECT_EQ(keysWithId(openedKey), 0) << "the key that opened " << opened << " is not made again";
+    EXPECT_TRUE(ZEMT_GameManager::instance->inventoryScript->CheckItemIDInventory(carriedKey));
+    EXPECT_EQ(keysWithId(carriedKey), 0) << "the key of " << carried << " is in the inventory, not lying in a room";
+    EXPECT_TRUE(keys.GetSpecificRoom(carried)->isLockedRoom);
 }
 
 }  // namespace
