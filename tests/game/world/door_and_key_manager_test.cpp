@@ -379,3 +379,44 @@ TEST(DoorAndKeyManagerTest, AHiddenKeyAvoidsThePlayersHallAndRoomAndPrefersATrap
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DoorAndKeyManagerTest, TheSweetStartPutsThePlayerOutsideASecondLaterWithTheGateOpen) {
+    SchoolKeys s(DifficultyChosen::Rovedov);
+    DynamicObject& door = s.tw.create("ExitDoor").addComponent<DynamicObject>();
+    door.useType = Type_Use::Locked;
+    door.isLocked = true;
+    s.keys->exitDoor = &door;
+    engine::GameObject& trigger = s.tw.create("ExitTrigger");
+    s.keys->exitGameTrigger = &trigger;
+    engine::GameObject& player = s.tw.create("FPSPLAYER");
+    s.keys->fpsPlayer = &player;
+    engine::GameObject& outside = s.tw.create("Outside");
+    outside.transform().setPosition({-50.0f, 0.0f, 3.0f});
+    s.keys->darozurModeSpawn = &outside.transform();
+    s.start();
+    EXPECT_FALSE(s.keys->exitGateActivated);
+    EXPECT_TRUE(door.isLocked) << "not before a second has passed";
+    s.tw.stepSeconds(1.0f);
+    EXPECT_EQ(player.transform().position(), outside.transform().position());
+    EXPECT_FALSE(trigger.activeSelf());
+    EXPECT_FALSE(door.isLocked);
+    EXPECT_EQ(door.useType, Type_Use::Normal);
+}
+
+TEST(DoorAndKeyManagerTest, TheForestManagerTakesOnlyAFreeRegistry) {
+    engine::testing::TestWorld tw;
+    DoorAndKeyManager& school = tw.create("School").addComponent<DoorAndKeyManager>();
+    DoorAndKeyManager& forest = tw.create("Forest").addComponent<DoorAndKeyManager>();
+    forest.forestLevelMode = true;
+    tw.step();
+    EXPECT_EQ(DoorAndKeyManager::instance.get(), &school);
+    tw.world().destroyImmediate(school.gameObject());
+    DoorAndKeyManager& later = tw.create("LaterForest").addComponent<DoorAndKeyManager>();
+    later.forestLevelMode = true;
+    tw.step();
+    EXPECT_EQ(DoorAndKeyManager::instance.get(), &later);
+}
+
+}  // namespace
