@@ -225,7 +225,9 @@ void DoorAndKeyManager::skipStep(const std::string& what) {
 
 // -- naming ---------------------------------------------------------------------------------------
 
-std::string DoorAndKeyManager::GetKeyNameFromId(int id) {
+namespace {
+
+std::string signNameOf(int id) {
     const int sign = keyids::signIndexForKeyId(id);
     if (sign < 0) return std::string();
     LanguageManagerGame* language = LanguageManagerGame::instance.get();
@@ -236,6 +238,10 @@ std::string DoorAndKeyManager::GetKeyNameFromId(int id) {
     }
     return language->GetRoomSignsForKey(sign);
 }
+
+}  // namespace
+
+std::string DoorAndKeyManager::GetKeyNameFromId(int id) { return signNameOf(id); }
 
 std::string DoorAndKeyManager::GetRoomNameWithKeyId(int keyId) { return std::string(keyids::roomNameForKeyId(keyId)); }
 
@@ -249,7 +255,7 @@ void DoorAndKeyManager::NameKey(engine::GameObject& key, int id, const std::stri
 }
 
 void DoorAndKeyManager::LabelKey(engine::GameObject& key, int id, const std::string& roomName) {
-    const std::string label = keyids::keyDisplayName(GetKeyNameFromId(id), roomName);
+    const std::string label = keyids::keyDisplayName(signNameOf(id), roomName);
     LanguageManagerGame* language = LanguageManagerGame::instance.get();
     if (InventoryItem* item = key.getComponentInChildren<InventoryItem>(true); item != nullptr && language != nullptr) {
         item->message = keyids::keyPickupMessage(language->GetMessageAtIndex(17), label);

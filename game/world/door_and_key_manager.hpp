@@ -141,10 +141,10 @@ public:
     std::string GetKeyNameFromId(int id);
     /// The school room a key id opens; "" for 12 and for ids outside 0 to 21.
     std::string GetRoomNameWithKeyId(int keyId);
-    /// Gives a key object its id, label and pickup message by the naming rule.
-    void NameKey(engine::GameObject& key, int id, const std::string& roomName);
+    /// Gives a key object its id, label and pickup message by the naming rule; reads nothing of a manager.
+    static void NameKey(engine::GameObject& key, int id, const std::string& roomName);
     /// Only the label and the pickup message; the key keeps its ids.
-    void LabelKey(engine::GameObject& key, int id, const std::string& roomName);
+    static void LabelKey(engine::GameObject& key, int id, const std::string& roomName);
 
     // -- key makers --
     engine::Ref<engine::GameObject> SpawnKey(int id, std::string roomName, engine::Ref<AIRoom> room, bool isTaggedForFinding);
