@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/framework/game_data.hpp"
+#include "game/items/inventory_item.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/framework/save_game_handler.hpp"
 #include "game/framework/zemt_game_manager.hpp"
@@ -92,6 +95,30 @@ TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndI
     EXPECT_TRUE(ZEMT_GameManager::instance->inventoryScript->CheckItemIDInventory(carriedKey));
     EXPECT_EQ(keysWithId(carriedKey), 0) << "the key of " << carried << " is in the inventory, not lying in a room";
     EXPECT_TRUE(keys.GetSpecificRoom(carried)->isLockedRoom);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SchoolKeysContentTest, OnHardEverySinkBleedsTheExitKeyIsZeroAndTheOpenGateEndsNothing) {
+    engine::testing::TestWorld tw(0.05f);
+    ASSERT_TRUE(school_test::loadDefaultSchool(tw, 0));
+    GameData::instance->difficultyChosen = DifficultyChosen::Hard;
+    tw.stepSeconds(0.5f);
+    DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+    EXPECT_FALSE(keys.exitGateActivated);
+    EXPECT_EQ(keys.exitKey->InventoryID, 0);
+    ASSERT_EQ(keys.bloodSinks.size(), 4u);
+    for (const engine::Ref<engine::MeshRenderer>& sink : keys.bloodSinks) EXPECT_EQ(sink->sharedMaterial(), keys.bloodySinkMat);
+    EXPECT_EQ(keys.roomsSelected.size(), 4u);
+
+    DynamicObject& gate = *keys.exitDoor;
+    gate.ChangeToUnlockDoor();
+    gate.UseObject(false);
+    tw.stepSeconds(1.0f);
+    EXPECT_TRUE(gate.isOpened);
+    EXPECT_TRUE(ZEMT_GameManager::instance->Player->activeSelf()) << "no good ending while the gate is off";
 }
 
 }  // namespace
