@@ -138,8 +138,7 @@ engine::Sequence DoorAndKeyManager::delayAddLanguageText() {
     }
     if (!AIRoomManager::instance) co_return;
     if (roomManager.isNull()) roomManager = AIRoomManager::instance;
-    if (const SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
-        handler != nullptr && handler->loadGame && !handler->lastSave.empty()) {
+    if (loadedThisLevel()) {
         setupFromSave();
     } else {
         runSetup();
@@ -154,6 +153,16 @@ void DoorAndKeyManager::runSetup() {
     } else {
         SetupDoorsAndKey();
     }
+}
+
+bool DoorAndKeyManager::loadedThisLevel() const {
+    const SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
+    if (handler == nullptr || !handler->loadGame || handler->lastSave.empty()) return false;
+    // A save of another level restores nothing here.
+    std::optional<engine::Json> document = Orvanthe::JsonManager::JsonManager::Json();
+    if (!document || !document->is_object()) return false;
+    const auto scene = document->find("scene");
+    return scene != document->end() && scene->is_string() && scene->get<std::string>() == gameObject().world().activeScene().name();
 }
 
 std::vector<DoorAndKeyManager::DoorState> DoorAndKeyManager::restoredDoors() const {

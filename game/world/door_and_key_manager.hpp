@@ -207,6 +207,8 @@ private:
     };
     /// The set-up of a loaded game: the saved seed's layout, then the restored doors and keys win.
     void setupFromSave();
+    /// The level was started from a save of this very level.
+    bool loadedThisLevel() const;
     void runSetup();
     /// Doors whose lock state a loaded save restored.
     std::vector<DoorState> restoredDoors() const;
