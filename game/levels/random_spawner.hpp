@@ -2,9 +2,14 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
 
 class RandomSpawner : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<RandomSpawner>&) {}
+    /// The live antagonist body; written by the roster.
+    engine::Ref<engine::Transform> aIEnemy;
+
+    static void describe(engine::TypeInfo<RandomSpawner>& t) { t.field("aIEnemy", &RandomSpawner::aIEnemy); }
 };

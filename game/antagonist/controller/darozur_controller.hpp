@@ -266,7 +266,50 @@ public:
     /// Her thrown knife hit the player: sounds, damage and mood.
     void ThrowKnifePlayer();
 
+    // -- the two hostile bodies of the extreme mode --
+    /// This body is the active hostile one of the two.
+    bool activeYangire = false;
+    /// Her intro may still play.
+    bool canPlayIntro = true;
+    /// Where the camera rig follows a head she holds on the ground, and the hand that grabs a head.
+    engine::Ref<engine::Transform> decapitationHeadHold;
+    engine::Ref<engine::Transform> grabHead;
+    /// The exit key she carries in her pocket, or none.
+    engine::Ref<engine::GameObject> exitKeyOnPocket;
+    /// The object she attacks.
+    engine::Ref<engine::GameObject> attackTarget;
+    /// She has no task and her state is one from which the active role may change hands.
+    bool IfCanSwitch();
+    /// Stops being the active body and waits where she stands.
+    void GetIntoWaitingState();
+    /// Becomes the active body and searches.
+    void GetOutFromWaitingState();
+    /// Runs at her target to attack beside the active body.
+    void GetUpAndAttackTogether();
+    /// Ends a bunny hop or a lying-down pose.
+    void FixAllAnimation();
+    void DestroyPocketKey();
+    /// Offers the player the key game of the extreme mode.
+    void LetsPlayRPSKeyExtreme();
+    /// Walks her to the point (world space) at her current pace.
+    void PatrolToDestination(engine::Vector3 destination);
+
     static void describe(engine::TypeInfo<DarozurController>& t) {
+        t.field("activeYangire", &DarozurController::activeYangire);
+        t.field("canPlayIntro", &DarozurController::canPlayIntro);
+        t.field("decapitationHeadHold", &DarozurController::decapitationHeadHold);
+        t.field("grabHead", &DarozurController::grabHead);
+        t.field("exitKeyOnPocket", &DarozurController::exitKeyOnPocket);
+        t.field("attackTarget", &DarozurController::attackTarget);
+        t.method("IfCanSwitch", &DarozurController::IfCanSwitch);
+        t.method("GetIntoWaitingState", &DarozurController::GetIntoWaitingState);
+        t.method("GetOutFromWaitingState", &DarozurController::GetOutFromWaitingState);
+        t.method("GetUpAndAttackTogether", &DarozurController::GetUpAndAttackTogether);
+        t.method("FixAllAnimation", &DarozurController::FixAllAnimation);
+        t.method("DestroyPocketKey", &DarozurController::DestroyPocketKey);
+        t.method("LetsPlayRPSKeyExtreme", &DarozurController::LetsPlayRPSKeyExtreme);
+        t.method("PatrolToDestination", &DarozurController::PatrolToDestination);
+
         t.field("playerChar", &DarozurController::playerChar);
         t.field("backSpot", &DarozurController::backSpot);
         t.field("lastFloorTag", &DarozurController::lastFloorTag);

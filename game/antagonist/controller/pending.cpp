@@ -76,7 +76,7 @@ void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet
 
 void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
 
-void DarozurController::RotateTowardsObject(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObject"); }
+void DarozurController::PatrolToDestination(engine::Vector3) { engine::log::info("not built yet: DarozurController::PatrolToDestination"); }
 
 void DarozurController::RotateTowardsObjectForward(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObjectForward"); }
 

@@ -66,6 +66,8 @@ public:
     void PlayIntroVoice(int index);
     void PlayLastChance(int num);
     void PlayRPSLines(int num);
+    /// Line `num` of her hostile bad-ending list.
+    void PlayBadYangireEndingVoice(int num);
     void PlayAreYouOk();
     void IWillKillYou();
     void PlayFullLaugh(bool force);
@@ -82,6 +84,7 @@ public:
         t.method("PlayIntroVoice", &DarozurFacialControl::PlayIntroVoice);
         t.method("PlayLastChance", &DarozurFacialControl::PlayLastChance);
         t.method("PlayRPSLines", &DarozurFacialControl::PlayRPSLines);
+        t.method("PlayBadYangireEndingVoice", &DarozurFacialControl::PlayBadYangireEndingVoice);
         t.method("PlayAreYouOk", &DarozurFacialControl::PlayAreYouOk);
         t.method("IWillKillYou", &DarozurFacialControl::IWillKillYou);
         t.method("PlayFullLaugh", &DarozurFacialControl::PlayFullLaugh);
