@@ -168,9 +168,8 @@ public:
     float damageDealthSoFar = 0.0f;
     /// The key she took from the player, if any.
     engine::Ref<engine::GameObject> stolenKey;
-    /// Where a carried key sits at her pocket, and the key she carries there.
+    /// Where a carried key sits at her pocket.
     engine::Ref<engine::Transform> keyPocket;
-    engine::Ref<engine::GameObject> exitKeyOnPocket;
     std::vector<engine::Ref<engine::GameObject>> knifes;
     engine::Ref<engine::TrailRenderer> trail;
     engine::Ref<engine::TrailRenderer> trail2;
@@ -333,7 +332,6 @@ public:
         t.field("damageDealthSoFar", &DarozurController::damageDealthSoFar);
         t.field("stolenKey", &DarozurController::stolenKey);
         t.field("keyPocket", &DarozurController::keyPocket);
-        t.field("exitKeyOnPocket", &DarozurController::exitKeyOnPocket);
         t.method("SpawnKeyInNareiFromStolen", &DarozurController::SpawnKeyInNareiFromStolen);
         t.field("knifes", &DarozurController::knifes);
         t.field("trail", &DarozurController::trail);
