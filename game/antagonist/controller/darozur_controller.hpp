@@ -266,8 +266,9 @@ public:
     void ThrowKnifePlayer();
 
     // -- the two hostile bodies of the extreme mode --
-    /// This body is the active hostile one of the two.
-    bool activeYangire = false;
+    /// This body is the active hostile one of the two; a body alone is the active one (her face clears
+    /// its subtitle only then).
+    bool activeYangire = true;
     /// Her intro may still play.
     bool canPlayIntro = true;
     /// Where the camera rig follows a head she holds on the ground, and the hand that grabs a head.
@@ -293,7 +294,15 @@ public:
     /// Walks her to the point (world space) at her current pace.
     void PatrolToDestination(engine::Vector3 destination);
 
+    // -- read by her voice and body sounds --
+    /// Her feet leave blood; a nightmare body without it walks silently.
+    bool canPaintFeetBlood = true;
+    /// She has investigated the office room once (her first sighting line counts as that).
+    bool hasBeenToOffice = false;
+
     static void describe(engine::TypeInfo<DarozurController>& t) {
+        t.field("canPaintFeetBlood", &DarozurController::canPaintFeetBlood);
+        t.field("hasBeenToOffice", &DarozurController::hasBeenToOffice);
         t.field("activeYangire", &DarozurController::activeYangire);
         t.field("canPlayIntro", &DarozurController::canPlayIntro);
         t.field("decapitationHeadHold", &DarozurController::decapitationHeadHold);
