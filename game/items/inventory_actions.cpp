@@ -169,23 +169,7 @@ void Inventory::labelDroppedKey(engine::GameObject& dropped, const Item& item) c
     KeyNameTag* tag = dropped.getComponentInChildren<KeyNameTag>(true);
     if (tag == nullptr) return;
     // Keys share one template: the dropped one opens, and is picked up as, the key that was dropped.
-    tag->keyId = item.ID;
-    if (InventoryItem* pickup = dropped.getComponentInChildren<InventoryItem>(true)) pickup->InventoryID = item.ID;
-    DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
-    std::string label = keys != nullptr ? keys->GetKeyNameFromId(item.ID) : std::string();
-    if (label.empty()) label = tag->roomName;
-    LanguageManagerGame* language = LanguageManagerGame::instance.get();
-    if (language != nullptr) {
-        if (InventoryItem* pickup = dropped.getComponentInChildren<InventoryItem>(true)) {
-            pickup->message = LanguageManagerGame::formatMessage(language->GetMessageAtIndex(17), label);
-        }
-    }
-    if (engine::TextLabel* text = tag->textMesh.get()) {
-        text->text = label;
-        if (language != nullptr) {
-            if (std::shared_ptr<engine::Font> font = language->GetTextAsset()) text->font = font;
-        }
-    }
+    DoorAndKeyManager::NameKey(dropped, item.ID, tag->roomName);
 }
 
 // -- combine ----------------------------------------------------------------------------------------

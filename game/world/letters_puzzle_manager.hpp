@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::GameObject> boardEaster;
     /// The four digits of the regular set-up.
     std::vector<int> currentNumbers;
+    /// Seeded again by the school's set-up, so a seed reproduces the code.
+    RoomRandom rng;
 
     void onCreate() override;
 
@@ -62,5 +64,4 @@ private:
     void placeDigits(const Boards& chosen, const std::vector<int>& digits);
     void giveCode(const std::vector<int>& digits);
 
-    RoomRandom rng;
 };

@@ -12,6 +12,12 @@
 class RoomRandom {
 public:
     RoomRandom() : generator_(engine::Random::next()) {}
+    explicit RoomRandom(std::uint32_t seed) : generator_(seed) {}
+
+    /// Restarts the sequence of draws from `seed`.
+    void seed(std::uint32_t seed) { generator_.seed(seed); }
+    /// A raw draw, for seeding another generator.
+    std::uint32_t next() { return static_cast<std::uint32_t>(generator_()); }
 
     /// From 0 up to count, count excluded; 0 when count is 0 or less.
     int index(int count) {

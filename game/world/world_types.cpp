@@ -38,6 +38,10 @@
 #include "game/world/room_set.hpp"
 #include "game/world/scene_object_searcher.hpp"
 #include "game/world/senpai_body.hpp"
+#include "game/world/apply_force.hpp"
+#include "game/world/apply_force_head.hpp"
+#include "game/world/dead_body.hpp"
+#include "game/world/letters_puzzle_manager.hpp"
 #include "game/world/stair_trap.hpp"
 
 void registerWorldTypes() {
@@ -67,6 +71,10 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<ElevatorCloseTrigger>("ElevatorCloseTrigger");
     engine::TypeRegistry::add<ApartmentElevatorController>("ApartmentElevatorController");
     engine::TypeRegistry::add<SenpaiBody>("SenpaiBody");
+    engine::TypeRegistry::add<DeadBody>("DeadBody");
+    engine::TypeRegistry::add<ApplyForce>("ApplyForce");
+    engine::TypeRegistry::add<ApplyForceHead>("ApplyForceHead");
+    engine::TypeRegistry::add<LettersPuzzleManager>("LettersPuzzleManager");
     engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
     engine::TypeRegistry::add<DoorEventPasser>("DoorEventPasser");
     engine::TypeRegistry::add<DynamicKey>("DynamicKey");

@@ -168,6 +168,8 @@ public:
     float damageDealthSoFar = 0.0f;
     /// The key she took from the player, if any.
     engine::Ref<engine::GameObject> stolenKey;
+    /// Where a carried key sits at her pocket.
+    engine::Ref<engine::Transform> keyPocket;
     std::vector<engine::Ref<engine::GameObject>> knifes;
     engine::Ref<engine::TrailRenderer> trail;
     engine::Ref<engine::TrailRenderer> trail2;
@@ -211,6 +213,8 @@ public:
     void DestroyAllKeysInVicinity();
     /// Lays her string trap at the room's trap point and links it to the room.
     void SpawnTrapInRoom(engine::Ref<AIRoom> room);
+    /// Takes the key object as her stolen key and shows a key with its id in her hand.
+    void SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject> key);
 
     // -- read through her character handle and her mind --
     /// The player, found in the scene on creation.
@@ -340,6 +344,8 @@ public:
         t.field("kidnapExpireTimer", &DarozurController::kidnapExpireTimer);
         t.field("damageDealthSoFar", &DarozurController::damageDealthSoFar);
         t.field("stolenKey", &DarozurController::stolenKey);
+        t.field("keyPocket", &DarozurController::keyPocket);
+        t.method("SpawnKeyInNareiFromStolen", &DarozurController::SpawnKeyInNareiFromStolen);
         t.field("knifes", &DarozurController::knifes);
         t.field("trail", &DarozurController::trail);
         t.field("trail2", &DarozurController::trail2);

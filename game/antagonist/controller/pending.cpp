@@ -114,6 +114,10 @@ void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
 }
 
+void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject>) {
+    engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
+}
+
 bool DarozurController::CanDodgeAttack() {
     engine::log::info("not built yet: DarozurController::CanDodgeAttack");
     return false;

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/framework/game_data.hpp"
+#include "game/items/inventory_item.hpp"
+#include "engine/platform/preferences.hpp"
+#include "game/framework/save_game_handler.hpp"
+#include "game/framework/zemt_game_manager.hpp"
+#include "game/items/inventory.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/ai_room.hpp"
+#include "game/world/door_and_key_manager.hpp"
+#include "game/world/dynamic_object.hpp"
+#include "game/world/key_name_tag.hpp"
+#include "default_school.hpp"
+#include "tests/game/framework/save_test_support.hpp"
+
+namespace {
+
+struct Layout {
+    int seed = 0;
+    std::vector<std::string> locked;  // the chosen rooms still locked, in set-up order
+    std::vector<std::string> chosen;
+};
+
+Layout layoutOf(DoorAndKeyManager& keys) {
+    Layout l;
+    l.seed = keys.setupSeed;
+    for (const engine::Ref<AIRoom>& r : keys.roomsSelected) {
+        l.chosen.push_back(r->roomName);
+        if (r->isLockedRoom) l.locked.push_back(r->roomName);
+    }
+    return l;
+}
+
+int keysWithId(int id) {
+    int n = 0;
+    for (KeyNameTag* tag : engine::GameObject::findObjectsOfType<KeyNameTag>(false)) n += tag->keyId == id ? 1 : 0;
+    return n;
+}
+
+TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndItsKeyGone) {
+    save_test::Sandbox sandbox;
+    Layout saved;
+    std::string opened, carried;
+    int openedKey = -1, carriedKey = -1;
+    std::string saveName;
+    {
+        engine::Random::initState(3);
+        engine::testing::TestWorld tw(0.05f);
+        ASSERT_TRUE(school_test::loadDefaultSchool(tw));
+        tw.stepSeconds(0.5f);
+        DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+        ASSERT_EQ(keys.roomsSelected.size(), 4u);
+        AIRoom& room = *keys.roomsSelected[1];
+        opened = room.roomName;
+        openedKey = room.GetKeyID();
+        ASSERT_EQ(keysWithId(openedKey), 1);
+        room.door[0]->dynamicObj->ChangeToUnlockDoor();
+        room.isLockedRoom = false;
+        // Another room's key is taken into the inventory and saved there.
+        AIRoom& other = *keys.roomsSelected[2];
+        carried = other.roomName;
+        carriedKey = other.GetKeyID();
+        ZEMT_GameManager::instance->inventoryScript->AddItem(carriedKey, 1);
+        saved = layoutOf(keys);
+        SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
+        ASSERT_NE(handler, nullptr);
+        ASSERT_TRUE(handler->Save(true)) << tw.logText();
+        tw.step(2);
+        saveName = handler->lastSave;
+    }
+    ASSERT_FALSE(saveName.empty());
+    engine::Preferences::setInt("LoadGame", 1);
+    engine::Preferences::setString("LoadSaveName", saveName);
+
+    engine::Random::initState(77);  // a different run: only the save can bring the layout back
+    engine::testing::TestWorld tw(0.05f);
+    ASSERT_TRUE(school_test::loadDefaultSchool(tw));
+    tw.stepSeconds(0.5f);
+    DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+    const Layout loaded = layoutOf(keys);
+    EXPECT_EQ(loaded.seed, saved.seed);
+    EXPECT_EQ(loaded.chosen, saved.chosen);
+    EXPECT_EQ(loaded.locked, saved.locked);
+    AIRoom* room = keys.GetSpecificRoom(opened).get();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->isLockedRoom);
+    EXPECT_FALSE(room->door[0]->dynamicObj->isLocked);
+    EXPECT_EQ(keysWithId(openedKey), 0) << "the key that opened " << opened << " is not made again";
+    EXPECT_TRUE(ZEMT_GameManager::instance->inventoryScript->CheckItemIDInventory(carriedKey));
+    EXPECT_EQ(keysWithId(carriedKey), 0) << "the key of " << carried << " is in the inventory, not lying in a room";
+    EXPECT_TRUE(keys.GetSpecificRoom(carried)->isLockedRoom);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SchoolKeysContentTest, OnHardEverySinkBleedsTheExitKeyIsZeroAndTheOpenGateEndsNothing) {
+    engine::testing::TestWorld tw(0.05f);
+    ASSERT_TRUE(school_test::loadDefaultSchool(tw, 0));
+    GameData::instance->difficultyChosen = DifficultyChosen::Hard;
+    tw.stepSeconds(0.5f);
+    DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+    EXPECT_FALSE(keys.exitGateActivated);
+    EXPECT_EQ(keys.exitKey->InventoryID, 0);
+    ASSERT_EQ(keys.bloodSinks.size(), 4u);
+    for (const engine::Ref<engine::MeshRenderer>& sink : keys.bloodSinks) EXPECT_EQ(sink->sharedMaterial(), keys.bloodySinkMat);
+    EXPECT_EQ(keys.roomsSelected.size(), 4u);
+
+    DynamicObject& gate = *keys.exitDoor;
+    gate.ChangeToUnlockDoor();
+    gate.UseObject(false);
+    tw.stepSeconds(1.0f);
+    EXPECT_TRUE(gate.isOpened);
+    EXPECT_TRUE(ZEMT_GameManager::instance->Player->activeSelf()) << "no good ending while the gate is off";
+}
+
+}  // namespace
