@@ -3,6 +3,7 @@
 
 #include "engine/core/log.hpp"
 #include "game/presentation/language_manager_game.hpp"
+#include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/key_ids.hpp"
 
@@ -28,6 +29,8 @@ void DoorAndKeyManager::describe(engine::TypeInfo<DoorAndKeyManager>& t) {
     t.field("glassTrapPrefab", &DoorAndKeyManager::glassTrapPrefab);
     t.field("SenpaiBody", &DoorAndKeyManager::SenpaiBody);
     t.field("electricity", &DoorAndKeyManager::electricity);
+    t.field("storageRoom", &DoorAndKeyManager::storageRoom);
+    t.field("powerSwitch", &DoorAndKeyManager::powerSwitch);
     t.field("exitDoor", &DoorAndKeyManager::exitDoor);
     t.method("CloseExitDoorAndLock", &DoorAndKeyManager::CloseExitDoorAndLock);
     t.method("SpawnGasTrapOnRoom", &DoorAndKeyManager::SpawnGasTrapOnRoom);

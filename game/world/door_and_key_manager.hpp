@@ -16,6 +16,7 @@
 #include "game/world/senpai_body.hpp"
 
 class AIRoom;
+class AIInteractibleObject;
 
 class DoorAndKeyManager : public engine::Behaviour {
 public:
@@ -36,6 +37,9 @@ public:
     engine::Ref<Electricity> electricity;
     /// The school's exit door; using it unlocked while the gate is activated ends the level well.
     engine::Ref<DynamicObject> exitDoor;
+    /// The storage room, where the antagonist hides after cutting the power, and the power switch she cuts.
+    engine::Ref<AIRoom> storageRoom;
+    engine::Ref<AIInteractibleObject> powerSwitch;
 
     void onCreate() override { instance = this; }
 

@@ -75,9 +75,18 @@ public:
     void PlayRandomLaughForce();
     void PlayRandomSurprise();
     void PlayerSurprisedForce();
+    /// Her found-you line; `force` says it even while another line waits.
+    void FoundYou(bool force);
+    /// The next found-you line may speak.
+    void SetFoundYouTimer();
+    /// A scared line by index.
+    void PlayScaredLines(int index);
 
     static void describe(engine::TypeInfo<DarozurFacialControl>& t) {
         t.method("PlayDarozurVoiceNumber", &DarozurFacialControl::PlayDarozurVoiceNumber);
+        t.method("FoundYou", &DarozurFacialControl::FoundYou);
+        t.method("SetFoundYouTimer", &DarozurFacialControl::SetFoundYouTimer);
+        t.method("PlayScaredLines", &DarozurFacialControl::PlayScaredLines);
         t.method("PlaySpecialVoiceNumber", &DarozurFacialControl::PlaySpecialVoiceNumber);
         t.method("PlayIWontAllowNumber", &DarozurFacialControl::PlayIWontAllowNumber);
         t.method("PlayHmmVoice", &DarozurFacialControl::PlayHmmVoice);

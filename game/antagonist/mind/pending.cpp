@@ -162,3 +162,9 @@ void DarozurFacialControl::PlaySpecialVoiceNumber(int) { engine::log::info("not 
 void DarozurFacialControl::PlayIWontAllowNumber(int) { engine::log::info("not built yet: DarozurFacialControl::PlayIWontAllowNumber"); }
 
 void DarozurFacialControl::PlayHmmVoice() { engine::log::info("not built yet: DarozurFacialControl::PlayHmmVoice"); }
+
+void DarozurFacialControl::FoundYou(bool) { engine::log::info("not built yet: DarozurFacialControl::FoundYou"); }
+
+void DarozurFacialControl::SetFoundYouTimer() { engine::log::info("not built yet: DarozurFacialControl::SetFoundYouTimer"); }
+
+void DarozurFacialControl::PlayScaredLines(int) { engine::log::info("not built yet: DarozurFacialControl::PlayScaredLines"); }
