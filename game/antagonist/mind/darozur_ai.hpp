@@ -466,7 +466,7 @@ private:
     /// The stalk-point search behind both names: points less than `reach` from the target and more
     /// than `nearest` from it.
     engine::Sequence searchStalkPoints(float reach, float nearest);
-    /// Path length over all areas, infinite when there is no path.
+    /// Path length over all areas, infinite when no complete path reaches the point.
     float reachableLength(engine::Vector3 from, engine::Vector3 to);
     /// From the point's eye she sees the character's head; standing at its `stalkMid` she would not.
     bool peeksAt(const StalkPoint& point, const engine::Ref<NPCDetectionTag>& npc);

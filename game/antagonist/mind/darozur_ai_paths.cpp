@@ -1,4 +1,6 @@
 // Her questions to the navigation mesh: path lengths, paths, and mesh points near a position.
+#include <limits>
+
 #include "engine/core/random.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/render/debug_draw.hpp"
@@ -27,6 +29,14 @@ float DarozurAI::GetPathLength(const NavMeshPath& path, std::string) {
     float length = 0.0f;
     for (std::size_t i = 1; i < corners.size(); ++i) length += Vector3::distance(corners[i - 1], corners[i]);
     return length;
+}
+
+// A partial path ends short of the point, so it counts as no way there at all.
+float DarozurAI::reachableLength(Vector3 from, Vector3 to) {
+    NavMeshPath path;
+    if (!GetPath(path, from, to, NavMesh::AllAreas) || path.status() != engine::NavMeshPathStatus::PathComplete)
+        return std::numeric_limits<float>::infinity();
+    return GetPathLength(path, "reach");
 }
 
 bool DarozurAI::GetPath(NavMeshPath& path, Vector3 fromPos, Vector3 toPos, int passableMask) {

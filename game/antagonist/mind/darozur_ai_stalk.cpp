@@ -1,13 +1,10 @@
 // Her choice of a stalk point from which to peek at her target, and the re-checks while she stalks.
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/navigation/nav_mesh.hpp"
-#include "engine/navigation/nav_mesh_path.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/stalk_point.hpp"
 #include "game/antagonist/mind/stalk_point_group.hpp"
@@ -16,8 +13,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 /// Her stalk searches: how far from the target a point may lie, and how near it may not.
 constexpr float kStalkReach = 25.0f;
@@ -30,12 +25,6 @@ constexpr float kRetreatBound = 100.0f;
 Vector3 positionOf(const NPCDetectionTag& who) { return who.transform().position(); }
 
 }  // namespace
-
-float DarozurAI::reachableLength(Vector3 from, Vector3 to) {
-    engine::NavMeshPath path;
-    if (!GetPath(path, from, to, engine::NavMesh::AllAreas)) return kInfinity;
-    return GetPathLength(path, "stalk");
-}
 
 bool DarozurAI::peeksAt(const StalkPoint& point, const Ref<NPCDetectionTag>& npc) {
     const NPCDetectionTag* who = npc.get();

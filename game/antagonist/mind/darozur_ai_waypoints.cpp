@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/navigation/nav_mesh.hpp"
-#include "engine/navigation/nav_mesh_path.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 #include "game/antagonist/mind/waypoint_group.hpp"
@@ -70,14 +68,11 @@ engine::Sequence DarozurAI::searchWaypoints(bool toRun) {
             co_await engine::nextFrame();
             continue;
         }
-        // A point she has no path to is no candidate: its length of 0 would otherwise sort it first.
-        engine::NavMeshPath path;
-        if (GetPath(path, from, place->position(), engine::NavMesh::AllAreas)) {
-            const float length = GetPathLength(path, "waypoint");
-            if (length < maxDistanceToMoveForSearch) {
-                point->wayPointDistanceWithPath = length;
-                candidates.push_back(point);
-            }
+        // A point she cannot reach is no candidate: a length of 0 would otherwise sort it first.
+        const float length = reachableLength(from, place->position());
+        if (length < maxDistanceToMoveForSearch) {
+            point->wayPointDistanceWithPath = length;
+            candidates.push_back(point);
         }
         co_await engine::nextFrame();
         co_await engine::nextFrame();

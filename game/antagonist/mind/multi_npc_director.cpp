@@ -100,23 +100,11 @@ void MultiNPCDirector::onPhysicsStep() {
         if (bothSee) return;
     }
     if (hostileSees && !sisterSees && currentActiveNarei == kSisterActive && hostile->isInNpcFOV()) {
-        if (hostile->IfCanSwitch()) {
-            bothYangireActive = false;
-            SwitchYangireActive(kHostileActive);
-        } else if (distancePS < kTogetherDistance) {
-            bothYangireActive = true;
-            hostile->GetUpAndAttackTogether();
-        }
+        handOverBySight(*hostile, kHostileActive, distancePS);
         return;
     }
     if (sisterSees && !hostileSees && currentActiveNarei == kHostileActive && sister->isInNpcFOV()) {
-        if (sister->IfCanSwitch()) {
-            bothYangireActive = false;
-            SwitchYangireActive(kSisterActive);
-        } else if (distanceSP < kTogetherDistance) {
-            bothYangireActive = true;
-            sister->GetUpAndAttackTogether();
-        }
+        handOverBySight(*sister, kSisterActive, distanceSP);
         return;
     }
     // Deliberate: both hand-overs by distance ask the sister whether she can switch.
@@ -126,6 +114,16 @@ void MultiNPCDirector::onPhysicsStep() {
     } else if (distanceSP > distancePS && currentActiveNarei == kSisterActive && sister->IfCanSwitch()) {
         bothYangireActive = false;
         SwitchYangireActive(kHostileActive);
+    }
+}
+
+void MultiNPCDirector::handOverBySight(DarozurController& seer, int seerNumber, float seerToPlayer) {
+    if (seer.IfCanSwitch()) {
+        bothYangireActive = false;
+        SwitchYangireActive(seerNumber);
+    } else if (seerToPlayer < kTogetherDistance) {
+        bothYangireActive = true;
+        seer.GetUpAndAttackTogether();
     }
 }
 

@@ -47,4 +47,7 @@ public:
 
 private:
     DarozurController* body(int index) const;
+    /// The body that alone sees the player takes the role when it can switch, else joins the attack
+    /// when it is near him.
+    void handOverBySight(DarozurController& seer, int seerNumber, float seerToPlayer);
 };

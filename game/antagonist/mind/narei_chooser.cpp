@@ -24,6 +24,13 @@ constexpr int kHostileBody = 2;
 constexpr int kSisterBody = 3;
 constexpr int kNightmareBody = 4;
 
+/// A scene without some body says so once; the operations then leave that body alone.
+void sayMissingBody(int index) {
+    static bool said = false;
+    if (!std::exchange(said, true))
+        engine::log::warning("antagonist roster: the scene holds no body " + std::to_string(index));
+}
+
 DifficultyChosen difficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
@@ -43,7 +50,7 @@ void NareiChooser::setBodyActive(int index, bool on) {
 void NareiChooser::wire(int index) {
     DarozurController* b = body(index);
     if (b == nullptr) {
-        engine::log::warning("antagonist roster: no body " + std::to_string(index) + " to wire");
+        sayMissingBody(index);
         return;
     }
     if (SoundManager* sound = soundScript.get()) sound->aicontroller = b;
@@ -71,9 +78,18 @@ void NareiChooser::onCreate() {
     case DifficultyChosen::Halloween:
     case DifficultyChosen::DebugMode: return;
     }
-    setBodyActive(picked, true);
+    switchFromNormal(picked);
+}
+
+// A scene that lacks the body keeps the normal one live rather than leaving the level without her.
+void NareiChooser::switchFromNormal(int index) {
+    if (body(index) == nullptr) {
+        sayMissingBody(index);
+        return;
+    }
+    setBodyActive(index, true);
     setBodyActive(kNormalBody, false);
-    wire(picked);
+    wire(index);
 }
 
 void NareiChooser::onFirstFrame() {
@@ -88,23 +104,11 @@ void NareiChooser::onFirstFrame() {
     if (d == DifficultyChosen::Rovedov) callLater("InActiveNarei", 1.0f);
 }
 
-void NareiChooser::SwitchDarozurNarei() {
-    setBodyActive(kSweetBody, true);
-    setBodyActive(kNormalBody, false);
-    wire(kSweetBody);
-}
+void NareiChooser::SwitchDarozurNarei() { switchFromNormal(kSweetBody); }
 
-void NareiChooser::SwitchYangireNarei() {
-    setBodyActive(kHostileBody, true);
-    setBodyActive(kNormalBody, false);
-    wire(kHostileBody);
-}
+void NareiChooser::SwitchYangireNarei() { switchFromNormal(kHostileBody); }
 
-void NareiChooser::SwitchToNightmareNarei() {
-    setBodyActive(kNightmareBody, true);
-    setBodyActive(kNormalBody, false);
-    wire(kNightmareBody);
-}
+void NareiChooser::SwitchToNightmareNarei() { switchFromNormal(kNightmareBody); }
 
 void NareiChooser::SwitchToNormalNarei() {
     setBodyActive(kSweetBody, false);
@@ -126,7 +130,7 @@ void NareiChooser::SwitchToYanigireNumber(int num) {
     }
     DarozurController* a = body(taking);
     if (a == nullptr) {
-        engine::log::warning("antagonist roster: no body " + std::to_string(taking) + " to hand over to");
+        sayMissingBody(taking);
         return;
     }
     a->FixAllAnimation();
@@ -139,7 +143,7 @@ void NareiChooser::SwitchToYanigireNumber(int num) {
 void NareiChooser::CompleteSwitchToUlmira() {
     DarozurController* sister = body(kSisterBody);
     if (sister == nullptr) {
-        engine::log::warning("antagonist roster: no sister body to switch to");
+        sayMissingBody(kSisterBody);
         return;
     }
     wire(kSisterBody);

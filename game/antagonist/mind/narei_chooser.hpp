@@ -52,6 +52,8 @@ private:
     /// Body `index`, or null when the scene holds none there.
     DarozurController* body(int index) const;
     void setBodyActive(int index, bool on);
+    /// Shows body `index` in place of body 1 and wires it; nothing when the scene lacks it.
+    void switchFromNormal(int index);
     /// Points the services that follow her at body `index`.
     void wire(int index);
     /// Points the camera rig's two head attachments at the body.
