@@ -31,6 +31,7 @@ struct DirectorWorld {
         director->extremeYangireActive = true;
         director->currentActiveNarei = 1;
         s.body(2).activeYangire = true;
+        s.body(3).activeYangire = false;  // her sister waits: a body is active by default
         apart(20.0f);
         s.bodies[2].mind.currentState = AIState::Searching;
         s.bodies[3].mind.currentState = AIState::Searching;
