@@ -4,6 +4,8 @@
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/darozur_sounds.hpp"
+#include "game/antagonist/mind/eye_blink_controller.hpp"
 #include "game/antagonist/mind/lip_sync_voice.hpp"
 #include "game/antagonist/mind/darozur_mood_controller.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
@@ -41,4 +43,6 @@ void registerAntagonistTypes() {
     engine::TypeRegistry::add<RoomPoint>("RoomPoint");
     engine::TypeRegistry::add<DebugPoint>("DebugPoint");
     engine::TypeRegistry::add<HideBehind>("HideBehind");
+    engine::TypeRegistry::add<DarozurSounds>("DarozurSounds");
+    engine::TypeRegistry::add<EyeBlinkController>("EyeBlinkController");
 }

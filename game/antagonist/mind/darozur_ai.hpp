@@ -461,6 +461,16 @@ private:
     static engine::GameObject* firstHit(engine::Vector3 From, engine::Vector3 To, int layers);
     /// The per-step eye and glow update.
     void updateEyesAndGlow();
+    /// The dodge ray from ray point 0 towards ray point `towards` meets a collider (or cannot be cast).
+    bool dodgeRayHits(std::size_t towards);
+    /// The ray is open and she can reach dodge destination `destination`.
+    bool canDodgeTo(std::size_t ray, std::size_t destination);
+    /// 1 above her position, where most probes start.
+    engine::Vector3 probePoint() const;
+    /// A direction of her own frame in world space.
+    engine::Vector3 worldDirection(const engine::Vector3& local) const;
+    /// The first collider a ray from her probe point meets within `range` on `mask`, or null.
+    engine::GameObject* firstProbeHit(float range, const engine::Vector3& localDirection) const;
     /// The waypoint search behind both names; `toRun` picks the flag it marks.
     engine::Sequence searchWaypoints(bool toRun);
     /// The stalk-point search behind both names: points less than `reach` from the target and more

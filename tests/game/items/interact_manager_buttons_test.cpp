@@ -393,7 +393,9 @@ TEST(InteractManagerButtonsTest, HerFakeOfferTeasesTheKeyAgainInsteadOfGivingIt)
     her.body->facial = &face;
     w.startAndPress("Use");
     w.tw.step(InteractWorld::frames(0.2f));
-    EXPECT_EQ(face.delayBetweenNextVoice, 5.0f);
+    // set to 5 s by the fake offer, and counted down by her face since
+    EXPECT_GT(face.delayBetweenNextVoice, 4.8f);
+    EXPECT_LE(face.delayBetweenNextVoice, 5.0f);
     EXPECT_FALSE(w.interact->isPressed);
     EXPECT_EQ(w.interact->loadValue, 0.0f);
     w.tw.step(InteractWorld::frames(0.5f));

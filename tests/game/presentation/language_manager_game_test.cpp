@@ -25,6 +25,14 @@ namespace {
 
 constexpr int kNoPreference = -99;
 
+/// A voice line with its own text and its index in the dialogue table.
+LipSyncVoice voice(const std::string& text, int translationMap) {
+    LipSyncVoice v;
+    v.voiceline = text;
+    v.translationMap = translationMap;
+    return v;
+}
+
 /// A level with the language manager, the texts it rewrites, and two records: "de" with every
 /// font, "xx" with none and no prompts.
 struct LanguageManagerGameTest : ::testing::Test {
@@ -261,19 +269,19 @@ TEST_F(LanguageManagerGameTest, VoiceLinesFollowTranslationMapAndNegativeEntries
         face->controller = &body;
         face->yangireFont = hostile;
         face->darozurFont = sweet;
-        face->voices = {{"own voice 0", 1}, {"own voice 1", -1}};
-        face->sorry = {{"own sorry", 2}};
-        face->foundYou = {{"own found", 0}};
-        face->there = {{"own there", -1}};    // every line of this list should have a translation
-        face->notHere = {{"own not here", 9}};  // past the four dialogue lines
-        face->notAllow = {"own not allow", 3};
+        face->voices = {voice("own voice 0", 1), voice("own voice 1", -1)};
+        face->sorry = {voice("own sorry", 2)};
+        face->foundYou = {voice("own found", 0)};
+        face->there = {voice("own there", -1)};    // every line of this list should have a translation
+        face->notHere = {voice("own not here", 9)};  // past the four dialogue lines
+        face->notAllow = voice("own not allow", 3);
 
         GameObject& sister = tw.create("Ulmira");
         DarozurController& sisterBody = sister.addComponent<DarozurController>();
         sisterFace = &sister.addComponent<DarozurFacialControl>();
         sisterFace->controller = &sisterBody;
-        sisterFace->voices = {{"sister voice", 2}, {"sister untranslated", -1}};
-        sisterFace->notAllow = {"sister not allow", 0};
+        sisterFace->voices = {voice("sister voice", 2), voice("sister untranslated", -1)};
+        sisterFace->notAllow = voice("sister not allow", 0);
         body.otherSister = &sisterBody;
     });
     tw.step();
@@ -315,7 +323,7 @@ TEST_F(LanguageManagerGameTest, HalloweenLeavesVoiceLinesInTheBuiltInLanguage) {
     Preferences::setInt("Language", 1);
     build([&] {
         face = &tw.create("Narei").addComponent<DarozurFacialControl>();
-        face->voices = {{"own voice", 0}};
+        face->voices = {voice("own voice", 0)};
     });
     data->difficultyChosen = DifficultyChosen::Halloween;
     tw.step();

@@ -30,8 +30,9 @@ struct DirectorWorld {
         s.w.tw.step();  // her first frame puts her to searching
         director->extremeYangireActive = true;
         director->currentActiveNarei = 1;
+        // as the mode's start leaves them: body 2 the active one, body 3 not
         s.body(2).activeYangire = true;
-        s.body(3).activeYangire = false;  // her sister waits: a body is active by default
+        s.body(3).activeYangire = false;
         apart(20.0f);
         s.bodies[2].mind.currentState = AIState::Searching;
         s.bodies[3].mind.currentState = AIState::Searching;
