@@ -1,5 +1,6 @@
 // Path queries through the engine's nav-mesh layer and an agent, against Detour on the same mesh; and a maze
-// level made of colliders: a full rebuild against one maze tile added while the level runs.
+// level made of colliders: a full rebuild against one maze tile added while the level runs. And 100 agents
+// walking about the default content's navigation test level: the frame's cost per agent.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -12,10 +13,14 @@
 #include "engine/core/world.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/nav_mesh_tiles.hpp"
 #include "engine/navigation/navigation_system.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/navigation/navigation_types.hpp"
 #include "engine/physics/physics_types.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scene_types.hpp"
 
 using namespace engine;
 
@@ -191,7 +196,70 @@ void BM_MazeAddOneTile(benchmark::State& state) {
 }
 BENCHMARK(BM_MazeAddOneTile)->Unit(benchmark::kMillisecond);
 
+/// The navigation test level with its walker and 99 copies of it, placed about the level; each agent
+/// takes a new place to walk to when it gets to the last.
+struct Walkers {
+    static constexpr int kAgents = 100;
+    World world;
+    std::vector<NavMeshAgent*> agents;
+    std::vector<Vector3> places;
+    std::mt19937 rng{11};
+
+    Walkers() {
+        registerSceneTypes();
+        registerPhysicsTypes();
+        registerNavigationTypes();
+        if (!SceneManager::setContentRoot(NAREI_DEFAULT_CONTENT) || !SceneManager::loadScene("scenes/nav_test.json")) return;
+        world.step(1.0f / 60.0f);
+        GameObject* walker = GameObject::find("Walker");
+        if (!walker) return;
+        // the door stops carving, so every room is open
+        if (GameObject* door = GameObject::find("door")) {
+            if (auto* o = door->getComponent<NavMeshObstacle>()) o->setCarving(false);
+        }
+        std::uniform_real_distribution<float> d(-9.0f, 9.0f);
+        while (places.size() < 64) {
+            NavMeshHit hit;
+            if (NavMesh::samplePosition({d(rng), 0, d(rng)}, hit, 0.5f, NavMesh::AllAreas)) places.push_back(hit.position);
+        }
+        agents.push_back(walker->getComponent<NavMeshAgent>());
+        for (int i = 1; i < kAgents; ++i) {
+            GameObject& copy = world.instantiate(*walker, places[static_cast<std::size_t>(i) % places.size()],
+                                                 Quaternion::identity());
+            agents.push_back(copy.getComponent<NavMeshAgent>());
+        }
+        world.step(1.0f / 60.0f);
+        for (NavMeshAgent* a : agents) a->setDestination(places[rng() % places.size()]);
+    }
+
+    void frame() {
+        world.step(1.0f / 60.0f);
+        for (NavMeshAgent* a : agents) {
+            if (!a->pathPending() && a->remainingDistance() < 0.3f) a->setDestination(places[rng() % places.size()]);
+        }
+    }
+};
+
+Walkers& walkers() {
+    static Walkers w;
+    return w;
+}
+
+void BM_FrameOf100WalkingAgents(benchmark::State& state) {
+    Walkers& w = walkers();
+    if (w.agents.size() != Walkers::kAgents) {
+        state.SkipWithError("the navigation test level did not load");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    // seconds per agent and frame
+    state.counters["per_agent"] =
+        benchmark::Counter(Walkers::kAgents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOf100WalkingAgents)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
 
 int main(int argc, char** argv) {
     return bench::runWithRatios(argc, argv, {{"one maze tile against a full rebuild", "BM_MazeAddOneTile", "BM_MazeFullRebuild", 0.05}});

@@ -1,7 +1,8 @@
 // Rays and sphere casts through the engine's physics queries against the same world queried with Bullet
 // directly: the cost of our layer (filters, start-overlap rules, result building) over the raw library.
 // And at 5,000 colliders, a ray after one unrelated move against a ray with nothing moved: the sync before
-// a query looks only at what changed.
+// a query looks only at what changed. And a step of 1,000 boxes stacked in fives, through the engine and
+// through Bullet alone on the same shapes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/physics_types.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 
 using namespace engine;
@@ -222,12 +224,112 @@ BENCHMARK(BM_Raycast5000AfterAColliderMoved)->Repetitions(5)->ReportAggregatesOn
 void BM_Raycast5000AfterAnObjectMoved(benchmark::State& state) { raysAfterMoving(state, crowded().camera); }
 BENCHMARK(BM_Raycast5000AfterAnObjectMoved)->Repetitions(5)->ReportAggregatesOnly(true);
 
+/// 200 stacks of five 1 m boxes on a floor, every box a body that never sleeps (so every step does the
+/// whole work); and a plain Bullet world made of the same shapes, bodies and settings, stepped alone.
+struct StackWorld {
+    static constexpr float kStep = 0.02f;
+    std::unique_ptr<World> world;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld raw{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionObject>> rawObjects;
+
+    StackWorld() {
+        registerPhysicsTypes();
+        world = std::make_unique<World>();
+        world->timeState().fixedDeltaTime = kStep;
+        GameObject& floor = world->createObject("Floor");
+        floor.transform().setPosition(Vector3(0, -0.5f, 0));
+        floor.addComponent<BoxCollider>().setSize(Vector3(80, 1, 40));
+        for (int x = 0; x < 20; ++x) {
+            for (int z = 0; z < 10; ++z) {
+                for (int level = 0; level < 5; ++level) {
+                    GameObject& g = world->createObject("Box");
+                    g.transform().setPosition(Vector3(-38.0f + 4.0f * x, 0.5f + level, -18.0f + 4.0f * z));
+                    g.addComponent<BoxCollider>().setSize(Vector3(1, 1, 1));
+                    g.addComponent<Rigidbody>();
+                }
+            }
+        }
+        btDiscreteDynamicsWorld& engineWorld = world->system<PhysicsSystem>().bulletWorld();
+        // one step first: the first step sets every body's properties for the step length
+        world->step(kStep);
+        raw.setGravity(engineWorld.getGravity());
+        raw.setForceUpdateAllAabbs(false);
+        const btCollisionObjectArray& objects = engineWorld.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            btCollisionObject* o = objects[i];
+            o->forceActivationState(DISABLE_DEACTIVATION);
+            if (btRigidBody* body = btRigidBody::upcast(o); body && body->getInvMass() > 0) {
+                btRigidBody::btRigidBodyConstructionInfo info(1.0f / body->getInvMass(), nullptr, body->getCollisionShape(),
+                                                              btVector3(0, 0, 0));
+                auto copy = std::make_unique<btRigidBody>(info);
+                copy->setMassProps(1.0f / body->getInvMass(), btVector3(1.0f / body->getInvInertiaDiagLocal().x(),
+                                                                         1.0f / body->getInvInertiaDiagLocal().y(),
+                                                                         1.0f / body->getInvInertiaDiagLocal().z()));
+                copy->updateInertiaTensor();
+                copy->setWorldTransform(body->getWorldTransform());
+                copy->setDamping(body->getLinearDamping(), body->getAngularDamping());
+                copy->setFriction(body->getFriction());
+                copy->setRestitution(body->getRestitution());
+                copy->setSleepingThresholds(body->getLinearSleepingThreshold(), body->getAngularSleepingThreshold());
+                copy->forceActivationState(DISABLE_DEACTIVATION);
+                raw.addRigidBody(copy.get());
+                rawObjects.push_back(std::move(copy));
+            } else {
+                auto copy = std::make_unique<btCollisionObject>();
+                copy->setCollisionShape(o->getCollisionShape());
+                copy->setWorldTransform(o->getWorldTransform());
+                copy->setFriction(o->getFriction());
+                copy->setRestitution(o->getRestitution());
+                raw.addCollisionObject(copy.get());
+                rawObjects.push_back(std::move(copy));
+            }
+        }
+    }
+    ~StackWorld() {
+        for (auto& o : rawObjects) raw.removeCollisionObject(o.get());
+    }
+};
+
+StackWorld& stacks() {
+    static StackWorld w;
+    return w;
+}
+
+/// Bodies awake at the end: both sides must still be doing the whole work.
+int awake(const btDiscreteDynamicsWorld& world) {
+    int n = 0;
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) n += objects[i]->isActive() && !objects[i]->isStaticObject() ? 1 : 0;
+    return n;
+}
+
+void BM_StackedBoxesStepEngine(benchmark::State& state) {
+    StackWorld& w = stacks();
+    for (auto _ : state) w.world->step(StackWorld::kStep);
+    state.counters["awake"] = awake(w.world->system<PhysicsSystem>().bulletWorld());
+}
+BENCHMARK(BM_StackedBoxesStepEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_StackedBoxesStepBullet(benchmark::State& state) {
+    StackWorld& w = stacks();
+    for (auto _ : state) w.raw.stepSimulation(StackWorld::kStep, 0, StackWorld::kStep);
+    state.counters["awake"] = awake(w.raw);
+}
+BENCHMARK(BM_StackedBoxesStepBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
+
 
 int main(int argc, char** argv) {
     return bench::runWithRatios(
         argc, argv,
         {{"ray after a far collider moved, 5000 colliders", "BM_Raycast5000AfterAColliderMoved", "BM_Raycast5000NothingMoved", 1.5},
          {"ray after an object without collider moved, 5000 colliders", "BM_Raycast5000AfterAnObjectMoved",
-          "BM_Raycast5000NothingMoved", 1.5}});
+          "BM_Raycast5000NothingMoved", 1.5},
+         {"step of 1000 stacked boxes, engine against Bullet alone", "BM_StackedBoxesStepEngine", "BM_StackedBoxesStepBullet",
+          1.2}});
 }

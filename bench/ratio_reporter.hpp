@@ -20,7 +20,14 @@ public:
         std::string denominator;
         double limit;             // the goal, printed beside the ratio
     };
-    explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+    /// A goal on one benchmark's own time, in the unit the benchmark reports.
+    struct Ceiling {
+        std::string label;
+        std::string benchmark;
+        double limit;
+    };
+    explicit RatioReporter(std::vector<Ratio> ratios, std::vector<Ceiling> ceilings = {})
+        : ratios_(std::move(ratios)), ceilings_(std::move(ceilings)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -46,20 +53,28 @@ public:
             std::printf("%s: %s / %s = %.4f (goal below %.4f) %s\n", q.label.c_str(), q.numerator.c_str(),
                         q.denominator.c_str(), ratio, q.limit, ratio < q.limit ? "ok" : "MISSED");
         }
+        for (const Ceiling& c : ceilings_) {
+            auto a = times_.find(c.benchmark);
+            if (a == times_.end()) continue;
+            std::printf("%s: %s = %.3f (goal below %.3f) %s\n", c.label.c_str(), c.benchmark.c_str(), a->second, c.limit,
+                        a->second < c.limit ? "ok" : "MISSED");
+        }
         std::fflush(stdout);
     }
 
 private:
     std::vector<Ratio> ratios_;
+    std::vector<Ceiling> ceilings_;
     std::map<std::string, double> times_;
     std::map<std::string, bool> medians_;
 };
 
 /// The benchmark program's main: runs what the command line selects and prints the ratios.
-inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Ratio> ratios) {
+inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Ratio> ratios,
+                         std::vector<RatioReporter::Ceiling> ceilings = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(ratios));
+    RatioReporter reporter(std::move(ratios), std::move(ceilings));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

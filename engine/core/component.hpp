@@ -1,8 +1,10 @@
 // Components and behaviours: what game code attaches to objects, with the lifecycle hooks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -51,11 +53,15 @@ public:
     /// components can rebuild what depends on their fields.
     virtual void onFieldsChanged() {}
 
+    /// The lifecycle hooks this component's class overrides (see Hook); engine passes skip the others.
+    std::uint32_t hooks() const { return hooks_; }
+
 protected:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
     const TypeDescriptor* type_ = nullptr;
+    std::uint32_t hooks_ = 0;
 };
 
 /// A component with an enabled flag and the lifecycle hooks, all empty by default.
@@ -116,6 +122,79 @@ private:
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable
     bool queuedStart_ = false;
     bool destroyCalled_ = false;  // onDestroy ran; it never runs twice
+    bool inHookLists_ = false;    // on the world's lists of the per-frame hooks its class overrides
+    std::uint64_t dispatchOrder_ = 0;  // when it was attached: the order of every dispatch
 };
+
+/// The hooks that engine passes call on many behaviours; a class that leaves one as it is in Behaviour
+/// is never visited for it.
+enum class Hook : std::uint8_t {
+    Frame,
+    LateFrame,
+    PhysicsStep,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    ControllerHit,
+    ApplicationFocus,
+};
+using HookMask = std::uint32_t;
+constexpr HookMask hookBit(Hook h) { return HookMask{1} << static_cast<unsigned>(h); }
+constexpr HookMask kAllHooks = (hookBit(Hook::ApplicationFocus) << 1) - 1;
+constexpr HookMask kTriggerHooks = hookBit(Hook::TriggerEnter) | hookBit(Hook::TriggerStay) | hookBit(Hook::TriggerExit);
+constexpr HookMask kCollisionHooks =
+    hookBit(Hook::CollisionEnter) | hookBit(Hook::CollisionStay) | hookBit(Hook::CollisionExit);
+
+namespace detail {
+/// Whether T, or a class between Behaviour and T, declares the hook. `&T::hook` names the class that
+/// declares it; a hook T declares as non-public cannot be named here, and is one T declares.
+#define NAREI_HOOK_OVERRIDDEN(hook)                                                                   \
+    template <class T>                                                                                \
+    constexpr bool overrides_##hook() {                                                               \
+        if constexpr (requires { &T::hook; }) {                                                       \
+            return !std::is_same_v<decltype(&T::hook), decltype(&Behaviour::hook)>;                   \
+        } else {                                                                                      \
+            return true;                                                                              \
+        }                                                                                             \
+    }
+NAREI_HOOK_OVERRIDDEN(onFrame)
+NAREI_HOOK_OVERRIDDEN(onLateFrame)
+NAREI_HOOK_OVERRIDDEN(onPhysicsStep)
+NAREI_HOOK_OVERRIDDEN(onTriggerEnter)
+NAREI_HOOK_OVERRIDDEN(onTriggerStay)
+NAREI_HOOK_OVERRIDDEN(onTriggerExit)
+NAREI_HOOK_OVERRIDDEN(onCollisionEnter)
+NAREI_HOOK_OVERRIDDEN(onCollisionStay)
+NAREI_HOOK_OVERRIDDEN(onCollisionExit)
+NAREI_HOOK_OVERRIDDEN(onControllerHit)
+NAREI_HOOK_OVERRIDDEN(onApplicationFocus)
+#undef NAREI_HOOK_OVERRIDDEN
+}  // namespace detail
+
+/// The hooks that behaviours of class T override, worked out when the class is compiled.
+template <class T>
+constexpr HookMask overriddenHooks() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using namespace detail;
+        HookMask m = 0;
+        if (overrides_onFrame<T>()) m |= hookBit(Hook::Frame);
+        if (overrides_onLateFrame<T>()) m |= hookBit(Hook::LateFrame);
+        if (overrides_onPhysicsStep<T>()) m |= hookBit(Hook::PhysicsStep);
+        if (overrides_onTriggerEnter<T>()) m |= hookBit(Hook::TriggerEnter);
+        if (overrides_onTriggerStay<T>()) m |= hookBit(Hook::TriggerStay);
+        if (overrides_onTriggerExit<T>()) m |= hookBit(Hook::TriggerExit);
+        if (overrides_onCollisionEnter<T>()) m |= hookBit(Hook::CollisionEnter);
+        if (overrides_onCollisionStay<T>()) m |= hookBit(Hook::CollisionStay);
+        if (overrides_onCollisionExit<T>()) m |= hookBit(Hook::CollisionExit);
+        if (overrides_onControllerHit<T>()) m |= hookBit(Hook::ControllerHit);
+        if (overrides_onApplicationFocus<T>()) m |= hookBit(Hook::ApplicationFocus);
+        return m;
+    }
+}
 
 }  // namespace engine

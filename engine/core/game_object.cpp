@@ -39,6 +39,8 @@ Component& GameObject::attach(std::unique_ptr<Component> component, const TypeDe
     Component& c = *component;
     c.gameObject_ = this;
     c.type_ = &type;
+    // engine passes take a component with hooks for a behaviour: only behaviours get them
+    c.hooks_ = dynamic_cast<Behaviour*>(&c) ? type.hooks() : 0;
     c.setName(name());
     components_.push_back(std::move(component));
     world_->componentAttached(c);

@@ -3,15 +3,14 @@
 #include <vector>
 
 namespace engine {
+
+detail::HandleSlot* detail::handleSlots = nullptr;
+std::uint32_t detail::handleSlotCount = 0;
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct SlotTable {
-    std::vector<Slot> slots;
+    std::vector<detail::HandleSlot> slots;
     std::vector<std::uint32_t> free;
     int nextInstanceId = 1;
 };
@@ -33,6 +32,8 @@ Object::Object(std::string name) : name_(std::move(name)) {
     } else {
         slot_ = static_cast<std::uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        detail::handleSlots = t.slots.data();
+        detail::handleSlotCount = static_cast<std::uint32_t>(t.slots.size());
     }
     t.slots[slot_].object = this;
     generation_ = t.slots[slot_].generation;
@@ -41,17 +42,10 @@ Object::Object(std::string name) : name_(std::move(name)) {
 
 Object::~Object() {
     SlotTable& t = table();
-    Slot& s = t.slots[slot_];
+    detail::HandleSlot& s = t.slots[slot_];
     s.object = nullptr;
     ++s.generation;  // every handle to this slot now reads as null
     t.free.push_back(slot_);
-}
-
-Object* detail::objectInSlot(std::uint32_t slot, std::uint32_t generation) {
-    const SlotTable& t = table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 }  // namespace engine

@@ -45,8 +45,21 @@ private:
 };
 
 namespace detail {
+/// One entry of the handle table: the object living in the slot and the slot's generation.
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+/// The handle table, read inline by every Ref<T>; written only by Object's constructor and destructor.
+extern HandleSlot* handleSlots;
+extern std::uint32_t handleSlotCount;
+
 /// The object living in a handle slot, or null once it is gone.
-Object* objectInSlot(std::uint32_t slot, std::uint32_t generation);
+inline Object* objectInSlot(std::uint32_t slot, std::uint32_t generation) {
+    if (slot >= handleSlotCount) return nullptr;
+    const HandleSlot& s = handleSlots[slot];
+    return s.generation == generation ? s.object : nullptr;
 }
+}  // namespace detail
 
 }  // namespace engine

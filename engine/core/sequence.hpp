@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/async_operation.hpp"
 #include "engine/core/ref.hpp"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class SequenceScheduler;
+class World;
 struct SequenceState;
 
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until, WhileTrue, Child, Async, Other };
@@ -151,6 +153,7 @@ struct SequenceState {
     bool stopped = false;
     bool finished = false;
     bool refused = false;  // it awaited a body of another object (logged at the await)
+    bool listed = false;   // on a wait list; freed only once taken off it
     std::exception_ptr error;
 };
 
@@ -179,10 +182,14 @@ struct SequenceClock {
     double realTime = 0.0;
 };
 
-/// Runs every sequence of a world in the phases of the frame.
+/// Runs every sequence of a world in the phases of the frame. A waiting sequence sits on the list of
+/// what it waits for (a physics step, the next frame, the end of the frame, a time, a condition), so a
+/// phase looks only at the sequences that may go on in it; those that do, go on in the order they were
+/// started, as one pass over every sequence would take them.
 class SequenceScheduler {
 public:
-    explicit SequenceScheduler(const SequenceClock& clock) : clock_(clock) {}
+    /// `host` counts running bodies as its callbacks (removals it is asked for wait until they yield).
+    explicit SequenceScheduler(const SequenceClock& clock, World* host = nullptr) : clock_(clock), host_(host) {}
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
@@ -207,9 +214,6 @@ public:
 
     /// Called when a sequence ends with an exception: owner, name and message.
     std::function<void(Object* owner, const std::string& name, const std::string& message)> onError;
-    /// Called around every run of a sequence body (the world counts it as a callback).
-    std::function<void()> enterBody;
-    std::function<void()> leaveBody;
 
     /// False, with an error line, when the body belongs to another object than the one it would run
     /// under (it would run on after that object is gone).
@@ -217,14 +221,42 @@ public:
 
 private:
     friend struct Sequence::promise_type;
-    void resume(const std::shared_ptr<SequenceState>& s);
-    void finish(const std::shared_ptr<SequenceState>& s);
-    void markStopped(const std::shared_ptr<SequenceState>& s);
+    struct TimedWait {
+        double due = 0.0;
+        std::uint64_t id = 0;
+        SequenceState* state = nullptr;
+    };
+    using Batch = std::vector<SequenceState*>;
+
+    /// Puts a sequence that has just suspended on the list of what it waits for.
+    void enqueue(SequenceState& s);
+    /// Takes the entry of a sequence off its list; false when it ended meanwhile (nothing to do).
+    bool takeOff(SequenceState& s);
+    /// Resumes, in start order, the batch's sequences that are ready; the others wait on.
+    template <class Ready>
+    void runBatch(Batch& batch, Ready&& ready);
+    void resume(SequenceState& s);
+    void finish(SequenceState& s);
+    void markStopped(SequenceState& s);
     void compact();
+    /// Drops the entries of ended sequences from every list once they make up much of them.
+    void sweepIfStale();
     bool ready(const SequenceState& s, WaitKind phase) const;
 
     const SequenceClock& clock_;
-    std::vector<std::shared_ptr<SequenceState>> states_;
+    World* host_ = nullptr;
+    std::vector<std::shared_ptr<SequenceState>> states_;  // in start order
+    Batch physicsWaits_;
+    Batch frameWaits_;
+    Batch endOfFrameWaits_;
+    Batch conditionWaits_;                // until, while, asynchronous work, another sequence's end
+    std::vector<TimedWait> timedWaits_;   // heaps, soonest first
+    std::vector<TimedWait> realTimedWaits_;
+    Batch batch_;                         // reused by the passes
+    Batch dueScratch_;
+    std::size_t listedCount_ = 0;
+    std::size_t staleCount_ = 0;          // entries of sequences that ended while on a list
+    bool compactDue_ = false;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
 };

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 unsigned long long gChangeCounter = 0;
+unsigned long long gHierarchyCounter = 0;
 
 Vector3 divideSafe(const Vector3& v, const Vector3& s) {
     auto d = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
@@ -32,6 +33,7 @@ void Transform::listChanged() {
 }
 
 unsigned long long Transform::globalChangeStamp() { return gChangeCounter; }
+unsigned long long Transform::hierarchyStamp() { return gHierarchyCounter; }
 
 unsigned long long Transform::changeStamp() const {
     unsigned long long s = stamp_;
@@ -133,6 +135,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::link(Transform* parent) {
+    ++gHierarchyCounter;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

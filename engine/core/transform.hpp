@@ -79,6 +79,8 @@ public:
     unsigned long long changeStamp() const;
     /// Increases whenever any transform moves or any object's activity changes.
     static unsigned long long globalChangeStamp();
+    /// Increases whenever any parent link changes (caches of what lies above a transform compare it).
+    static unsigned long long hierarchyStamp();
 
     static void describe(TypeInfo<Transform>& t);
 

@@ -236,6 +236,8 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     bool isComponent() const { return isComponent_; }
+    /// The lifecycle hooks the type overrides (every one for a type registered without its class).
+    HookMask hooks() const { return hooks_; }
 
     const FieldInfo* field(std::string_view name) const;
     const MethodInfo* method(std::string_view name) const;
@@ -257,6 +259,7 @@ private:
     std::string name_;
     std::type_index type_ = typeid(void);
     bool isComponent_ = false;
+    HookMask hooks_ = kAllHooks;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::vector<SequenceInfo> sequences_;
@@ -571,6 +574,7 @@ const TypeDescriptor& TypeRegistry::add(std::string name) {
     TypeDescriptor& d = insert(std::move(name), std::type_index(typeid(T)));
     if constexpr (std::is_base_of_v<Component, T>) {
         d.isComponent_ = true;
+        d.hooks_ = overriddenHooks<T>();
         d.toSelf_ = [](Component* c) -> void* { return static_cast<T*>(c); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             d.factory_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };

@@ -50,16 +50,13 @@ World& World::require() {
     return *w;
 }
 
-World::World() : scheduler_(clock_) {
+World::World() : scheduler_(clock_, this) {
     liveWorlds().push_back(this);
     survivorScene_ = &createScene("DontDestroyOnLoad");
     activeScene_ = &createScene("Untitled");
     scheduler_.onError = [this](Object* owner, const std::string& name, const std::string& message) {
         reportCallbackError(owner, name.empty() ? std::string_view("sequence") : std::string_view(name), message);
     };
-    // a sequence body is a callback: removals it asks for between frames wait until it yields
-    scheduler_.enterBody = [this] { ++callbackDepth_; };
-    scheduler_.leaveBody = [this] { leaveCallback(); };
 }
 
 World::~World() {
@@ -81,7 +78,7 @@ World::~World() {
         if (lastRound) break;
     }
     objects_.clear();
-    systemOrder_.clear();
+    systemOrder_ = std::make_shared<std::vector<WorldSystem*>>();
     systems_.clear();
     std::erase(liveWorlds(), this);
 }
@@ -90,7 +87,8 @@ World::~World() {
 
 template <class F>
 void World::runSystems(const char* phase, F&& call) {
-    for (WorldSystem* s : systemsSnapshot()) {
+    const auto systems = systemsSnapshot();
+    for (WorldSystem* s : *systems) {
         try {
             call(*s);
         } catch (const std::exception& e) {
@@ -136,7 +134,7 @@ void World::step(float frameSeconds) {
         t.fixedTime += fixed;
         t.inPhysicsStep = true;
         runPendingStarts();
-        dispatch(&Behaviour::onPhysicsStep, "onPhysicsStep");
+        dispatch(hookLists_[kPhysicsStepHook], "onPhysicsStep", [](Behaviour& b) { b.onPhysicsStep(); });
         runSystems("physicsStep", [fixed](WorldSystem& s) { s.physicsStep(static_cast<float>(fixed)); });
         ++clock_.physicsSteps;
         scheduler_.resumePhysicsStep();
@@ -145,7 +143,7 @@ void World::step(float frameSeconds) {
 
     // 3. first frames, then the per-frame calls
     runPendingStarts();
-    dispatch(&Behaviour::onFrame, "onFrame");
+    dispatch(hookLists_[kFrameHook], "onFrame", [](Behaviour& b) { b.onFrame(); });
 
     // 4. delayed calls, then sequences waiting frames, seconds or conditions
     runDelayedCalls();
@@ -156,7 +154,7 @@ void World::step(float frameSeconds) {
     runSystems("navigate", [scaled](WorldSystem& s) { s.navigate(scaled); });
 
     // 6.
-    dispatch(&Behaviour::onLateFrame, "onLateFrame");
+    dispatch(hookLists_[kLateFrameHook], "onLateFrame", [](Behaviour& b) { b.onLateFrame(); });
 
     // 7.
     ++clock_.endOfFramePasses;
@@ -176,20 +174,71 @@ void World::advanceRealTime(float seconds) {
     clock_.realTime = time_.realTime;
 }
 
-void World::dispatch(void (Behaviour::*hook)(), const char* name) {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b->enableCalled_ || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
-        guarded(b, name, [&] { (b->*hook)(); });
+template <class Call>
+void World::dispatch(HookList& list, const char* name, Call&& call) {
+    std::vector<Behaviour*>& items = list.items;
+    std::uint64_t version = list.version;
+    for (std::size_t i = 0; i < items.size();) {
+        Behaviour* b = items[i];
+        const std::uint64_t order = b->dispatchOrder_;
+        if (b->enabled_ && b->gameObject_->activeInHierarchy_) guarded(b, name, [&] { call(*b); });
+        if (list.version == version) {
+            ++i;
+            continue;
+        }
+        // the callback changed the list: go on with the first behaviour after this one
+        version = list.version;
+        i = static_cast<std::size_t>(
+            std::upper_bound(items.begin(), items.end(), order,
+                             [](std::uint64_t o, const Behaviour* x) { return o < x->dispatchOrder_; }) -
+            items.begin());
+    }
+}
+
+void World::joinHookLists(Behaviour& b) {
+    if (b.inHookLists_) return;
+    b.inHookLists_ = true;
+    static constexpr Hook kHooks[kFrameHookCount] = {Hook::Frame, Hook::LateFrame, Hook::PhysicsStep};
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!(b.hooks_ & hookBit(kHooks[h]))) continue;
+        HookList& list = hookLists_[static_cast<std::size_t>(h)];
+        // mostly the newest: behaviours are enabled in the order they were made
+        auto at = list.items.end();
+        if (!list.items.empty() && list.items.back()->dispatchOrder_ > b.dispatchOrder_) {
+            at = std::upper_bound(list.items.begin(), list.items.end(), b.dispatchOrder_,
+                                  [](std::uint64_t o, const Behaviour* x) { return o < x->dispatchOrder_; });
+        }
+        list.items.insert(at, &b);
+        ++list.version;
+    }
+}
+
+void World::leaveHookLists(Behaviour& b) {
+    if (!b.inHookLists_) return;
+    b.inHookLists_ = false;
+    for (HookList& list : hookLists_) {
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), b.dispatchOrder_,
+                                   [](const Behaviour* x, std::uint64_t o) { return x->dispatchOrder_ < o; });
+        if (at == list.items.end() || *at != &b) continue;
+        list.items.erase(at);
+        ++list.version;
+    }
+}
+
+void World::dropFromHookLists(const std::function<bool(const Behaviour*)>& gone) {
+    for (HookList& list : hookLists_) {
+        if (std::erase_if(list.items, [&](const Behaviour* b) { return gone(b); }) > 0) ++list.version;
     }
 }
 
 void World::runPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Behaviour*> pending = std::move(pendingStart_);
-    pendingStart_.clear();
+    // two reused buffers: behaviours enabled during these first frames are queued meanwhile
+    std::vector<Behaviour*> pending;
+    pending.swap(startBatch_);
+    pending.swap(pendingStart_);
     std::vector<Behaviour*> keep;
+    keep.swap(startKeep_);
     for (Behaviour* b : pending) {
         if (b->started_) {
             b->queuedStart_ = false;
@@ -198,18 +247,19 @@ void World::runPendingStarts() {
         if (b->created_ && b->enableCalled_ && b->isActiveAndEnabled()) {
             b->started_ = true;
             b->queuedStart_ = false;
+            joinHookLists(*b);
             guarded(b, "onFirstFrame", [&] { b->onFirstFrame(); });
         } else {
             keep.push_back(b);
         }
     }
-    // behaviours enabled during these first frames were queued meanwhile; keep creation order
+    // keep creation order: those still waiting, then the ones queued meanwhile
     keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(keep);
-}
-
-void World::leaveCallback() {
-    if (--callbackDepth_ == 0) settle();
+    pendingStart_.swap(keep);
+    keep.clear();
+    startKeep_.swap(keep);
+    pending.clear();
+    startBatch_.swap(pending);
 }
 
 bool World::canRemoveNow() const {
@@ -244,6 +294,21 @@ void World::reportCallbackError(const Object* owner, std::string_view method, st
         where = std::string(method);
     }
     log::error("Exception in " + where + ": " + std::string(message));
+}
+
+void World::invokeDelayed(Behaviour& b, std::size_t index) {
+    // the call may add delayed calls and move the list: the entry is read again by index after it
+    const MethodInfo* info = delayedCalls_[index].info;
+    if (!info) {
+        invoke(b, std::string(delayedCalls_[index].method), Value{}, true);  // logs the missing method
+        return;
+    }
+    std::string error;
+    bool ok = false;
+    guarded(&b, info->name, [&] { ok = info->invoke(b.type().self(&b), Value{}, error); });
+    if (!ok && !error.empty()) {
+        log::error("Failed to call function " + info->name + " of class " + b.typeName() + ": " + error);
+    }
 }
 
 bool World::invoke(Component& component, std::string_view method, const Value& value, bool logMissing) {
@@ -409,16 +474,21 @@ void World::enableBehaviour(Behaviour& b) {
         b.queuedStart_ = true;
         pendingStart_.push_back(&b);
     }
+    if (b.started_) joinHookLists(b);
     guarded(&b, "onEnable", [&] { b.onEnable(); });
 }
 
 void World::disableBehaviour(Behaviour& b) {
     b.enableCalled_ = false;
+    leaveHookLists(b);
     guarded(&b, "onDisable", [&] { b.onDisable(); });
 }
 
 void World::componentAttached(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->dispatchOrder_ = ++dispatchCounter_;
+        behaviours_.push_back(b);
+    }
     c.onAttached();
     GameObject& g = c.gameObject();
     // a component added to an object being removed goes with it, uncreated
@@ -508,7 +578,8 @@ void World::takeChangedTransforms(std::vector<Ref<Transform>>& out) {
 }
 
 void World::notifySceneLoaded(Scene& scene) {
-    for (WorldSystem* s : systemsSnapshot()) s->sceneLoaded(scene);
+    const auto systems = systemsSnapshot();
+    for (WorldSystem* s : *systems) s->sceneLoaded(scene);
 }
 
 void World::applicationFocus(bool focused) {
@@ -516,7 +587,7 @@ void World::applicationFocus(bool focused) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->enableCalled_ || !b->isActiveAndEnabled()) continue;
+        if (!(b->hooks_ & hookBit(Hook::ApplicationFocus)) || !b->enableCalled_ || !b->isActiveAndEnabled()) continue;
         guarded(b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
     }
 }
@@ -668,14 +739,16 @@ void World::destroyImmediate(Object& object) {
 }
 
 void World::flushDestroys() {
+    auto isDue = [this](const PendingDestroy& p) { return p.due <= time_.time + kTimeTolerance; };
     for (int guard = 0; guard < 64 && !pendingDestroys_.empty(); ++guard) {
+        // most frames have only later ones, if any: those frames copy nothing
+        if (std::none_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) break;
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
+        due.swap(destroyBatch_);
         for (auto& p : pendingDestroys_) {
-            (p.due <= time_.time + kTimeTolerance ? due : later).push_back(p);
+            if (isDue(p)) due.push_back(p);
         }
-        if (due.empty()) break;
-        pendingDestroys_ = std::move(later);
+        std::erase_if(pendingDestroys_, isDue);
         for (auto& p : due) {
             Object* o = p.object.get();
             if (!o) continue;
@@ -690,6 +763,8 @@ void World::flushDestroys() {
                 log::warning("Cannot destroy '" + o->name() + "': not a scene object.");
             }
         }
+        due.clear();
+        destroyBatch_.swap(due);
     }
 }
 
@@ -797,7 +872,8 @@ void World::removeObjectsNow(const std::vector<GameObject*>& rootsIn, bool runCa
 
     std::unordered_set<const void*> gone;
     for (GameObject* g : tree) {
-        for (WorldSystem* s : systemsSnapshot()) {
+        const auto systems = systemsSnapshot();
+        for (WorldSystem* s : *systems) {
             try {
                 s->objectRemoved(*g);
             } catch (const std::exception& e) {
@@ -817,6 +893,7 @@ void World::removeObjectsNow(const std::vector<GameObject*>& rootsIn, bool runCa
     }
     auto isGone = [&](const Object* o) { return gone.count(o) > 0; };
     std::erase_if(behaviours_, [&](Behaviour* b) { return isGone(b); });
+    dropFromHookLists([&](const Behaviour* b) { return isGone(b); });
     std::erase_if(pendingStart_, [&](Behaviour* b) { return isGone(b); });
     std::erase_if(heldObjects_, [&](GameObject* g) { return isGone(g); });
     // one pass over the object list; the objects and their components are deleted here
@@ -854,6 +931,7 @@ void World::removeComponentNow(Component& component) {
         }
         if (!ref) return;
         std::erase(behaviours_, b);
+        leaveHookLists(*b);
         std::erase(pendingStart_, b);
     }
     scheduler_.stopAll(component);
@@ -870,6 +948,7 @@ void World::callLater(Behaviour& owner, std::string_view method, float seconds, 
     DelayedCall d;
     d.owner = Ref<Behaviour>(owner);
     d.method = std::string(method);
+    d.info = owner.type().method(method);
     d.due = time_.time + std::max(0.0f, seconds);
     d.repeat = repeatRate > 0.0f ? repeatRate : 0.0;
     d.frame = static_cast<std::uint64_t>(time_.frameCount);
@@ -905,10 +984,9 @@ void World::runDelayedCalls() {
             continue;
         }
         if (static_cast<std::uint64_t>(time_.frameCount) <= d.frame || time_.time + kTimeTolerance < d.due) continue;
-        const std::string method = d.method;
-        if (d.repeat > 0.0) delayedCalls_[i].due += delayedCalls_[i].repeat;
-        else delayedCalls_[i].cancelled = true;
-        invoke(*b, method, Value{}, true);
+        if (d.repeat > 0.0) d.due += d.repeat;
+        else d.cancelled = true;
+        invokeDelayed(*b, i);
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || d.owner.isNull(); });
 }
@@ -932,17 +1010,14 @@ void World::atEndOfFrame(std::function<void()> action) {
 
 // -- systems -------------------------------------------------------------------------------------
 
-std::vector<WorldSystem*> World::systemsSnapshot() const {
-    // a system created from inside a phase (first use from a callback) joins from the next phase on
-    return systemOrder_;
-}
-
 void World::addSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
     WorldSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
-    systemOrder_.push_back(raw);
-    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                     [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+    // a new list: a pass running now (a system first used from a callback) goes on over the one it took
+    auto order = std::make_shared<std::vector<WorldSystem*>>(*systemOrder_);
+    order->push_back(raw);
+    std::stable_sort(order->begin(), order->end(), [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+    systemOrder_ = std::move(order);
 }
 
 // -- shorthands ----------------------------------------------------------------------------------

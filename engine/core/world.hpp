@@ -1,6 +1,7 @@
 // The running engine: objects, scenes, the frame loop, time, sequences, delayed calls and systems.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Asset;
+struct MethodInfo;
 
 /// An engine module that takes part in the frame (input, physics, animation, navigation...).
 class WorldSystem {
@@ -164,6 +166,12 @@ public:
     /// Calls a registered method on one component; false when it has none or the value does not fit.
     bool invoke(Component& component, std::string_view method, const Value& value, bool logMissing);
 
+    /// A callback of the world's own starts or ends (the scheduler counts running sequence bodies so).
+    void enterCallback() { ++callbackDepth_; }
+    void leaveCallback() {
+        if (--callbackDepth_ == 0 && !deferred_.empty()) settle();
+    }
+
     // internal: used by GameObject, Behaviour and Transform
     /// False while nothing takes the list of changed transforms.
     bool listChangedTransform(Transform& t);
@@ -175,7 +183,7 @@ public:
     /// Marks a callback, or an engine pass that holds raw pointers, on the stack: removals and
     /// scene unloads asked for meanwhile wait until the outermost one ends.
     struct CallbackScope {
-        explicit CallbackScope(World& w) : world(w) { ++world.callbackDepth_; }
+        explicit CallbackScope(World& w) : world(w) { world.enterCallback(); }
         ~CallbackScope() { world.leaveCallback(); }
         CallbackScope(const CallbackScope&) = delete;
         CallbackScope& operator=(const CallbackScope&) = delete;
@@ -187,6 +195,7 @@ private:
     struct DelayedCall {
         Ref<Behaviour> owner;
         std::string method;
+        const MethodInfo* info = nullptr;  // looked up when asked for; null when the type has no such method
         double due = 0.0;
         double repeat = 0.0;
         std::uint64_t frame = 0;
@@ -197,18 +206,33 @@ private:
         double due = 0.0;
     };
 
+    /// Behaviours whose class overrides one per-frame hook and that are enabled and past their first
+    /// frame, in dispatch order. `version` moves with every change, so a pass finds its place again.
+    struct HookList {
+        std::vector<Behaviour*> items;
+        std::uint64_t version = 0;
+    };
+    enum FrameHook { kFrameHook, kLateFrameHook, kPhysicsStepHook, kFrameHookCount };
+
     void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
-    std::vector<WorldSystem*> systemsSnapshot() const;
+    /// The systems in phase order, as they are when the pass starts (one added meanwhile joins later).
+    std::shared_ptr<const std::vector<WorldSystem*>> systemsSnapshot() const { return systemOrder_; }
     /// Runs one phase of every system; an exception is logged and the frame goes on.
     template <class F>
     void runSystems(const char* phase, F&& call);
-    void leaveCallback();
     /// True when objects may be removed at once: no callback, removal or frame phase is running.
     bool canRemoveNow() const;
     /// Runs the work deferred while a callback or a removal ran between frames.
     void settle();
     void runPendingStarts();
-    void dispatch(void (Behaviour::*hook)(), const char* name);
+    /// Calls the hook on the list's behaviours that are enabled on active objects. Callbacks may
+    /// enable and disable others: those after the current one in dispatch order are seen as they are then.
+    template <class Call>
+    void dispatch(HookList& list, const char* name, Call&& call);
+    void joinHookLists(Behaviour& b);
+    void leaveHookLists(Behaviour& b);
+    void dropFromHookLists(const std::function<bool(const Behaviour*)>& gone);
+    void invokeDelayed(Behaviour& b, std::size_t index);
     void runDelayedCalls();
     void flushDestroys();
     void removeObjectNow(GameObject& object);
@@ -234,13 +258,18 @@ private:
     int nextSceneHandle_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::array<HookList, kFrameHookCount> hookLists_;
+    std::uint64_t dispatchCounter_ = 0;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startBatch_;  // reused by runPendingStarts
+    std::vector<Behaviour*> startKeep_;
+    std::vector<PendingDestroy> destroyBatch_;  // reused by flushDestroys
     std::vector<DelayedCall> delayedCalls_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::function<void()>> deferred_;  // between frames, until the callbacks return
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
-    std::vector<WorldSystem*> systemOrder_;
+    std::shared_ptr<const std::vector<WorldSystem*>> systemOrder_ = std::make_shared<std::vector<WorldSystem*>>();
     int lifecycleHolds_ = 0;
     std::vector<GameObject*> heldObjects_;
     std::uint64_t orderCounter_ = 0;

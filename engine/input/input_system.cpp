@@ -61,17 +61,31 @@ void InputSystem::finishFrame(Press& p) {
     if (p.releaseDue) release(p);
 }
 
+void InputSystem::touchKey(std::size_t index) {
+    Press& p = keys_[index];
+    if (p.touched) return;
+    p.touched = true;
+    touchedKeys_.push_back(index);
+}
+
 void InputSystem::beginFrame() {
-    for (Press& p : keys_) startFrame(p);
+    // Only keys with a flag to clear or a release due take part: a latch costs what changed.
+    for (std::size_t k : touchedKeys_) startFrame(keys_[k]);
     for (Press& p : buttons_) startFrame(p);
 
-    auto commands = std::move(queue_);
-    queue_.clear();
+    std::vector<Command> commands;
+    commands.swap(latching_);
+    commands.swap(queue_);
     for (const Command& c : commands) {
         switch (c.kind) {
-        case CommandKind::Key:
-            apply(keys_[static_cast<std::size_t>(c.index)], c.change);
+        case CommandKind::Key: {
+            const auto k = static_cast<std::size_t>(c.index);
+            const bool wasHeld = keys_[k].held;
+            apply(keys_[k], c.change);
+            if (keys_[k].held != wasHeld) heldKeys_ = wasHeld ? heldKeys_ - 1 : heldKeys_ + 1;
+            touchKey(k);
             break;
+        }
         case CommandKind::Button:
             apply(buttons_[static_cast<std::size_t>(c.index)], c.change);
             break;
@@ -82,15 +96,33 @@ void InputSystem::beginFrame() {
             mousePosition_ = c.position;
             break;
         case CommandKind::ReleaseAll:
-            for (Press& p : keys_) release(p);
+            for (std::size_t k = 0; k < keys_.size() && heldKeys_ > 0; ++k) {
+                if (!keys_[k].held) continue;
+                release(keys_[k]);
+                --heldKeys_;
+                touchKey(k);
+            }
             for (Press& p : buttons_) release(p);
             for (auto& entry : axes_) entry.second = 0.0f;
             break;
         }
     }
 
-    for (Press& p : keys_) finishFrame(p);
+    commands.clear();
+    latching_.swap(commands);
+
+    for (std::size_t k : touchedKeys_) {
+        Press& p = keys_[k];
+        if (p.releaseDue && p.held) --heldKeys_;
+        finishFrame(p);
+    }
     for (Press& p : buttons_) finishFrame(p);
+    // the next latch looks at those with a flag left to clear or a release to make
+    std::erase_if(touchedKeys_, [this](std::size_t k) {
+        Press& p = keys_[k];
+        p.touched = p.pending();
+        return !p.touched;
+    });
 
     // The rig was hidden for this whole latch: whatever happened on it is not reported.
     if (!canvasEnabled_) {
@@ -119,12 +151,11 @@ bool InputSystem::keyWentUp(KeyCode code) const {
     return p && p->up;
 }
 
-bool InputSystem::anyKeyHeld() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](const Press& p) { return p.held; });
-}
+bool InputSystem::anyKeyHeld() const { return heldKeys_ > 0; }
 
 bool InputSystem::anyKeyWentDown() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](const Press& p) { return p.down; });
+    // a key that went down in this latch is on the list until the next one
+    return std::any_of(touchedKeys_.begin(), touchedKeys_.end(), [this](std::size_t k) { return keys_[k].down; });
 }
 
 std::optional<float> InputSystem::fedAxis(std::string_view name) const {

@@ -73,6 +73,9 @@ private:
         bool up = false;
         bool releaseNext = false;  // tapped in this latch: goes up at the next one
         bool releaseDue = false;   // tapped in the previous latch: goes up in this one
+        bool touched = false;      // on the list of keys the next latch looks at
+        /// Whether the next latch has anything to clear or release on it.
+        bool pending() const { return down || up || releaseNext || releaseDue; }
     };
     enum class CommandKind { Key, Button, Axis, MousePosition, ReleaseAll };
     struct Command {
@@ -90,13 +93,18 @@ private:
     static void release(Press& p);
     static std::optional<std::size_t> buttonIndex(std::string_view name);
     const Press* key(KeyCode code) const;
+    /// Puts a key on the list the next latch looks at.
+    void touchKey(std::size_t index);
     const Press* button(std::string_view name) const;
 
     std::vector<Press> keys_;  // indexed by key-code value
+    std::vector<std::size_t> touchedKeys_;  // the keys whose flags a latch changes; the rest stay as they are
+    std::size_t heldKeys_ = 0;
     std::array<Press, TouchControls::kButtonNames.size()> buttons_{};
     std::map<std::string, float, std::less<>> axes_;
     Vector2 mousePosition_;
     std::vector<Command> queue_;
+    std::vector<Command> latching_;  // the commands of the latch running, in a reused buffer
     bool canvasEnabled_ = true;
     bool cursorVisible_ = true;
     CursorLockMode lockState_ = CursorLockMode::None;

@@ -81,6 +81,11 @@ private:
     bool detectCollisions_ = true;
 
     CollisionFlags flags_ = CollisionFlags::None;
+    // Where the last move left the capsule, clear of everything: the next move needs no push-out while
+    // it is still there and nothing near it has moved or changed since.
+    bool settled_ = false;
+    unsigned long long settledStamp_ = 0;
+    std::uint64_t settledSerial_ = 0;
     Vector3 velocity_;
     float fallSpeed_ = 0.0f;
 };

@@ -43,6 +43,11 @@ void Collider::shapeChanged() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (system_) {
+        bool known = false;
+        Rigidbody* body = system_->cachedBody(*this, known);
+        if (known) return body;
+    }
     for (Transform* t = &transform(); t; t = t->parent()) {
         if (auto* b = t->gameObject().getComponent<Rigidbody>(); b && !b->detached_) return b;
     }

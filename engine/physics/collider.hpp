@@ -107,6 +107,7 @@ private:
     unsigned long long stamp_ = ~0ull;
     Vector3 builtScale_;
     int builtLayer_ = -1;  // the layer the pair filter last saw
+    std::uint64_t changedAt_ = 0;  // the system's motion serial when its own object last moved or changed
     bool queued_ = false;  // waits for the next sync
     bool shapeDirty_ = true;
     bool structureDirty_ = true;

@@ -187,6 +187,7 @@ void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
         layerMatrix_[static_cast<std::size_t>(a)] |= 1u << b;
         layerMatrix_[static_cast<std::size_t>(b)] |= 1u << a;
     }
+    filterChangedAt_ = ++motionSerial_;
     // pairs already made stay until the objects re-enter the broadphase
     for (Collider* c : colliders_) {
         const int l = c->gameObject().layer();
@@ -215,6 +216,7 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     } else if (ignoredPairs_.erase({lo, hi}) == 0) {
         return;
     }
+    filterChangedAt_ = ++motionSerial_;
     refilter(a);
     refilter(b);
 }
@@ -343,8 +345,42 @@ void PhysicsSystem::removeJoint(HingeJoint& j) {
 
 // -- world membership ----------------------------------------------------------------------------
 
+void PhysicsSystem::markMoved(const btCollisionObject& object) {
+    const std::uint64_t serial = ++motionSerial_;
+    if (object.getUserIndex() == physics::kColliderObject) static_cast<Collider*>(object.getUserPointer())->changedAt_ = serial;
+    else if (object.getUserIndex() == physics::kBodyObject) static_cast<Rigidbody*>(object.getUserPointer())->changedAt_ = serial;
+}
+
+bool PhysicsSystem::changedNear(const btCollisionObject& object, std::uint64_t since) const {
+    if (filterChangedAt_ > since) return true;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 margin(0.01f, 0.01f, 0.01f);
+    struct Probe : btBroadphaseAabbCallback {
+        const btCollisionObject* self = nullptr;
+        std::uint64_t since = 0;
+        bool changed = false;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (o == self || changed) return true;
+            if (o->getUserIndex() == physics::kColliderObject) {
+                changed = static_cast<const Collider*>(o->getUserPointer())->changedAt_ > since;
+            } else if (o->getUserIndex() == physics::kBodyObject) {
+                const auto* b = static_cast<const Rigidbody*>(o->getUserPointer());
+                changed = o->isActive() || b->changedAt_ > since;
+            }
+            return true;
+        }
+    } probe;
+    probe.self = &object;
+    probe.since = since;
+    broadphase_->aabbTest(lo - margin, hi + margin, probe);
+    return probe.changed;
+}
+
 void PhysicsSystem::addToWorld(btCollisionObject& object, bool isBody) {
     if (object.getBroadphaseHandle()) return;
+    markMoved(object);
     if (isBody) {
         world3d_->addRigidBody(static_cast<btRigidBody*>(&object));
     } else {
@@ -405,6 +441,7 @@ void PhysicsSystem::physicsStep(float dt) {
             // a kinematic body keeps its previous pose as the start of the step, so it gets a velocity
             if (!b->isKinematic_) rb.setInterpolationWorldTransform(frame);
             world3d_->updateSingleAabb(&rb);
+            markMoved(rb);
             b->stamp_ = t.changeStamp();
             if (!b->isKinematic_) rb.activate(true);
         }

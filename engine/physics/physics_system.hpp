@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
 #include <set>
 #include <utility>
@@ -120,15 +120,39 @@ public:
     /// One character-controller move (see CharacterController::move).
     void moveController(CharacterController& controller, const Vector3& motion);
 
+    /// The body a collider moves with, as the last sync found it, while nothing since can have changed
+    /// that; else null with `known` false (the caller then looks through the parents).
+    Rigidbody* cachedBody(const Collider& c, bool& known) const;
+
 private:
     friend class physics::PairFilter;
 
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct PairState {
+        PairKey key;
         Ref<Collider> a;
         Ref<Collider> b;
         bool trigger = false;
     };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    /// A pair of colliders touching after a step (a before b in creation order), with the solver's
+    /// impulse on a and the deepest point.
+    struct Touch {
+        PairKey key;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        bool known = false;  // the pair touched in the step before too
+        float deepest = 1e30f;
+        Vector3 point;
+        Vector3 normalTowardsA;
+        Vector3 impulseOnA;
+    };
+    struct ContactEvent {
+        PairState pair;
+        int kind = 0;
+        std::uint32_t touch = 0;  // into touches_; kNoTouch for an exit
+    };
+    static constexpr std::uint32_t kNoTouch = ~std::uint32_t{0};
 
     const std::vector<Collider*>& bodyChildren(const Rigidbody& b) const;
     /// Queues the colliders and bodies on the transform's tree (and notes its joints).
@@ -149,8 +173,25 @@ private:
     void refilter(Collider& c);
     void wakeBodiesAround(const btCollisionObject& object);
     Rigidbody* findBody(const Collider& c) const;
+    /// What a component is to the sync, worked out once for its type: a cast that fails walks the
+    /// class tree, and every move looks at every component of the moved tree.
+    enum class PartKind : std::uint8_t { Other, Shape, Body, Joint };
+    PartKind kindOf(const Component& c) const;
+    /// Notes that a Bullet object moved, entered the world or changed how it is filtered.
+    void markMoved(const btCollisionObject& object);
+    /// Whether anything whose bounds meet the object's moved or changed after the serial (a body that
+    /// is awake may have).
+    bool changedNear(const btCollisionObject& object, std::uint64_t since) const;
     void writeBack();
     void reportContacts();
+    /// The touch of a pair in this step, made when `make` and it is new; kNoTouch when there is none.
+    std::uint32_t touchOf(const PairKey& key, bool make);
+    void growTouchTable();
+    /// The collider every point of a Bullet object's contacts stands for, when it has one only (an own
+    /// object, or a body of one collider); else null.
+    static Collider* soleCollider(const btCollisionObject* object);
+    /// The behaviours that hear of a collider's contacts by the hook kinds in the mask, into a reused list.
+    void collectReceivers(const Collider& c, std::uint32_t hooks, std::vector<Ref<Behaviour>>& out) const;
     void queueExits(Collider& c, bool destroyed);
     void deliverTrigger(Collider& self, Collider& other, int kind);
     void deliverCollision(Collider& self, Collider& other, int kind, const Vector3& relativeVelocity,
@@ -175,13 +216,25 @@ private:
     std::vector<Collider*> syncOrder_;
     std::vector<Rigidbody*> compoundBodies_;  // within one sync
     std::vector<const Transform*> treeWalk_;
+    mutable std::unordered_map<const TypeDescriptor*, PartKind> partKinds_;  // a type makes one kind of component
     bool jointsDirty_ = true;
     std::vector<std::weak_ptr<ColliderWatcher>> watchers_;
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
     std::uint64_t nextSerial_ = 1;
-    std::map<PairKey, PairState> pairs_;
+    // contact reports: flat and reused from step to step
+    std::vector<PairState> pairs_;  // touching after the last step, by key
+    std::vector<PairState> nextPairs_;
     std::vector<PairState> pendingExits_;
+    std::vector<Touch> touches_;
+    std::vector<std::uint32_t> touchSlots_;  // open addressing over touches_: index + 1, 0 when free
+    std::vector<std::uint32_t> freshTouches_;
+    std::vector<ContactEvent> events_;
+    std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per delivery depth
+    int receiverDepth_ = 0;
+    unsigned long long syncedHierarchy_ = ~0ull;  // the hierarchy stamp the last finished sync saw
+    std::uint64_t motionSerial_ = 0;      // counts the moves and changes markMoved notes
+    std::uint64_t filterChangedAt_ = 0;   // the serial of the last change to the layer matrix or ignore pairs
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
     std::array<std::uint32_t, 32> layerMatrix_;
     std::uint64_t projectLayersTaken_ = 0;

@@ -79,12 +79,20 @@ void PhysicsSystem::moveController(CharacterController& cc, const Vector3& motio
 
     auto place = [&](const Vector3& p) { self.setWorldTransform(toBullet(p, Quaternion::identity())); };
 
-    // Push out of anything that moved into the capsule since the last move.
-    for (int i = 0; i < kRecoveryIterations; ++i) {
+    // Push out of anything that moved into the capsule since the last move. Nothing did while the
+    // capsule is where the last move left it, clear of everything, and nothing near it has moved or
+    // changed since: then the test is not made.
+    place(centre);
+    bool clear = cc.settled_ && cc.settledStamp_ == t.changeStamp() && cc.changedAt_ <= cc.settledSerial_ &&
+                 !changedNear(self, cc.settledSerial_);
+    for (int i = 0; i < kRecoveryIterations && !clear; ++i) {
         place(centre);
         physics::OverlapCallback overlap(filter, &self);
         world3d_->contactTest(&self, overlap);
-        if (!overlap.penetrating) break;
+        if (!overlap.penetrating) {
+            clear = true;
+            break;
+        }
         centre += toEngine(overlap.push) * 1.001f;
     }
 
@@ -218,15 +226,22 @@ void PhysicsSystem::moveController(CharacterController& cc, const Vector3& motio
     place(result.position);
     self.setInterpolationWorldTransform(self.getWorldTransform());
     world3d_->updateSingleAabb(&self);
+    markMoved(self);
     t.setPosition(result.position - offset);
     cc.stamp_ = t.changeStamp();
+    // sweeps from a clear start end clear
+    cc.settled_ = clear;
+    cc.settledStamp_ = cc.stamp_;
+    cc.settledSerial_ = motionSerial_;
     cc.flags_ = result.flags;
     cc.velocity_ = dt > 0.0f ? (t.position() - startObject) / dt : Vector3::zero();
 
     if (result.hits.empty()) return;
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& comp : cc.gameObject().components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->hadCreate()) receivers.emplace_back(b);
+        if (!(comp->hooks() & hookBit(Hook::ControllerHit))) continue;
+        auto* b = static_cast<Behaviour*>(comp.get());  // only behaviours have hooks
+        if (b->hadCreate()) receivers.emplace_back(b);
     }
     Ref<Collider> selfRef(cc);
     for (const ControllerHit& hit : result.hits) {

@@ -56,12 +56,18 @@ void PhysicsSystem::queueTree(const Transform& root) {
         const Transform* t = stack.back();
         stack.pop_back();
         for (const auto& comp : t->gameObject().components()) {
-            // casts are what this costs: none for the transform, none for kinds the world has none of
+            // the transform is no part; what each other component is, is looked up by its type
             if (comp.get() == t) continue;
-            if (auto* c = dynamic_cast<Collider*>(comp.get())) colliderChanged(*c);
-            else if (bodies_.empty()) continue;
-            else if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) bodyChanged(*b);
-            else if (!joints_.empty() && dynamic_cast<HingeJoint*>(comp.get())) jointsDirty_ = true;
+            switch (kindOf(*comp)) {
+                case PartKind::Shape: colliderChanged(static_cast<Collider&>(*comp)); break;
+                case PartKind::Body:
+                    if (!bodies_.empty()) bodyChanged(static_cast<Rigidbody&>(*comp));
+                    break;
+                case PartKind::Joint:
+                    if (!bodies_.empty() && !joints_.empty()) jointsDirty_ = true;
+                    break;
+                case PartKind::Other: break;
+            }
         }
         for (const Transform* child : t->children()) stack.push_back(child);
     }
@@ -71,18 +77,32 @@ Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
     if (bodies_.empty()) return nullptr;
     for (Transform* t = &c.transform(); t; t = t->parent()) {
         for (const auto& comp : t->gameObject().components()) {
-            if (comp.get() == t) continue;
-            auto* b = dynamic_cast<Rigidbody*>(comp.get());
-            if (b && !b->detached_ && b->inWorld_) return b;
+            if (comp.get() == t || kindOf(*comp) != PartKind::Body) continue;
+            auto* b = static_cast<Rigidbody*>(comp.get());
+            if (!b->detached_ && b->inWorld_) return b;
         }
     }
     return nullptr;
 }
 
+PhysicsSystem::PartKind PhysicsSystem::kindOf(const Component& c) const {
+    const TypeDescriptor* type = &c.type();
+    if (auto it = partKinds_.find(type); it != partKinds_.end()) return it->second;
+    PartKind kind = PartKind::Other;
+    if (dynamic_cast<const Collider*>(&c)) kind = PartKind::Shape;
+    else if (dynamic_cast<const Rigidbody*>(&c)) kind = PartKind::Body;
+    else if (dynamic_cast<const HingeJoint*>(&c)) kind = PartKind::Joint;
+    partKinds_.emplace(type, kind);
+    return kind;
+}
+
 void PhysicsSystem::sync() {
     if (syncing_) return;
     world_.takeChangedTransforms(changedTransforms_);
-    if (changedTransforms_.empty() && dirtyColliders_.empty() && dirtyBodies_.empty() && !jointsDirty_) return;
+    if (changedTransforms_.empty() && dirtyColliders_.empty() && dirtyBodies_.empty() && !jointsDirty_) {
+        syncedHierarchy_ = Transform::hierarchyStamp();
+        return;
+    }
     syncing_ = true;
     for (const Ref<Transform>& r : changedTransforms_) {
         if (const Transform* t = r.get()) queueTree(*t);
@@ -100,6 +120,7 @@ void PhysicsSystem::sync() {
         syncJoints();
     }
     syncing_ = false;
+    syncedHierarchy_ = Transform::hierarchyStamp();
 }
 
 void PhysicsSystem::syncBodies() {
@@ -185,6 +206,7 @@ void PhysicsSystem::placeBody(Rigidbody& b, bool teleport) {
     if (teleport) rb.setInterpolationWorldTransform(frame);
     if (!b.isKinematic_) rb.activate(true);
     if (rb.getBroadphaseHandle()) world3d_->updateSingleAabb(&rb);
+    markMoved(rb);
     b.stamp_ = t.changeStamp();
 }
 
@@ -333,6 +355,7 @@ void PhysicsSystem::syncCollider(Collider& c) {
         o.setWorldTransform(toBullet(position, rotation));
         o.setInterpolationWorldTransform(o.getWorldTransform());
         world3d_->updateSingleAabb(&o);
+        markMoved(o);
         if (isStatic) wakeBodiesAround(o);
     } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->compound_) {
         Vector3 position;
@@ -344,6 +367,7 @@ void PhysicsSystem::syncCollider(Collider& c) {
             !nearlySame(compound.getChildTransform(c.childIndex_), local)) {
             compound.updateChildTransform(c.childIndex_, local, true);
             world3d_->updateSingleAabb(c.body_->body_.get());
+            markMoved(*c.body_->body_);
         }
     }
     if (c.representation_ == Rep::Own && c.builtLayer_ != c.gameObject().layer()) {

@@ -164,6 +164,7 @@ private:
     Vector3 stepStartVelocity_;
     bool inWorld_ = false;
     int builtLayer_ = -1;  // the layer the pair filter last saw
+    std::uint64_t changedAt_ = 0;  // the system's motion serial when it was last placed or changed
     bool queued_ = false;  // waits for the next sync
     bool propertiesDirty_ = true;
     bool compoundDirty_ = true;

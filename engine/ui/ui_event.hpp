@@ -105,6 +105,14 @@ private:
     ListenerId nextId_ = 0;
 };
 
+/// Registers an event's persistent calls as a field of T, so scene files wire it by name.
+template <class T, class... Args>
+void eventField(TypeInfo<T>& t, std::string name, UiEvent<Args...> T::*member) {
+    t.property(
+        std::move(name), [member](const T& self) { return (self.*member).persistentCalls(); },
+        [member](T& self, const std::vector<PersistentCall>& calls) { (self.*member).setPersistentCalls(calls); });
+}
+
 }  // namespace engine
 
 NAREI_ENUM(engine::CallArgument, {"EventValue", 0}, {"None", 1}, {"Bool", 2}, {"Int", 3}, {"Float", 4}, {"String", 5},

@@ -2,6 +2,7 @@
 #include "game/world/door_and_key_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/world/ai_interactible_object.hpp"
 #include "game/presentation/language_manager_game.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
@@ -30,8 +31,8 @@ void DoorAndKeyManager::describe(engine::TypeInfo<DoorAndKeyManager>& t) {
     t.field("SenpaiBody", &DoorAndKeyManager::SenpaiBody);
     t.field("electricity", &DoorAndKeyManager::electricity);
     t.field("storageRoom", &DoorAndKeyManager::storageRoom);
-    t.field("powerSwitch", &DoorAndKeyManager::powerSwitch);
     t.field("exitDoor", &DoorAndKeyManager::exitDoor);
+    t.field("powerSwitch", &DoorAndKeyManager::powerSwitch);
     t.method("CloseExitDoorAndLock", &DoorAndKeyManager::CloseExitDoorAndLock);
     t.method("SpawnGasTrapOnRoom", &DoorAndKeyManager::SpawnGasTrapOnRoom);
     t.method("GetNumberOfKeysUnlocked", &DoorAndKeyManager::GetNumberOfKeysUnlocked);

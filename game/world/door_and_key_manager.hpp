@@ -37,8 +37,11 @@ public:
     engine::Ref<Electricity> electricity;
     /// The school's exit door; using it unlocked while the gate is activated ends the level well.
     engine::Ref<DynamicObject> exitDoor;
-    /// The storage room, where the antagonist hides after cutting the power, and the power switch she cuts.
+    /// The storage room, where the antagonist hides after cutting the power.
     engine::Ref<AIRoom> storageRoom;
+
+    // -- read by the power --
+    /// The spot of the level's power lever.
     engine::Ref<AIInteractibleObject> powerSwitch;
 
     void onCreate() override { instance = this; }

@@ -67,9 +67,20 @@ void DynamicObject::onFrame() {
         });
         if (Planks.empty()) isLocked = false;
     }
-    // Clearing the lock flag alone unlocks an object for good.
-    if ((dynamicType == Type_Dynamic::Door || dynamicType == Type_Dynamic::Drawer) && !isLocked)
-        useType = Type_Use::Normal;
+    switch (dynamicType) {
+        case Type_Dynamic::Door:
+        case Type_Dynamic::Drawer:
+            // Clearing the lock flag alone unlocks an object for good.
+            if (!isLocked) useType = Type_Use::Normal;
+            break;
+        case Type_Dynamic::Lever:
+            trackLever();
+            break;
+        case Type_Dynamic::Valve:
+        case Type_Dynamic::MovableInteract:
+            break;
+    }
+    if (!isHolding) turnSound = true;
 }
 
 // -- lock operations --
@@ -259,6 +270,10 @@ void DynamicObject::describe(engine::TypeInfo<DynamicObject>& t) {
     t.field("LockedTry", &DynamicObject::LockedTry);
     t.field("UnlockSound", &DynamicObject::UnlockSound);
     t.field("LeverUpSound", &DynamicObject::LeverUpSound);
+    engine::eventField(t, "InteractEvent", &DynamicObject::InteractEvent);
+    engine::eventField(t, "DisabledEvent", &DynamicObject::DisabledEvent);
+    t.sequence("WaitEventInvoke", &DynamicObject::WaitEventInvoke);
+    t.sequence("LeverSound", &DynamicObject::LeverSound);
     t.field("DebugAngle", &DynamicObject::DebugAngle);
     t.field("rotateValue", &DynamicObject::rotateValue);
     t.field("isHolding", &DynamicObject::isHolding);

@@ -11,6 +11,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/ui/ui_event.hpp"
 
 namespace engine {
 class Animation;
@@ -48,6 +49,9 @@ public:
     /// Plays the named clips below.
     engine::Ref<engine::Animation> m_Animation;
     std::vector<engine::Ref<engine::Collider>> IgnoreColliders;
+    /// Fired by levers, valves and movables reaching their goal, and by a lever going back.
+    engine::UiEvent<> InteractEvent{this, "InteractEvent"};
+    engine::UiEvent<> DisabledEvent{this, "DisabledEvent"};
     /// Hint shown when a locked object is tried through the drag controller.
     std::string customText;
     /// The key id that opens it; -1: none.
@@ -161,13 +165,16 @@ public:
     void DoorFallEvent();
     void PlayDoorBreakSound();
 
-    /// The lever's sequences, run per frame by the physical objects' tracking.
+    /// After an animated lever's clip: its interact event, or its disabled event when it was up.
     engine::Sequence WaitEventInvoke();
+    /// After an animated lever's clip: its up sound.
     engine::Sequence LeverSound();
 
     static void describe(engine::TypeInfo<DynamicObject>& t);
 
 private:
+    /// The per-frame tracking of a lever.
+    void trackLever();
     engine::Sequence WaitUnlock(bool otherWay);
     /// Plays `clip` at the object with `m_Volume`, when set.
     void playAt(const Clip& clip);

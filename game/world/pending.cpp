@@ -4,13 +4,6 @@
 #include "engine/core/log.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
-#include "game/world/dynamic_object.hpp"
-#include "game/world/keypad.hpp"
-#include "game/world/lamp.hpp"
-
-void Keypad::SetAccessGranted() { engine::log::info("not built yet: Keypad::SetAccessGranted"); }
-
-void Lamp::OnLoad() { engine::log::info("not built yet: Lamp::OnLoad"); }
 
 // Asked every physics step by her mood: said once.
 int DoorAndKeyManager::GetNumberOfKeysUnlocked() {
@@ -45,14 +38,4 @@ void DoorAndKeyManager::CloseExitDoorAndLock() { engine::log::info("not built ye
 
 void DoorAndKeyManager::SpawnGasTrapOnRoom(engine::Ref<AIRoom>) {
     engine::log::info("not built yet: DoorAndKeyManager::SpawnGasTrapOnRoom");
-}
-
-engine::Sequence DynamicObject::WaitEventInvoke() {
-    engine::log::info("not built yet: DynamicObject::WaitEventInvoke");
-    co_return;
-}
-
-engine::Sequence DynamicObject::LeverSound() {
-    engine::log::info("not built yet: DynamicObject::LeverSound");
-    co_return;
 }

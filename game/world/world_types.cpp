@@ -19,6 +19,14 @@
 #include "game/world/look_through_door_hole.hpp"
 #include "game/world/side_cabinet.hpp"
 #include "game/world/electricity.hpp"
+#include "game/world/ctv_monitor.hpp"
+#include "game/world/electric_puzzle_switch.hpp"
+#include "game/world/keypad_button.hpp"
+#include "game/world/letters_puzzle_board.hpp"
+#include "game/world/letters_puzzle_manager.hpp"
+#include "game/world/light_flicker.hpp"
+#include "game/world/normal_lights.hpp"
+#include "game/world/wall_lamp.hpp"
 #include "game/world/elevator.hpp"
 #include "game/world/elevator_btn.hpp"
 #include "game/world/elevator_control.hpp"
@@ -66,4 +74,12 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<SideCabinet>("SideCabinet");
     engine::TypeRegistry::add<LeverAngle>("LeverAngle");
     engine::TypeRegistry::add<ElectricPuzzle>("ElectricPuzzle");
+    engine::TypeRegistry::add<CTVMonitor>("CTVMonitor");
+    engine::TypeRegistry::add<ElectricPuzzleSwitch>("ElectricPuzzleSwitch");
+    engine::TypeRegistry::add<KeypadButton>("KeypadButton");
+    engine::TypeRegistry::add<LettersPuzzleBoard>("LettersPuzzleBoard");
+    engine::TypeRegistry::add<LettersPuzzleManager>("LettersPuzzleManager");
+    engine::TypeRegistry::add<LightFlicker>("LightFlicker");
+    engine::TypeRegistry::add<NormalLights>("NormalLights");
+    engine::TypeRegistry::add<WallLamp>("WallLamp");
 }

@@ -437,6 +437,8 @@ void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
 }
 
 void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
+    t.method("RefreshTableConversation", &DarozurController::RefreshTableConversation);
+    t.method("PlaySittingOnTableDialogues", &DarozurController::PlaySittingOnTableDialogues);
     t.field("isHaunting", &DarozurController::isHaunting);
     t.field("isStabbedOnTheGroundToDeath", &DarozurController::isStabbedOnTheGroundToDeath);
     t.field("isPushedDown", &DarozurController::isPushedDown);

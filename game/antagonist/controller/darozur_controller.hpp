@@ -481,6 +481,10 @@ public:
     void StranglingOnTheGround();
     void StabbingOnTheGround();
     void FallsDownWithPlayer();
+    /// Her talk at the office table starts over (the code was accepted).
+    void RefreshTableConversation();
+    /// Her lines while she sits on the office table.
+    void PlaySittingOnTableDialogues();
     /// A door she opens or breaks hits the player in the face.
     void SlamOnPlayerFace();
     void GoOutSideSchool();

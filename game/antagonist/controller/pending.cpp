@@ -58,6 +58,12 @@ void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet
 
 void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
 
+void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
+
+void DarozurController::PlaySittingOnTableDialogues() {
+    engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
+}
+
 void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
 
 void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }

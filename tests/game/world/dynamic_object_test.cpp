@@ -521,4 +521,50 @@ TEST(DynamicObjectTest, BellPressedTwiceWithinItsRingRingsOnce) {
     EXPECT_EQ(w.sounds("Ring"), 2);
 }
 
+// -- levers --
+
+struct LeverWorld : DoorWorld {
+    DynamicObject* lever = nullptr;
+    int up = 0;
+    int down = 0;
+    LeverWorld() {
+        lever = &door("lever");
+        lever->dynamicType = Type_Dynamic::Lever;
+        lever->InteractEvent.addListener([this] { ++up; });
+        lever->DisabledEvent.addListener([this] { ++down; });
+    }
+};
+
+TEST(DynamicObjectTest, TwoUsesOfAnAnimatedLeverFireBothEventsEachAfterItsClip) {
+    LeverWorld w;
+    w.start();
+    w.lever->UseObject(false);
+    EXPECT_EQ(w.up, 0) << "the event waits for the clip";
+    w.tw.stepSeconds(kClip + 0.1f);
+    EXPECT_EQ(w.up, 1);
+    EXPECT_TRUE(w.lever->isUp);
+    w.lever->UseObject(false);
+    w.tw.stepSeconds(kClip + 0.1f);
+    EXPECT_EQ(w.up, 1);
+    EXPECT_EQ(w.down, 1);
+    EXPECT_FALSE(w.lever->isUp);
+}
+
+class LoadedLeverTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LoadedLeverTest, ALeverLoadedUpFiresOnceUnlessItsLoadIsDisabled) {
+    const bool loadDisabled = GetParam();
+    LeverWorld w;
+    w.lever->isUp = true;
+    w.lever->loadDisabled = loadDisabled;
+    w.start();
+    w.tw.stepSeconds(0.5f);
+    EXPECT_EQ(w.up, loadDisabled ? 0 : 1);
+    EXPECT_TRUE(w.lever->isOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoadedLeverTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("LoadDisabled") : std::string("LoadEnabled");
+});
+
 }  // namespace

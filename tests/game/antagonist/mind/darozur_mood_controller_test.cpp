@@ -295,6 +295,7 @@ TEST(DarozurMoodControllerTest, PowerRoomGateAskedEveryOtherStepCountsItsCooldow
     DoorAndKeyManager& keys = m.w.tw.create("Keys").addComponent<DoorAndKeyManager>();
     Electricity& power = keys.gameObject().addComponent<Electricity>();
     power.isPoweredOn = true;
+    power.setEnabled(false);  // its start would switch the school off; the gate only reads the flag
     keys.electricity = &power;
     AIRoom& classroom = m.w.tw.create("A1").addComponent<AIRoom>();
     m.player->controller.currentRoom = &classroom;
