@@ -2,7 +2,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/math/quaternion.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
 
@@ -62,21 +61,6 @@ void DarozurController::GetUpAndAttackTogether() {
         PatrolToDestination(target->transform().position());
     }
     setAnimatorBool(*this, "WaitingIdle", false);
-}
-
-void DarozurController::FixAllAnimation() {
-    if (engine::Animator* animator = anim.get()) {
-        animator->setTrigger("bunnyhopend");
-        animator->setTrigger("getUpFromDown");
-    }
-}
-
-void DarozurController::RotateTowardsObject(engine::Vector3 position) {
-    if (const engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->isOnOffMeshLink()) return;
-    engine::Vector3 direction = position - transform().position();
-    direction.y = 0.0f;
-    if (direction.sqrMagnitude() <= 0.0f) return;
-    transform().setRotation(engine::Quaternion::lookRotation(direction.normalized()));
 }
 
 void DarozurController::DestroyPocketKey() {

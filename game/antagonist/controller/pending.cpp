@@ -1,17 +1,10 @@
 // Operations of the antagonist's controller that other subsystems already call; each is replaced when its class is built.
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
-
-// Asked every physics step of a hostile chase by the sound director: said once.
-float DarozurController::GetDistanceBetweenPlayer() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::GetDistanceBetweenPlayer");
-    return 0.0f;
-}
-
-void DarozurController::ResetToNormalPosition() { engine::log::info("not built yet: DarozurController::ResetToNormalPosition"); }
 
 void DarozurController::KillPlayerFromFront(KillType, bool, bool) {
     engine::log::info("not built yet: DarozurController::KillPlayerFromFront");
@@ -29,11 +22,6 @@ void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet:
 
 void DarozurController::DropKickedPlayerAttack() {
     engine::log::info("not built yet: DarozurController::DropKickedPlayerAttack");
-}
-
-bool DarozurController::IsInViewRange(engine::Ref<NPCDetectionTag>) {
-    engine::log::info("not built yet: DarozurController::IsInViewRange");
-    return false;
 }
 
 void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
@@ -62,12 +50,6 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 
 void DarozurController::JumpOnPlayerOnGround() { engine::log::info("not built yet: DarozurController::JumpOnPlayerOnGround"); }
 
-bool DarozurController::PathCompleted() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::PathCompleted");
-    return false;
-}
-
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
 void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet: DarozurController::StabbingOnTheGround"); }
@@ -81,10 +63,6 @@ void DarozurController::RefreshTableConversation() { engine::log::info("not buil
 void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
-
-void DarozurController::PatrolToDestination(engine::Vector3) { engine::log::info("not built yet: DarozurController::PatrolToDestination"); }
-
-void DarozurController::RotateTowardsObjectForward(engine::Vector3) { engine::log::info("not built yet: DarozurController::RotateTowardsObjectForward"); }
 
 void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
 
@@ -101,8 +79,6 @@ void DarozurController::StartDecapitationTrail() { engine::log::info("not built 
 void DarozurController::CloseTheDoorAndKeyLock() { engine::log::info("not built yet: DarozurController::CloseTheDoorAndKeyLock"); }
 
 void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
-
-void DarozurController::SetHasCountedDown() { engine::log::info("not built yet: DarozurController::SetHasCountedDown"); }
 
 void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
 
@@ -138,11 +114,6 @@ bool DarozurController::CheckIfCanAttack() {
     return false;
 }
 
-bool DarozurController::CanReachPath(engine::Vector3) {
-    engine::log::info("not built yet: DarozurController::CanReachPath");
-    return false;
-}
-
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
 void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
@@ -167,11 +138,6 @@ void DarozurController::SwitchNareiState() {
     if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::SwitchNareiState");
 }
 
-bool DarozurController::CheckObjectInPathForPushTester() {
-    engine::log::info("not built yet: DarozurController::CheckObjectInPathForPushTester");
-    return false;
-}
-
 void DarozurController::SlamOnPlayerFace() { engine::log::info("not built yet: DarozurController::SlamOnPlayerFace"); }
 
 void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
@@ -180,4 +146,186 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
 
-void DarozurController::ResetDarozur() { engine::log::info("not built yet: DarozurController::ResetDarozur"); }
+// Starters and tests of her other areas, reached from the frame every step: each says so once.
+namespace {
+
+void sayOnce(const char* name) {
+    static std::set<std::string> said;
+    if (said.insert(name).second) engine::log::info(std::string("not built yet: DarozurController::") + name);
+}
+
+}  // namespace
+
+void DarozurController::StartIntro() { sayOnce("StartIntro"); }
+void DarozurController::NareiAttackTired() { sayOnce("NareiAttackTired"); }
+void DarozurController::NareiRunningTired() { sayOnce("NareiRunningTired"); }
+void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
+bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
+bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
+bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
+void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
+void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
+void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
+void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
+void DarozurController::ShowsHerSelf() { sayOnce("ShowsHerSelf"); }
+void DarozurController::DisapearHerSelf() { sayOnce("DisapearHerSelf"); }
+void DarozurController::CalculateDarozurHealthState() { sayOnce("CalculateDarozurHealthState"); }
+void DarozurController::InduceNightmareAroundNarei() { sayOnce("InduceNightmareAroundNarei"); }
+void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
+void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
+void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorCheckUp"); }
+bool DarozurController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsDoorCanBeInteracted"); return false; }
+void DarozurController::ScarePlayer() { sayOnce("ScarePlayer"); }
+void DarozurController::RunPowerShutDown(engine::Ref<AIInteractibleObject>) { sayOnce("RunPowerShutDown"); }
+void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
+void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
+void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
+bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
+void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
+bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
+void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
+bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+
+// Her state branches still to be built: each says so once and lets the closing duties run.
+namespace {
+
+bool pendingBranch(const char* name) {
+    static std::set<std::string> said;
+    if (said.insert(name).second) engine::log::info(std::string("not built yet: DarozurController::") + name);
+    return false;
+}
+
+}  // namespace
+
+bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindingSpot"); }
+bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
+bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
+bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
+bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
+bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
+bool DarozurController::branchSearching() { return pendingBranch("branchSearching"); }
+bool DarozurController::branchInvestigating() { return pendingBranch("branchInvestigating"); }
+bool DarozurController::branchDialogue() { return pendingBranch("branchDialogue"); }
+bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"); }
+bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
+bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
+bool DarozurController::branchPushPlayerDown() { return pendingBranch("branchPushPlayerDown"); }
+bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
+bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
+bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
+bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
+bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
+bool DarozurController::branchAroundLocker() { return pendingBranch("branchAroundLocker"); }
+bool DarozurController::branchLookInsideLocker() { return pendingBranch("branchLookInsideLocker"); }
+bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
+bool DarozurController::branchShutDownPower() { return pendingBranch("branchShutDownPower"); }
+bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
+bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
+bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
+bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
+bool DarozurController::branchLookAround() { return pendingBranch("branchLookAround"); }
+bool DarozurController::branchLookThroughWindows() { return pendingBranch("branchLookThroughWindows"); }
+bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
+bool DarozurController::branchBreakGlass() { return pendingBranch("branchBreakGlass"); }
+bool DarozurController::branchLookAtCamera() { return pendingBranch("branchLookAtCamera"); }
+bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
+bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
+bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
+bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
+bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
+bool DarozurController::branchRideOnTheBack() { return pendingBranch("branchRideOnTheBack"); }
+bool DarozurController::branchChokePlayer() { return pendingBranch("branchChokePlayer"); }
+bool DarozurController::branchDragPlayerToRoom() { return pendingBranch("branchDragPlayerToRoom"); }
+bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchLockRoomAndCount"); }
+bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
+bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
+bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
+bool DarozurController::branchFakeAttack() { return pendingBranch("branchFakeAttack"); }
+bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
+bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
+bool DarozurController::branchLookingAroundCrazy() { return pendingBranch("branchLookingAroundCrazy"); }
+bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
+bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
+bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
+bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
+bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
+bool DarozurController::branchAskToOpenDoor() { return pendingBranch("branchAskToOpenDoor"); }
+bool DarozurController::branchBreakTheDoor() { return pendingBranch("branchBreakTheDoor"); }
+bool DarozurController::branchGetsPushedDown() { return pendingBranch("branchGetsPushedDown"); }
+bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
+bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
+bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
+bool DarozurController::branchDropKick() { return pendingBranch("branchDropKick"); }
+bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
+bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
+bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
+bool DarozurController::branchBunnyHop() { return pendingBranch("branchBunnyHop"); }
+bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
+bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
+bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
+bool DarozurController::branchSitOnOfficeTable() { return pendingBranch("branchSitOnOfficeTable"); }
+bool DarozurController::branchTalkInPlace() { return pendingBranch("branchTalkInPlace"); }
+bool DarozurController::branchTakeToRoom() { return pendingBranch("branchTakeToRoom"); }
+bool DarozurController::branchTrySwitchingOnPower() { return pendingBranch("branchTrySwitchingOnPower"); }
+bool DarozurController::branchTalkToPlayer() { return pendingBranch("branchTalkToPlayer"); }
+bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchWaitingForPlayer"); }
+bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
+bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
+bool DarozurController::branchGiveKeyToPlayer() { return pendingBranch("branchGiveKeyToPlayer"); }
+bool DarozurController::branchSearchInsideTheRoom() { return pendingBranch("branchSearchInsideTheRoom"); }
+bool DarozurController::branchGoOutAndLockTheDoor() { return pendingBranch("branchGoOutAndLockTheDoor"); }
+bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
+bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
+bool DarozurController::branchLookForPlayerInRoom() { return pendingBranch("branchLookForPlayerInRoom"); }
+bool DarozurController::branchCloseDoorFromInside() { return pendingBranch("branchCloseDoorFromInside"); }
+bool DarozurController::branchJamDoorFromInside() { return pendingBranch("branchJamDoorFromInside"); }
+bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
+bool DarozurController::branchTeasePlayerWithKey() { return pendingBranch("branchTeasePlayerWithKey"); }
+bool DarozurController::branchTeaseHidePosition() { return pendingBranch("branchTeaseHidePosition"); }
+bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch("branchWaitForPlayerToComeInside"); }
+bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
+bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
+bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
+bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
+bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
+bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
+bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
+bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
+bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
+bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
+bool DarozurController::branchStandingAction() { return pendingBranch("branchStandingAction"); }
+bool DarozurController::branchSetStringTrap() { return pendingBranch("branchSetStringTrap"); }
+bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
+bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
+bool DarozurController::branchSetTrapHallway() { return pendingBranch("branchSetTrapHallway"); }
+bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
+bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
+bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
+bool DarozurController::branchWaitingForPlayerToWakeUp() { return pendingBranch("branchWaitingForPlayerToWakeUp"); }
+bool DarozurController::branchLockTheDoorFromInside() { return pendingBranch("branchLockTheDoorFromInside"); }
+bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
+bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
+bool DarozurController::branchOpenTheDoorForPlayer() { return pendingBranch("branchOpenTheDoorForPlayer"); }
+bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
+bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
+bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
+bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
+bool DarozurController::branchFakeOfferKey() { return pendingBranch("branchFakeOfferKey"); }
+bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
+bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
+bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }
+bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branchDropKeyAndRunAWay"); }
+bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
+bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
+bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
+bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStunned"); }
+bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
+bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
+bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
+bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatMode"); }
+bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
+bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
+bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
+bool DarozurController::branchMortalAttack() { return pendingBranch("branchMortalAttack"); }
+bool DarozurController::branchGetsMortalWounded() { return pendingBranch("branchGetsMortalWounded"); }
+bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }

@@ -39,6 +39,9 @@ struct MoodWorld {
         her->controller.currentTarget = &player->tag;
         w.tw.step();
         her->controller.isActive = true;
+        // Her physics step runs too: she has just seen the player, so her sighting memory keeps her state.
+        her->controller.lastTimeDetected = 0.0f;
+        her->controller.hasCountedDown = true;
     }
 
     /// Physics steps of the world's 0.02 s.

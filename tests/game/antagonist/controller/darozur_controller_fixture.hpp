@@ -1,0 +1,62 @@
+// A small world for her controller's tests: a floor with a nav mesh, the player and her with an agent and a path tester.
+#pragma once
+
+#include <vector>
+
+#include "../mind/characters_fixture.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_build_settings.hpp"
+#include "game/antagonist/mind/darozur_mood_controller.hpp"
+
+namespace controller_test {
+
+/// A horizontal quad at height 0 over [x0, x1] x [z0, z1].
+inline engine::NavMeshBuildSource floorQuad(float x0, float z0, float x1, float z1, int area = 0) {
+    engine::NavMeshBuildSource s;
+    s.vertices = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
+    s.indices = {0, 2, 1, 0, 3, 2};
+    s.area = area;
+    return s;
+}
+
+struct ControllerWorld : mind_test::CharacterWorld {
+    /// Built before any agent exists so that enabling places them on it.
+    bool meshBuilt;
+    mind_test::PlayerBody you;
+    mind_test::HerBody narei;
+    DarozurMoodController& mood;
+    engine::NavMeshAgent* agent = nullptr;
+    engine::NavMeshAgent* tester = nullptr;
+
+    /// `floors` is the walkable ground; by default one 40 m square.
+    explicit ControllerWorld(std::vector<engine::NavMeshBuildSource> floors = {floorQuad(-20, -20, 20, 20)})
+        : meshBuilt(engine::NavMesh::build(floors, {})),
+          you(player({0.0f, 0.0f, 10.0f}, 180.0f)),
+          narei(her()),
+          mood(narei.root.addComponent<DarozurMoodController>()) {
+        narei.controller.mood = &mood;
+        agent = &narei.root.addComponent<engine::NavMeshAgent>();
+        narei.controller.playerAgent = agent;
+        engine::GameObject& testerObject = tw.create("PathTester");
+        testerObject.transform().setParent(&narei.root.transform(), false);
+        tester = &testerObject.addComponent<engine::NavMeshAgent>();
+        testerObject.setActive(false);
+        narei.controller.pathTester = tester;
+        narei.controller.playerChar = &you.controller;
+        narei.controller.currentTarget = &you.tag;
+    }
+
+    /// Makes her run her physics step: active, with a target and a live player.
+    void activate(AIState state) {
+        narei.controller.isActive = true;
+        narei.controller.hasCountedDown = true;
+        narei.controller.currentTarget = &you.tag;
+        narei.mind.currentState = state;
+    }
+
+    void physicsStep() { narei.controller.onPhysicsStep(); }
+
+};
+
+}  // namespace controller_test

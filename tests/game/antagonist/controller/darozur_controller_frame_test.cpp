@@ -1,0 +1,143 @@
+// Her physics step: the guards, the paired-action hold, the target hold, stamina, sighting memory and the dispatch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "darozur_controller_fixture.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace {
+
+using controller_test::ControllerWorld;
+
+constexpr float kStep = 0.02f;
+
+TEST(DarozurControllerFrameTest, DeadPlayerStopsTheWholeStep) {
+    ControllerWorld w;
+    w.activate(AIState::FoundYou);
+    DarozurController& her = w.narei.controller;
+    her.timeBeforeNextAttack = 1.0f;
+    her.nareiStamina = 4.0f;
+    w.you.health.isDead = true;
+    w.physicsStep();
+    EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f);
+    EXPECT_FLOAT_EQ(her.nareiStamina, 4.0f);
+    EXPECT_EQ(her.prevTarget.get(), nullptr) << "not even the target refresh runs";
+}
+
+struct HoldCase {
+    std::string name;
+    AIState state;
+    bool held;
+};
+
+class DarozurControllerHoldTest : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(DarozurControllerHoldTest, PairedActionHoldsHerExceptWhileSheKillsOrIsKilled) {
+    ControllerWorld w;
+    w.activate(GetParam().state);
+    DarozurController& her = w.narei.controller;
+    her.inAction = true;
+    her.timeBeforeNextAttack = 1.0f;
+    w.physicsStep();
+    EXPECT_EQ(her.timeBeforeNextAttack == 1.0f, GetParam().held) << "a held step ends before the closing duties";
+    if (GetParam().held) {
+        // The player stands ahead of her looking back: she is turned to face him.
+        EXPECT_NEAR(her.transform().eulerAngles().y, 0.0f, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DarozurControllerHoldTest,
+                         ::testing::Values(HoldCase{"Searching", AIState::Searching, true},
+                                           HoldCase{"FoundYou", AIState::FoundYou, true},
+                                           HoldCase{"KillFromFront", AIState::KillFromFront, false},
+                                           HoldCase{"KillFromBehind", AIState::KillFromBehind, false},
+                                           HoldCase{"GetsKilled", AIState::GetsKilled, false}),
+                         [](const ::testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
+
+TEST(DarozurControllerFrameTest, AgressionTimerHoldsTheTargetUntilItIsExactlyZero) {
+    ControllerWorld w;
+    w.activate(AIState::Searching);
+    DarozurController& her = w.narei.controller;
+    her.agressionTimer = 0.03f;
+    w.physicsStep();
+    EXPECT_NEAR(her.agressionTimer, 0.01f, 1e-6f);
+    EXPECT_EQ(her.prevTarget.get(), nullptr) << "no refresh while the timer runs";
+    w.physicsStep();
+    EXPECT_EQ(her.agressionTimer, 0.0f) << "clamped to exactly 0";
+    EXPECT_EQ(her.prevTarget.get(), nullptr);
+    w.physicsStep();
+    EXPECT_EQ(her.prevTarget.get(), &w.you.tag) << "the first step at 0 refreshes the target";
+    EXPECT_EQ(her.currentTarget.get(), &w.you.tag) << "seeing nobody falls back to the previous target";
+}
+
+TEST(DarozurControllerFrameTest, RunningTargetNeverAgesHerSightingMemory) {
+    ControllerWorld w;
+    w.activate(AIState::Stalking);
+    DarozurController& her = w.narei.controller;
+    her.lastTimeDetected = 0.5f;
+    w.you.controller.run = true;
+    for (int i = 0; i < 10; ++i) w.physicsStep();
+    EXPECT_FLOAT_EQ(her.lastTimeDetected, 0.5f);
+    EXPECT_EQ(her.lastPlayerPos, w.you.root.transform().position()) << "within the short prediction she tracks him";
+
+    w.you.controller.run = false;
+    w.physicsStep();
+    EXPECT_NEAR(her.lastTimeDetected, 0.5f + kStep, 1e-6f);
+}
+
+TEST(DarozurControllerFrameTest, MemoryRunsOutIntoAnInvestigationOfTheLastKnownPosition) {
+    ControllerWorld w;
+    w.activate(AIState::FoundYou);
+    DarozurController& her = w.narei.controller;
+    her.lastTimeDetected = her.maxTimeBeforeLoseSight - kStep / 2.0f;
+    her.lastPlayerPos = {4.0f, 0.0f, 4.0f};
+    her.enemyKnows = true;
+    her.inChase = true;
+    w.physicsStep();
+    EXPECT_EQ(w.narei.mind.currentState, AIState::Investigating);
+    EXPECT_FALSE(her.enemyKnows);
+    EXPECT_FALSE(her.inChase);
+    EXPECT_EQ(her.wayPointChosenLocation, (engine::Vector3{4.0f, 0.0f, 4.0f}));
+}
+
+TEST(DarozurControllerFrameTest, StaminaDrainsOnlyWhileSheChasesAtFullSpeed) {
+    ControllerWorld w;
+    w.activate(AIState::Searching);
+    DarozurController& her = w.narei.controller;
+    her.nareiStamina = 5.0f;
+    her.PatrolToDestination({0.0f, 0.0f, -15.0f});
+    ASSERT_GE(w.agent->speed(), her.chaseSpeed);
+    w.physicsStep();
+    EXPECT_NEAR(her.nareiStamina, 5.0f - kStep, 1e-5f);
+
+    her.nareiStamina = her.nareiTotalStamina - kStep / 2.0f;
+    w.agent->setSpeed(her.runSpeed);
+    w.physicsStep();
+    EXPECT_FLOAT_EQ(her.nareiStamina, her.nareiTotalStamina) << "recovery stops at the ceiling";
+}
+
+class DarozurControllerDispatchTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheClosingDuties) {
+    ControllerWorld w;
+    w.activate(static_cast<AIState>(GetParam()));
+    DarozurController& her = w.narei.controller;
+    her.timeBeforeNextAttack = 1.0f;
+    w.physicsStep();
+    EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllValues, DarozurControllerDispatchTest, ::testing::Values(
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+    32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
+    61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
+    90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137,
+    138, 139, 140, 141, 142, 143, 200),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const std::string_view name = engine::enumName(static_cast<AIState>(info.param));
+        return name.empty() ? "OutOfRange" + std::to_string(info.param) : std::string(name);
+    });
+
+}  // namespace
