@@ -260,6 +260,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeDoors(t);
+    describeRoomSearch(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
