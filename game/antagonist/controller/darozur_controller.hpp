@@ -660,14 +660,20 @@ private:
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
 
     // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.
-    enum class UseBeat { Started, Waiting, Done };
+    enum class UseBeat { Started, Waiting, Done, Ended };
     void resumeAfterFitting(bool afterDoor);
     /// Not interacting: starts the use (trigger, `use`, cooldown, agent stopped). Interacting: counts the
     /// cooldown down, holding while the upper layer still plays `holdWhile` (when given).
     UseBeat twoBeatUse(const char* trigger, float coolDown, void (*use)(DarozurController&), const char* holdWhile);
     /// A door marked broken for kicking that she left before breaking it is usable again.
     void releaseUnfinishedKick();
+    /// The shared walk and use of jamming or key-locking a door from inside; Ended: the step ends.
+    UseBeat lockFromInside();
+    /// The shared walk and use of a light switch or the power lever; true once she has gone back.
+    bool workSwitch(void (*use)(DarozurController&));
     engine::Ref<DynamicObject> kickedDoor_;
+    /// The locker of the current check-up; a door dealt with on the way replaces it in playerInteractedDoor.
+    engine::Ref<AIInteractibleObject> lockerInCheck_;
 
     bool firstEnableDone_ = false;
 

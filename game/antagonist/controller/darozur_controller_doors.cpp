@@ -9,14 +9,13 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
-#include "game/antagonist/controller/darozur_controller_util.hpp"
+#include "game/antagonist/controller/darozur_controller_fittings.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/light_switch.hpp"
 #include "game/world/string_trap.hpp"
-#include "game/antagonist/mind/waypoint.hpp"
 
 using namespace darozur;
 
@@ -24,87 +23,12 @@ namespace {
 
 float step() { return engine::Time::fixedDeltaTime(); }
 
-/// Lowers a countdown by the fixed step; true once it is exactly 0.
-bool countDown(float& timer) {
-    timer -= step();
-    if (timer > 0.0f) return false;
-    timer = 0.0f;
-    return true;
-}
-
 DynamicObject* leafOf(const engine::Ref<AIInteractibleObject>& fitting) {
     AIInteractibleObject* spot = fitting.get();
     return spot != nullptr ? spot->dynamicObj.get() : nullptr;
 }
 
-AIRoom* herRoom(const DarozurController& her) {
-    const CustomTag* tile = her.lastFloorTag.get();
-    return tile != nullptr ? tile->room.get() : nullptr;
-}
-
-AIRoom* targetRoom(const DarozurController& her) {
-    NPCDetectionTag* target = her.currentTarget.get();
-    return target != nullptr ? target->GetCurrentRoom().get() : nullptr;
-}
-
-bool hostile(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Yangire;
-}
-
-bool sweet(DarozurController& her) {
-    DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->IsDarozur();
-}
-
-bool passive(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->passiveNarei;
-}
-
-bool upset(DarozurController& her) {
-    DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->IsUpset();
-}
-
-void voiceLine(DarozurController& her, int index) {
-    if (DarozurFacialControl* face = her.facial.get()) face->PlayVoiceNumber(index);
-}
-
-void sweetLine(DarozurController& her, int index) {
-    if (DarozurFacialControl* face = her.facial.get()) face->PlayDarozurVoiceNumber(index);
-}
-
-void stoppingDistance(DarozurController& her, float value) {
-    if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(value);
-}
-
-AIState previous(const DarozurController& her) {
-    const DarozurAI* mind = her.aI.get();
-    return mind != nullptr ? mind->prevState : AIState::Idle;
-}
-
-void rememberPrevious(DarozurController& her) {
-    if (DarozurAI* mind = her.aI.get()) mind->prevState = mind->currentState;
-}
-
-void setStateBeforeDialogue(DarozurController& her, AIState value) {
-    if (DarozurAI* mind = her.aI.get()) mind->stateBeforeDialogue = value;
-}
-
 void goBack(DarozurController& her) { setState(her, previous(her)); }
-
-engine::Transform* pointOf(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* g = object.get();
-    return g != nullptr ? &g->transform() : nullptr;
-}
-
-/// The fitting's interaction point `index`, logged once when the scene leaves it out.
-engine::Transform* interactionPoint(const engine::Ref<AIInteractibleObject>& fitting, std::size_t index, const char* what) {
-    AIInteractibleObject* spot = fitting.get();
-    if (spot == nullptr) return nullptr;
-    return pointOf(at(spot->pointsOfInteraction, index, what));
-}
 
 engine::Transform* roomPoint(const AIRoom* room, const char* what) {
     Waypoint* point = room != nullptr ? room->roomPoint.get() : nullptr;
@@ -113,11 +37,6 @@ engine::Transform* roomPoint(const AIRoom* room, const char* what) {
         return nullptr;
     }
     return &point->transform();
-}
-
-bool targetIsSenpai(DarozurController& her) {
-    NPCDetectionTag* target = her.currentTarget.get();
-    return target != nullptr && target->IsSenpai();
 }
 
 bool onRoof(DarozurController& her) {
@@ -383,7 +302,7 @@ void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject> door) {
 
     playerInteractedDoor = door;
     isInteracting = false;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     DisablePendingAnimations();
     if (!leaf->isLocked) {
         setState(*this, AIState::InteractingWithDoor);
@@ -647,7 +566,7 @@ void DarozurController::RunBreakGlass(engine::Ref<AIInteractibleObject> door) {
     failSafeTimer = 0.0f;
     if (DarozurAI* mind = aI.get()) mind->chosenStalkPoint = nullptr;
     playerInteractedDoor = door;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     setState(*this, AIState::BreakGlass);
     isLookingAround = false;
     RunToDestination(spot->GetNearestDoorPoint(transform().position()));
@@ -730,7 +649,7 @@ void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject> door) {
     if (point == nullptr) return;
     playerInteractedDoor = door;
     isInteracting = false;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     DisablePendingAnimations();
     setState(*this, AIState::CloseDoorFromInside);
     isLookingAround = false;
@@ -743,7 +662,7 @@ void DarozurController::RunDoorInfirmaryClose(engine::Ref<AIInteractibleObject> 
     if (door.get() == nullptr || point == nullptr) return;
     playerInteractedDoor = door;
     isInteracting = false;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     DisablePendingAnimations();
     setState(*this, AIState::CloseDoorFromInside);
     isLookingAround = false;
@@ -820,16 +739,6 @@ bool DarozurController::branchCloseDoorFromInside() {
 
 namespace {
 
-/// The shared start of jamming and key-locking from inside; true while the use has not finished.
-bool lockFromInside(DarozurController& her) {
-    AIInteractibleObject* door = her.playerInteractedDoor.get();
-    if (!her.PathCompleted()) return true;
-    her.lastTimeDetected = 0.0f;
-    her.RotateTowardsObject(door->transform().position());
-    her.lockerToCheck = nullptr;
-    return false;
-}
-
 void playDoorLocked(DarozurController& her) {
     SoundManager* sounds = SoundManager::instance.get();
     AIInteractibleObject* door = her.playerInteractedDoor.get();
@@ -839,22 +748,32 @@ void playDoorLocked(DarozurController& her) {
 
 }  // namespace
 
-bool DarozurController::branchJamDoorFromInside() {
+DarozurController::UseBeat DarozurController::lockFromInside() {
     if (targetRoom(*this) == nullptr) {
         setState(*this, AIState::FoundYou);
         stoppingDistance(*this, 1.0f);
         if (!PathCompleted()) isInteracting = false;
-        return true;
+        return UseBeat::Ended;
     }
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
-    if (leaf == nullptr) {
+    AIInteractibleObject* door = playerInteractedDoor.get();
+    if (door == nullptr || door->dynamicObj.get() == nullptr) {
         goBack(*this);
-        return false;
+        return UseBeat::Waiting;
     }
-    if (lockFromInside(*this)) return false;
+    if (!PathCompleted()) return UseBeat::Waiting;
+    lastTimeDetected = 0.0f;
+    RotateTowardsObject(door->transform().position());
+    lockerToCheck = nullptr;
     const UseBeat beat = twoBeatUse("LockDoor", 1.0f, [](DarozurController& her) { sweetLine(her, 21); }, nullptr);
     if (beat == UseBeat::Started) StopAgent(true);
+    return beat;
+}
+
+bool DarozurController::branchJamDoorFromInside() {
+    const UseBeat beat = lockFromInside();
+    if (beat == UseBeat::Ended) return true;
     if (beat != UseBeat::Done) return false;
+    DynamicObject* leaf = leafOf(playerInteractedDoor);
     if (!leaf->isOpened) {
         playDoorLocked(*this);
         leaf->JamDoor();
@@ -866,21 +785,10 @@ bool DarozurController::branchJamDoorFromInside() {
 }
 
 bool DarozurController::branchLockTheDoorFromInside() {
-    if (targetRoom(*this) == nullptr) {
-        setState(*this, AIState::FoundYou);
-        stoppingDistance(*this, 1.0f);
-        if (!PathCompleted()) isInteracting = false;
-        return true;
-    }
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
-    if (leaf == nullptr) {
-        goBack(*this);
-        return false;
-    }
-    if (lockFromInside(*this)) return false;
-    const UseBeat beat = twoBeatUse("LockDoor", 1.0f, [](DarozurController& her) { sweetLine(her, 21); }, nullptr);
-    if (beat == UseBeat::Started) StopAgent(true);
+    const UseBeat beat = lockFromInside();
+    if (beat == UseBeat::Ended) return true;
     if (beat != UseBeat::Done) return false;
+    DynamicObject* leaf = leafOf(playerInteractedDoor);
     playDoorLocked(*this);
     leaf->KeyLockTheDoor();
     leaf->SetOnceUnlocked();
@@ -1007,7 +915,7 @@ engine::Transform* switchStart(DarozurController& her, const engine::Ref<AIInter
 void DarozurController::RunSwitchOffLights(engine::Ref<AIInteractibleObject> lightswitch) {
     if (interactionPoint(lightswitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
     isInteracting = false;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     engine::Transform* point = switchStart(*this, lightswitch);
     setState(*this, AIState::InteractingWithSwitch);
     RunToDestination(point->position());
@@ -1033,7 +941,7 @@ void DarozurController::RunBreakerShieldOpening(engine::Ref<AIInteractibleObject
 
 void DarozurController::RunPowerShutDown(engine::Ref<AIInteractibleObject> powerSwitch) {
     if (interactionPoint(powerSwitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
-    rememberPrevious(*this);
+    setPrevious(*this, state(*this));
     engine::Transform* point = switchStart(*this, powerSwitch);
     setState(*this, AIState::ShutDownPower);
     RunToDestination(point->position());
@@ -1056,42 +964,37 @@ bool dropErrandAtDoor(DarozurController& her) {
 
 }  // namespace
 
-bool DarozurController::branchInteractingWithSwitch() {
+bool DarozurController::workSwitch(void (*use)(DarozurController&)) {
     if (!PathCompleted()) {
         dropErrandAtDoor(*this);
         return false;
     }
     lockerToCheck = nullptr;
     if (isInteracting) engine::log::info("door cooldown");
-    const UseBeat beat = twoBeatUse("Interact", 0.25f, [](DarozurController& her) {
-        AIInteractibleObject* fitting = her.playerInteractedDoor.get();
-        if (LightSwitch* lights = fitting != nullptr ? fitting->lightSwitch.get() : nullptr) lights->UseObject();
-    }, "Interact");
+    const UseBeat beat = twoBeatUse("Interact", 0.25f, use, "Interact");
     if (beat == UseBeat::Started) StopAgent(true);
     if (beat != UseBeat::Done) return false;
     setStateBeforeDialogue(*this, AIState::Idle);
     isInteracting = false;
     goBack(*this);
-    if (state(*this) == AIState::Searching) PatrolToDestination(wayPointChosenLocation);
+    return true;
+}
+
+bool DarozurController::branchInteractingWithSwitch() {
+    const bool done = workSwitch([](DarozurController& her) {
+        AIInteractibleObject* fitting = her.playerInteractedDoor.get();
+        if (LightSwitch* lights = fitting != nullptr ? fitting->lightSwitch.get() : nullptr) lights->UseObject();
+    });
+    if (done && state(*this) == AIState::Searching) PatrolToDestination(wayPointChosenLocation);
     return false;
 }
 
 bool DarozurController::branchShutDownPower() {
-    if (!PathCompleted()) {
-        dropErrandAtDoor(*this);
-        return false;
-    }
-    lockerToCheck = nullptr;
-    if (isInteracting) engine::log::info("door cooldown");
-    const UseBeat beat = twoBeatUse("Interact", 0.25f, [](DarozurController& her) {
+    const bool done = workSwitch([](DarozurController& her) {
         AIInteractibleObject* fitting = her.playerInteractedDoor.get();
         if (DynamicObject* lever = fitting != nullptr ? fitting->powerSwitch.get() : nullptr) lever->UseObject(false);
-    }, "Interact");
-    if (beat == UseBeat::Started) StopAgent(true);
-    if (beat != UseBeat::Done) return false;
-    setStateBeforeDialogue(*this, AIState::Idle);
-    isInteracting = false;
-    goBack(*this);
+    });
+    if (!done) return false;
     DarozurMoodController* feelings = mood.get();
     if (hasTask) {
         if (feelings != nullptr) feelings->SetCooldownForPowerOut();

@@ -5,8 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "game/antagonist/controller/darozur_controller_util.hpp"
-#include "game/antagonist/mind/waypoint.hpp"
+#include "game/antagonist/controller/darozur_controller_fittings.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/presentation/steam_achievement_manager.hpp"
@@ -21,69 +20,7 @@ namespace {
 
 float step() { return engine::Time::fixedDeltaTime(); }
 
-bool countDown(float& timer) {
-    timer -= step();
-    if (timer > 0.0f) return false;
-    timer = 0.0f;
-    return true;
-}
-
-AIRoom* herRoom(const DarozurController& her) {
-    const CustomTag* tile = her.lastFloorTag.get();
-    return tile != nullptr ? tile->room.get() : nullptr;
-}
-
-AIRoom* targetRoom(const DarozurController& her) {
-    NPCDetectionTag* target = her.currentTarget.get();
-    return target != nullptr ? target->GetCurrentRoom().get() : nullptr;
-}
-
-bool passive(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->passiveNarei;
-}
-
-bool sweet(DarozurController& her) {
-    DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->IsDarozur();
-}
-
-bool targetIsSenpai(DarozurController& her) {
-    NPCDetectionTag* target = her.currentTarget.get();
-    return target != nullptr && target->IsSenpai();
-}
-
 DarozurFacialControl* faceOf(DarozurController& her) { return her.facial.get(); }
-
-void voiceLine(DarozurController& her, int index) {
-    if (DarozurFacialControl* face = faceOf(her)) face->PlayVoiceNumber(index);
-}
-
-void sweetLine(DarozurController& her, int index) {
-    if (DarozurFacialControl* face = faceOf(her)) face->PlayDarozurVoiceNumber(index);
-}
-
-void stoppingDistance(DarozurController& her, float value) {
-    if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(value);
-}
-
-AIState previous(const DarozurController& her) {
-    const DarozurAI* mind = her.aI.get();
-    return mind != nullptr ? mind->prevState : AIState::Idle;
-}
-
-void setPrevious(DarozurController& her, AIState value) {
-    if (DarozurAI* mind = her.aI.get()) mind->prevState = value;
-}
-
-void setStateBeforeDialogue(DarozurController& her, AIState value) {
-    if (DarozurAI* mind = her.aI.get()) mind->stateBeforeDialogue = value;
-}
-
-AIState stateBeforeDialogue(const DarozurController& her) {
-    const DarozurAI* mind = her.aI.get();
-    return mind != nullptr ? mind->stateBeforeDialogue : AIState::Idle;
-}
 
 /// Back to the state she came from; a search patrols on to its chosen point.
 void goBack(DarozurController& her) {
@@ -95,18 +32,6 @@ bool lockerOpen(const engine::Ref<AIInteractibleObject>& locker) {
     const AIInteractibleObject* spot = locker.get();
     const DynamicObject* leaf = spot != nullptr ? spot->dynamicObj.get() : nullptr;
     return leaf != nullptr && leaf->isOpened;
-}
-
-engine::Transform* pointAt(const engine::Ref<AIInteractibleObject>& fitting, std::size_t index, const char* what) {
-    AIInteractibleObject* spot = fitting.get();
-    if (spot == nullptr) return nullptr;
-    engine::GameObject* point = at(spot->pointsOfInteraction, index, what).get();
-    return point != nullptr ? &point->transform() : nullptr;
-}
-
-engine::Transform* roomPointOf(AIRoom* room) {
-    Waypoint* point = room != nullptr ? room->roomPoint.get() : nullptr;
-    return point != nullptr ? &point->transform() : nullptr;
 }
 
 /// The player's locker behind her target, or none.
@@ -226,9 +151,10 @@ bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject
 }
 
 void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker) {
-    engine::Transform* point = pointAt(locker, 0, "locker.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(locker, 0, "locker.pointsOfInteraction");
     if (point == nullptr) return;
     playerInteractedDoor = locker;
+    lockerInCheck_ = locker;
     isInteracting = false;
     setPrevious(*this, state(*this));
     DisablePendingAnimations();
@@ -303,6 +229,12 @@ bool DarozurController::branchLookForPlayerInRoom() {
 // ---- lockers ----
 
 bool DarozurController::branchLockerCheckUp() {
+    // Back from a door met on the way: the locker is taken up again.
+    if (AIInteractibleObject* kept = lockerInCheck_.get(); kept != nullptr && playerInteractedDoor.get() != kept) {
+        playerInteractedDoor = lockerInCheck_;
+        if (engine::Transform* point = interactionPoint(lockerInCheck_, 0, "locker.pointsOfInteraction")) PatrolToDestination(point->position());
+        stoppingDistance(*this, 0.0f);
+    }
     AIInteractibleObject* locker = playerInteractedDoor.get();
     DynamicObject* leaf = locker != nullptr ? locker->dynamicObj.get() : nullptr;
     if (locker == nullptr || leaf == nullptr) {
@@ -425,7 +357,7 @@ bool DarozurController::branchAroundLocker() {
         RunLockUpCheckUp(locker);
         return false;
     }
-    engine::Transform* point = pointAt(locker, 0, "locker.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(locker, 0, "locker.pointsOfInteraction");
     if (point == nullptr) return false;
     if (room != nullptr) room->HiddenHere();
     setState(*this, AIState::LookInsideLocker);
@@ -484,7 +416,7 @@ bool DarozurController::branchLookInsideLocker() {
     if (target != nullptr && target->IsInLocker()) {
         AIRoom* room = targetRoom(*this);
         if (room != nullptr && room->roomName == "Main") {
-            if (engine::Transform* point = pointAt(locker, 2, "locker.pointsOfInteraction")) lastPlayerPos = point->position();
+            if (engine::Transform* point = interactionPoint(locker, 2, "locker.pointsOfInteraction")) lastPlayerPos = point->position();
         } else if (engine::Transform* point = roomPointOf(room)) {
             lastPlayerPos = point->position();
         }

@@ -118,6 +118,20 @@ TEST(DarozurControllerRoomSearchTest, AnEmptyLockerIsNotHim) {
     EXPECT_EQ(w.narei.mind.stateBeforeDialogue, AIState::Searching);
 }
 
+TEST(DarozurControllerRoomSearchTest, ADoorMetOnTheWayToALockerDoesNotLoseTheLocker) {
+    LockerWorld w;
+    AIInteractibleObject& door = w.door(w.classroom, {0.0f, 0.0f, 4.0f});
+    w.herIn(w.hallTile);
+    w.activate(AIState::Searching);
+    DarozurController& her = w.narei.controller;
+    her.RunLockUpCheckUp(&w.his);
+    // The door check on the way handed her to a door; the door is done and she resumes the check-up.
+    her.playerInteractedDoor = &door;
+    w.physicsStep();
+    EXPECT_EQ(her.playerInteractedDoor.get(), &w.his);
+    EXPECT_EQ(w.narei.mind.currentState, AIState::LockerCheckUp);
+}
+
 // ---- standing by a locker: n against h ----
 
 struct HiddenCase {
