@@ -8,6 +8,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/testing/test_world.hpp"
@@ -72,6 +75,32 @@ TEST(SceneTriggersTest, OlderTriggersSeeOnlyTheFPSPlayerColliderAndThenSwitchOff
     w.walk(player, -5.0f);
     w.walk(player, 0.0f);
     EXPECT_EQ(w.played("Creak"), 1);
+}
+
+TEST(SceneTriggersTest, ThePlayerRigsFPSPlayerChildSetsThemOffAsHeWalksIn) {
+    TriggerWorld w;
+    TriggerSound& sound = w.volume("Creak").addComponent<TriggerSound>();
+    sound.m_Sound = std::make_shared<engine::AudioClip>("Creak", 0.5f);
+    // as on the rig: the walking capsule, and under it a trigger body that no query meets
+    engine::GameObject& player = w.tw.create("Player");
+    player.setTag("Player");
+    player.transform().setPosition({0.0f, 0.0f, -5.0f});
+    engine::CharacterController& cc = player.addComponent<engine::CharacterController>();
+    engine::GameObject& body = w.tw.create("_FPSPlayer");
+    body.transform().setParent(&player.transform(), false);
+    body.setLayer(engine::Physics::kIgnoreRaycastLayer);
+    engine::CapsuleCollider& capsule = body.addComponent<engine::CapsuleCollider>();
+    capsule.setIsTrigger(true);
+    engine::Rigidbody& rb = body.addComponent<engine::Rigidbody>();
+    rb.setIsKinematic(true);
+    rb.setUseGravity(false);
+    w.start();
+    for (int i = 0; i < 50 && w.played("Creak") == 0; ++i) {
+        cc.move({0.0f, 0.0f, 0.2f});
+        w.tw.step(1);
+    }
+    EXPECT_EQ(w.played("Creak"), 1);
+    EXPECT_GT(player.transform().position().z, -4.0f) << "the child does not block his walk";
 }
 
 TEST(SceneTriggersTest, AnimSoundWithoutAClipPlaysItsAnimationAndSaysSo) {
