@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -14,6 +13,7 @@
 #include "engine/testing/test_world.hpp"
 #include "game/framework/save_object.hpp"
 #include "game/world/dynamic_object.hpp"
+#include "tests/game/world/sounds_played.hpp"
 
 namespace {
 
@@ -54,11 +54,7 @@ struct LeverWorld {
         tw.step(1);
     }
 
-    int sounds(const std::string& clip) {
-        int n = 0;
-        for (const auto& r : tw.world().system<engine::AudioSystem>().records()) n += r.clip == clip ? 1 : 0;
-        return n;
-    }
+    int sounds(const std::string& clip) { return world_test::soundsPlayed(tw, clip); }
 };
 
 struct SwingCase {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/render_types.hpp"
@@ -20,6 +19,7 @@
 #include "game/world/stair_trap.hpp"
 #include "tests/game/items/interact_fixture.hpp"
 #include "tests/game/player/camera_sequence_fixture.hpp"
+#include "tests/game/world/sounds_played.hpp"
 
 namespace {
 
@@ -53,11 +53,7 @@ struct TrapWorld : interact_test::InteractWorld {
 
     float hurt(float before) const { return before - health->Health; }
 
-    int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& r : tw.world().system<engine::AudioSystem>().records()) n += r.clip == clip ? 1 : 0;
-        return n;
-    }
+    int played(const std::string& clip) { return world_test::soundsPlayed(tw, clip); }
 };
 
 struct Glass {

@@ -6,7 +6,6 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -16,6 +15,7 @@
 #include "engine/testing/test_world.hpp"
 #include "game/framework/save_object.hpp"
 #include "game/world/scene_triggers.hpp"
+#include "tests/game/world/sounds_played.hpp"
 
 namespace {
 
@@ -52,11 +52,7 @@ struct TriggerWorld {
         tw.step(1);
     }
 
-    int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& r : tw.world().system<engine::AudioSystem>().records()) n += r.clip == clip ? 1 : 0;
-        return n;
-    }
+    int played(const std::string& clip) { return world_test::soundsPlayed(tw, clip); }
 };
 
 TEST(SceneTriggersTest, OlderTriggersSeeOnlyTheFPSPlayerColliderAndThenSwitchOff) {
