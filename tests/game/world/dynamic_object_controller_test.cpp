@@ -93,6 +93,18 @@ TEST(DynamicObjectControllerTest, ValveFirstFrameOnlyStartsTheSliderThenTurnsUnt
     EXPECT_TRUE(w.sway->isEnabled);
 }
 
+TEST(DynamicObjectControllerTest, OneFrameTapOnAValveDoesNotLeaveItsSliderUp) {
+    HoldWorld w;
+    w.valve();
+    w.begin();
+    engine::InputFeed::tapButton("Use");
+    w.tw.step(1);
+    ASSERT_TRUE(w.slider->gameObject().activeSelf());
+    w.tw.step(1);
+    EXPECT_FALSE(w.slider->gameObject().activeSelf());
+    EXPECT_FALSE(w.controller->firstPass);
+}
+
 TEST(DynamicObjectControllerTest, ValveTurnedToTheEndStopsAndFiresOnce) {
     HoldWorld w;
     DynamicObject& valve = w.valve();
