@@ -140,28 +140,28 @@ engine::Sequence DarozurController::dodgeAttack() {
 
 // ---- throws ----
 
-void DarozurController::ThrowKnifeAtPlayer() {
-    engine::log::info("Threw knife at player");
+namespace {
+
+/// Starts a throw clip (the one already picked, else `clip`) facing the target; its release frame lets go.
+void startThrow(DarozurController& her, const char* clip) {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayKnifeThrowSound();
-    if (const NPCDetectionTag* target = currentTarget.get()) RotateTowardsObject(target->transform().position());
-    if (animationPicked.empty()) animationPicked = "ThrowKnife";
-    setTrigger(*this, animationPicked.c_str());
-    if (DarozurAI* mind = aI.get()) mind->chosenStalkPoint = nullptr;
-    animationPicked.clear();
-    if (DarozurFacialControl* face = facial.get()) face->PlayRandomLaugh();
-    timeBeforeNextAttack = 2.0f;
+    if (const NPCDetectionTag* target = her.currentTarget.get()) her.RotateTowardsObject(target->transform().position());
+    if (her.animationPicked.empty()) her.animationPicked = clip;
+    setTrigger(her, her.animationPicked.c_str());
+    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
+    her.animationPicked.clear();
+    if (DarozurFacialControl* face = her.facial.get()) face->PlayRandomLaugh();
+    her.timeBeforeNextAttack = 2.0f;
 }
 
-void DarozurController::ThrowGasBottle() {
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayKnifeThrowSound();
-    if (const NPCDetectionTag* target = currentTarget.get()) RotateTowardsObject(target->transform().position());
-    if (animationPicked.empty()) animationPicked = "ThrowGas";
-    setTrigger(*this, animationPicked.c_str());
-    if (DarozurAI* mind = aI.get()) mind->chosenStalkPoint = nullptr;
-    animationPicked.clear();
-    if (DarozurFacialControl* face = facial.get()) face->PlayRandomLaugh();
-    timeBeforeNextAttack = 2.0f;
+}  // namespace
+
+void DarozurController::ThrowKnifeAtPlayer() {
+    engine::log::info("Threw knife at player");
+    startThrow(*this, "ThrowKnife");
 }
+
+void DarozurController::ThrowGasBottle() { startThrow(*this, "ThrowGas"); }
 
 namespace {
 
