@@ -23,6 +23,7 @@ struct DodgeWorld : ControllerWorld {
         const engine::Vector3 ways[4] = {{0, 0, -2}, {-2, 0, 0}, {2, 0, 0}, {0, 0, 2}};
         for (std::size_t i = 0; i < 4; ++i)
             narei.mind.dodgePoints[i] = &point("DodgePoint" + std::to_string(i), narei.root, ways[i]);
+        tw.step(1);  // her first frame sets her stamina and her mind's state
     }
 
     /// Opens the way: 0 back, 1 left, 2 right, 3 front (the order of `dodgePoints`).
@@ -121,9 +122,11 @@ TEST(DarozurControllerDodgeTest, ASecondDodgeAgainstThePlayerMakesHimHerEnemy) {
     w.open(kBack);
     DarozurController& her = w.narei.controller;
     w.mood.nareiState = NareiState::Rovedov;
+    const float stamina = her.nareiStamina;
 
     dodgeOnce(w);
     EXPECT_EQ(her.scratchAmount, 1);
+    EXPECT_FLOAT_EQ(her.nareiStamina, stamina - 2.0f);
     EXPECT_FLOAT_EQ(her.agressionTimer, 10.0f);
     EXPECT_LT(engine::Vector3::distance(her.transform().position(), {0.0f, 0.0f, -2.0f}), 1.0f) << "she stepped back";
     EXPECT_EQ(w.mood.nareiState, NareiState::Rovedov) << "one dodge is forgiven";
@@ -217,6 +220,32 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, DarozurControllerThrowTest,
                          ::testing::Values(ThrowCase{"NormalLeavesHerUnarmed", DifficultyChosen::Normal, false},
                                            ThrowCase{"HardKeepsAKnife", DifficultyChosen::Hard, true}),
                          [](const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
+
+TEST(DarozurControllerThrowTest, TheGasBottleIsLetGoToFallAndSpendsHerBottle) {
+    ThrowWorld w;
+    engine::GameObject& bottle = w.tw.create("BottleTemplate");
+    engine::Rigidbody& body = bottle.addComponent<engine::Rigidbody>();
+    bottle.addComponent<engine::BoxCollider>();
+    body.setMass(0.5f);
+    body.setIsKinematic(true);
+    body.setUseGravity(false);
+    bottle.setActive(false);
+    DarozurController& her = w.narei.controller;
+    her.bottleProjectilePrefab = &bottle;
+    w.mood.canThrowKnife = 7.0f;
+    her.ThrowProjectileGas();
+    EXPECT_FALSE(her.hasBomb);
+    EXPECT_TRUE(her.hasKnife) << "the bottle leaves her knife alone";
+    EXPECT_FLOAT_EQ(w.mood.canThrowKnife, 0.0f);
+    engine::GameObject* copy = engine::GameObject::find("BottleTemplate(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->activeSelf());
+    const engine::Rigidbody* flying = copy->getComponent<engine::Rigidbody>();
+    EXPECT_FALSE(flying->isKinematic());
+    EXPECT_TRUE(flying->useGravity());
+    EXPECT_NEAR(flying->velocity().z, 12.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(flying->angularVelocity().magnitude(), 0.0f) << "no spin";
+}
 
 TEST(DarozurControllerThrowTest, AThrowWithoutItsTemplateSpawnsNothing) {
     ThrowWorld w;
