@@ -260,6 +260,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeMoves(t);
+    describeKnockdowns(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
