@@ -11,6 +11,7 @@
 #include "engine/render/render_types.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/items/gas_bottle_projectile.hpp"
 #include "game/player/collide_trigger.hpp"
 #include "game/player/health_manager.hpp"
 #include "game/presentation/language_manager_game.hpp"
@@ -266,6 +267,19 @@ TEST(StringTrapTest, SnapMarksTheGuardedRoom) {
     r.trap->onTriggerEnter(*w.playerCollider);
     r.trap->onTriggerExit(*w.playerCollider);
     EXPECT_TRUE(w.room->hasTrapTriggered);
+}
+
+TEST(StringTrapTest, SnapBurstsOnlyAnArmedGasBottle) {
+    for (bool armed : {true, false}) {
+        TrapWorld w;
+        Rope r = rope(w);
+        engine::GameObject& bottle = w.child(r.trap->gameObject().transform().parent()->gameObject(), "GasBottle");
+        r.trap->sleepGasBottle = &bottle.addComponent<GasBottleProjectile>();
+        bottle.setActive(armed);
+        w.start();
+        r.trap->SnapRope(true);
+        EXPECT_EQ(bottle.isDestroyPending(), armed) << "armed " << armed;
+    }
 }
 
 TEST(StairTrapTest, ZoneMarksThePlayerWhileInside) {
