@@ -10,12 +10,13 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "game/antagonist/controller/darozur_controller_fittings.hpp"
+#include "game/items/gas_bottle_projectile.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/dynamic_node.hpp"
 #include "game/world/light_switch.hpp"
-#include "game/world/string_trap.hpp"
+#include "game/world/floor_traps.hpp"
 
 using namespace darozur;
 
@@ -98,7 +99,7 @@ engine::GameObject& layRope(const engine::GameObject& rope, engine::Transform& a
 
 void armBottle(StringTrap* trap, bool armed) {
     if (trap == nullptr || !armed) return;
-    if (engine::GameObject* bottle = trap->sleepGasBottle.get()) bottle->setActive(true);
+    if (GasBottleProjectile* bottle = trap->sleepGasBottle.get()) bottle->gameObject().setActive(true);
 }
 
 }  // namespace
@@ -1061,7 +1062,7 @@ void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom> room) {
         return;
     }
     engine::GameObject& copy = layRope(*rope, *point);
-    StringTrap* trap = copy.getComponent<StringTrap>();
+    StringTrap* trap = copy.getComponentInChildren<StringTrap>(true);
     if (trap != nullptr) trap->roomTrapped = room;
     r->hasTrapInstalled = true;
     r->classRoomTrap = &copy;
@@ -1093,7 +1094,7 @@ void DarozurController::SpawnTrapOnHallWay() {
     const AIRoomManager* rooms = AIRoomManager::instance.get();
     if (AIRoom* hall = rooms != nullptr ? rooms->mainHallRoom.get() : nullptr) hall->SetHallTrap(tile->Tag, &copy);
     if (DarozurMoodController* feelings = mood.get()) feelings->SetTrappingInBetweenDelay();
-    armBottle(copy.getComponent<StringTrap>(), armGas(*this));
+    armBottle(copy.getComponentInChildren<StringTrap>(true), armGas(*this));
 }
 
 namespace {

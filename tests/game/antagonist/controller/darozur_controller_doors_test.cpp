@@ -6,7 +6,7 @@
 
 #include "darozur_controller_building_fixture.hpp"
 #include "engine/core/random.hpp"
-#include "game/world/string_trap.hpp"
+#include "game/world/floor_traps.hpp"
 
 namespace {
 
