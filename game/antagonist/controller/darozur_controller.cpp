@@ -260,6 +260,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeMoves(t);
+    describeKnockdowns(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
@@ -454,6 +456,8 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("SetNormalTexture", &DarozurController::SetNormalTexture);
     t.method("GetUpfromSleep", &DarozurController::GetUpfromSleep);
     t.method("RemoveAllGlass", &DarozurController::RemoveAllGlass);
+    t.field("feetGlassTriggered", &DarozurController::feetGlassTriggered);
+    t.method("HurtSelfWithGlassShardOnLeg", &DarozurController::HurtSelfWithGlassShardOnLeg);
     t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
     t.method("ReleaseBookFromHand", &DarozurController::ReleaseBookFromHand);
     t.method("GetsPushedDown", &DarozurController::GetsPushedDown);
