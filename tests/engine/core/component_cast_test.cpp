@@ -14,8 +14,8 @@ struct Listener {
     int heard = 0;
 };
 
-struct Door : Behaviour {};
-struct LockedDoor : Door {};
+struct Hatch : Behaviour {};
+struct LockedHatch : Hatch {};
 struct Radio : Behaviour, Listener {};
 
 template <int N>
@@ -35,17 +35,17 @@ struct ComponentCastTest : ::testing::Test {
 TEST_F(ComponentCastTest, LookupsGiveWhatACastGivesOnFirstAndLaterAsks) {
     GameObject& o = tw.create("Hall");
     Radio& radio = o.addComponent<Radio>();
-    LockedDoor& locked = o.addComponent<LockedDoor>();
+    LockedHatch& locked = o.addComponent<LockedHatch>();
     GameObject& other = tw.create("Other");
-    Door& plain = other.addComponent<Door>();
+    Hatch& plain = other.addComponent<Hatch>();
     for (int ask = 0; ask < 2; ++ask) {
         SCOPED_TRACE(ask == 0 ? "first ask" : "answered from the cache");
-        EXPECT_EQ(o.getComponent<Door>(), static_cast<Door*>(&locked));
-        EXPECT_EQ(o.getComponent<LockedDoor>(), &locked);
+        EXPECT_EQ(o.getComponent<Hatch>(), static_cast<Hatch*>(&locked));
+        EXPECT_EQ(o.getComponent<LockedHatch>(), &locked);
         EXPECT_EQ(o.getComponent<Listener>(), static_cast<Listener*>(&radio));
         EXPECT_NE(static_cast<void*>(o.getComponent<Listener>()), static_cast<void*>(&radio));
-        EXPECT_EQ(other.getComponent<Door>(), &plain);
-        EXPECT_EQ(other.getComponent<LockedDoor>(), nullptr);
+        EXPECT_EQ(other.getComponent<Hatch>(), &plain);
+        EXPECT_EQ(other.getComponent<LockedHatch>(), nullptr);
         EXPECT_EQ(other.getComponent<Listener>(), nullptr);
         EXPECT_EQ(o.getComponents<Behaviour>().size(), 2u);
     }
@@ -57,11 +57,11 @@ TEST_F(ComponentCastTest, MoreClassesThanTheCacheHoldsStillResolve) {
     GameObject& o = tw.create("Crowded");
     addFillers(o, std::make_integer_sequence<int, 80>{});
     Radio& radio = o.addComponent<Radio>();
-    LockedDoor& locked = o.addComponent<LockedDoor>();
+    LockedHatch& locked = o.addComponent<LockedHatch>();
     for (int ask = 0; ask < 2; ++ask) {
-        EXPECT_EQ(o.getComponent<Door>(), static_cast<Door*>(&locked));
+        EXPECT_EQ(o.getComponent<Hatch>(), static_cast<Hatch*>(&locked));
         EXPECT_EQ(o.getComponent<Listener>(), static_cast<Listener*>(&radio));
         EXPECT_EQ(o.getComponent<Filler<79>>(), o.getComponents<Behaviour>()[79]);
-        EXPECT_EQ(o.getComponents<Door>().size(), 1u);
+        EXPECT_EQ(o.getComponents<Hatch>().size(), 1u);
     }
 }
