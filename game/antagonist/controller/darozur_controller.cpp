@@ -260,6 +260,10 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeSearch(t);
+    describeFoundYou(t);
+    describeStalking(t);
+    describeSweet(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

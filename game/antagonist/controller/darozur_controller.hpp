@@ -283,6 +283,45 @@ public:
     /// The floor tile she last stood on.
     engine::Ref<CustomTag> lastFloorTag;
 
+    // ==== searching, alerts, found-you, the scare and dialogue ====
+    /// Seconds of pause left at the reached waypoint; 0 means she moves on.
+    float nextWaypointMoveTimer = 0.0f;
+    /// Seconds since her last look-around gesture.
+    float delayBetweenLooking = 0.0f;
+    bool isLookingAround = false;
+    /// The waypoint she last set out for.
+    engine::Ref<Waypoint> prevWaypoint;
+    /// Seconds, counted down while she searches; set to 10 when she goes to stand by a locker.
+    float timeBeforeRecheckingTheLocker = 0.0f;
+    /// Seconds to stand beside a locker.
+    float waitForLookAroundLocker = 0.0f;
+    /// Seconds left of her crazy look-around.
+    float delayLookingAround = 0.0f;
+    /// Seconds the target has run (above 6 m/s) while she sneaks up; summed, reset only by the slash.
+    float runningTimeAtBack = 0.0f;
+    /// The room she harasses or ambushes.
+    engine::Ref<AIRoom> harrassRoom;
+    /// Seconds of silence counted in a dialogue before she resumes.
+    float delayBetweenDialogue = 0.0f;
+    /// Seconds a line has been playing in a dialogue; a line is cut past 5.
+    float countDownSafeFailTimer = 0.0f;
+    /// Set by every persona switch.
+    bool newlySwitched = false;
+    /// The next switch to hostile is a rage.
+    bool triggerSuperAnger = false;
+    /// No leap capture any more in the extreme mode.
+    bool noMoreExtremeCapture = false;
+    /// She will not take the book now.
+    bool cantAcceptBook = false;
+    void DetectPlayer();
+    void DetectPlayerWithLaugh(bool force);
+    void DetectPlayerWithCrazy(bool animStart);
+    void FoundPlayer();
+    /// False while the target is haunted or ridden, or she holds or drags the player.
+    bool CanAlert();
+    /// Four seconds of crazy looking around, then back to her previous state.
+    void LookingAroundCrazy();
+
     // ==== frame state ====
     /// Seconds spent engaging without a weapon.
     float chasingWithOutKnife = 0.0f;
@@ -551,6 +590,53 @@ public:
     /// Offers the player the key game of the extreme mode.
     void LetsPlayRPSKeyExtreme();
 
+    // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
+    // her hubs hand over to.
+    void EnrageDarozur();
+    void DoRoomSearch();
+    void DoRoomSearchForPlayer();
+    void LookThroughWindow(engine::Ref<AIRoom> room);
+    void LookAtCamera(int camIndex);
+    void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
+    bool IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject> locker);
+    engine::Ref<AIRoom> FindRoomToTrap();
+    void GoAndTrapRoom(engine::Ref<AIRoom> room);
+    bool TryBreakGlass();
+    bool HasReasonToGoToSafePlace();
+    void DropKey();
+    bool IsSwitchCanBeInteracted(engine::Ref<AIRoom> room);
+    void RunSwitchOffLights(engine::Ref<AIInteractibleObject> lightSwitch);
+    void RunDoorClose(engine::Ref<AIInteractibleObject> door);
+    void RunDoorLock(engine::Ref<AIInteractibleObject> door, AIState stateToReturn);
+    bool CanDirectlyKillPlayer();
+    void PlayDarozurTalking();
+    void TemperThrowBook();
+    void ThrowKnifeAtPlayer();
+    void ThrowGasBottle();
+    void PushPlayerDown(bool forced);
+    void DropKickPlayerDown(bool forced);
+    void JumpOnPlayer();
+    void JumpAndGrab();
+    void AttackingPlayer();
+    void SliceAtPlayer(bool forced);
+    void KillPlayerFromBehind(KillType killType, engine::Vector3 position, bool bypassMercy);
+    void MortalSlashsOnBackNPC();
+    void StandingAction(StandingActionType type);
+    void GiveGiftToSenpai();
+    void GiveMeDiary();
+    void GiveSpace();
+    bool CheckIfCanHideBehindDesk(engine::Ref<AIRoom> room);
+    void HideBehindDesk(engine::Ref<AIRoom> room);
+    bool CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom> room);
+    void GoToComeHerePosition(engine::Ref<AIRoom> room);
+    void TryTellingPlayerCode();
+    void LetsPlayRPSKey();
+    void GoSitOnTheTable();
+    bool IfCanAskKey();
+    void StartActingDarozur();
+    bool CheckIfCanAmbush();
+    void WaitForAmbush();
+
     static void describe(engine::TypeInfo<DarozurController>& t);
 
 private:
@@ -574,6 +660,10 @@ private:
     static void describeSenses(engine::TypeInfo<DarozurController>& t);
     static void describeFrame(engine::TypeInfo<DarozurController>& t);
     static void describeOther(engine::TypeInfo<DarozurController>& t);
+    static void describeSearch(engine::TypeInfo<DarozurController>& t);
+    static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
+    static void describeStalking(engine::TypeInfo<DarozurController>& t);
+    static void describeSweet(engine::TypeInfo<DarozurController>& t);
 
     bool firstEnableDone_ = false;
 

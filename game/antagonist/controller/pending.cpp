@@ -56,8 +56,6 @@ void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet
 
 void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet: DarozurController::FallsDownWithPlayer"); }
 
-void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
-
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
 void DarozurController::PlaySittingOnTableDialogues() {
@@ -126,10 +124,6 @@ void DarozurController::SwitchKeyPositionRandom() {
 
 void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
-void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
-    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
-}
-
 void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
 
 // Called every physics step by her mood while a spell has run out: said once.
@@ -175,7 +169,6 @@ void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartD
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorCheckUp"); }
 bool DarozurController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsDoorCanBeInteracted"); return false; }
-void DarozurController::ScarePlayer() { sayOnce("ScarePlayer"); }
 void DarozurController::RunPowerShutDown(engine::Ref<AIInteractibleObject>) { sayOnce("RunPowerShutDown"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
 void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
@@ -184,7 +177,50 @@ bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce(
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
-bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
+void DarozurController::DoRoomSearch() { sayOnce("DoRoomSearch"); }
+void DarozurController::DoRoomSearchForPlayer() { sayOnce("DoRoomSearchForPlayer"); }
+void DarozurController::LookThroughWindow(engine::Ref<AIRoom>) { sayOnce("LookThroughWindow"); }
+void DarozurController::LookAtCamera(int) { sayOnce("LookAtCamera"); }
+void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunLockUpCheckUp"); }
+bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsLockerCanBeInteracted"); return false; }
+engine::Ref<AIRoom> DarozurController::FindRoomToTrap() { sayOnce("FindRoomToTrap"); return nullptr; }
+void DarozurController::GoAndTrapRoom(engine::Ref<AIRoom>) { sayOnce("GoAndTrapRoom"); }
+bool DarozurController::TryBreakGlass() { sayOnce("TryBreakGlass"); return false; }
+bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
+void DarozurController::DropKey() { sayOnce("DropKey"); }
+bool DarozurController::IsSwitchCanBeInteracted(engine::Ref<AIRoom>) { sayOnce("IsSwitchCanBeInteracted"); return false; }
+void DarozurController::RunSwitchOffLights(engine::Ref<AIInteractibleObject>) { sayOnce("RunSwitchOffLights"); }
+void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorClose"); }
+void DarozurController::RunDoorLock(engine::Ref<AIInteractibleObject>, AIState) { sayOnce("RunDoorLock"); }
+bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
+void DarozurController::PlayDarozurTalking() { sayOnce("PlayDarozurTalking"); }
+void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
+void DarozurController::ThrowKnifeAtPlayer() { sayOnce("ThrowKnifeAtPlayer"); }
+void DarozurController::ThrowGasBottle() { sayOnce("ThrowGasBottle"); }
+void DarozurController::PushPlayerDown(bool) { sayOnce("PushPlayerDown"); }
+void DarozurController::DropKickPlayerDown(bool) { sayOnce("DropKickPlayerDown"); }
+void DarozurController::JumpOnPlayer() { sayOnce("JumpOnPlayer"); }
+void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
+void DarozurController::AttackingPlayer() { sayOnce("AttackingPlayer"); }
+void DarozurController::SliceAtPlayer(bool) { sayOnce("SliceAtPlayer"); }
+void DarozurController::KillPlayerFromBehind(KillType, engine::Vector3, bool) { sayOnce("KillPlayerFromBehind"); }
+void DarozurController::MortalSlashsOnBackNPC() { sayOnce("MortalSlashsOnBackNPC"); }
+void DarozurController::StandingAction(StandingActionType) { sayOnce("StandingAction"); }
+void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
+void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
+void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
+bool DarozurController::CheckIfCanHideBehindDesk(engine::Ref<AIRoom>) { sayOnce("CheckIfCanHideBehindDesk"); return false; }
+void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { sayOnce("HideBehindDesk"); }
+bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
+void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
+void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
+void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
+void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
+bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
+void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
+bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
+void DarozurController::WaitForAmbush() { sayOnce("WaitForAmbush"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -197,18 +233,12 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindingSpot"); }
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
 bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
 bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
-bool DarozurController::branchSearching() { return pendingBranch("branchSearching"); }
-bool DarozurController::branchInvestigating() { return pendingBranch("branchInvestigating"); }
-bool DarozurController::branchDialogue() { return pendingBranch("branchDialogue"); }
-bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"); }
 bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
-bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
 bool DarozurController::branchPushPlayerDown() { return pendingBranch("branchPushPlayerDown"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
@@ -223,7 +253,6 @@ bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWai
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
-bool DarozurController::branchLookAround() { return pendingBranch("branchLookAround"); }
 bool DarozurController::branchLookThroughWindows() { return pendingBranch("branchLookThroughWindows"); }
 bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
 bool DarozurController::branchBreakGlass() { return pendingBranch("branchBreakGlass"); }
@@ -243,7 +272,6 @@ bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPo
 bool DarozurController::branchFakeAttack() { return pendingBranch("branchFakeAttack"); }
 bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
-bool DarozurController::branchLookingAroundCrazy() { return pendingBranch("branchLookingAroundCrazy"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
