@@ -230,15 +230,7 @@ bool DarozurController::branchFoundYou() {
         }
     }
     // 12. Check-ups.
-    playerInteractedDoor = mind->DetectDoor(false);
-    if (IsLockerCanBeInteracted(lockerToCheck)) {
-        RunLockUpCheckUp(lockerToCheck);
-        return true;
-    }
-    if (IsDoorCanBeInteracted(playerInteractedDoor)) {
-        RunDoorCheckUp(playerInteractedDoor);
-        return true;
-    }
+    if (lockerOrDoorCheckUp(*this)) return true;
     // 13. Within reach.
     if (mind->PlayerCanDetectAI(currentTarget) && timeBeforeNextAttack <= 0.0f && mind->DistanceReachedPlayerAndAI(2.0f)) {
         if (strikeWithinReach(*this, *target, player, theirRoom, distance)) return true;

@@ -499,15 +499,7 @@ bool DarozurController::branchInvestigating() {
         const PlayerController* player = targetIsPlayer(*this) ? target->playerController.get() : nullptr;
         setPace(*this, player != nullptr && player->triggeredTrap ? runSpeed : chase);
         SetNewDestination(lastPlayerPos);
-        playerInteractedDoor = mind->DetectDoor(false);
-        if (IsLockerCanBeInteracted(lockerToCheck)) {
-            RunLockUpCheckUp(lockerToCheck);
-            return true;
-        }
-        if (IsDoorCanBeInteracted(playerInteractedDoor)) {
-            RunDoorCheckUp(playerInteractedDoor);
-            return true;
-        }
+        if (lockerOrDoorCheckUp(*this)) return true;
         if (target->IsInLocker() && lockerToCheck.get() == nullptr &&
             lockerApproach(*this, lastPlayerPos, {.cancel = false, .clearDontLook = false, .setSpeed = true, .fallBack = true}))
             return true;

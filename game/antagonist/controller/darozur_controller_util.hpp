@@ -184,6 +184,20 @@ inline bool doorCheck(DarozurController& her) {
     return true;
 }
 
+/// The check-ups on her way: the player's locker first, then the door ahead. True when she handed over.
+inline bool lockerOrDoorCheckUp(DarozurController& her) {
+    DarozurAI* mind = her.aI.get();
+    if (mind == nullptr) return false;
+    her.playerInteractedDoor = mind->DetectDoor(false);
+    if (her.IsLockerCanBeInteracted(her.lockerToCheck)) {
+        her.RunLockUpCheckUp(her.lockerToCheck);
+        return true;
+    }
+    if (!her.IsDoorCanBeInteracted(her.playerInteractedDoor)) return false;
+    her.RunDoorCheckUp(her.playerInteractedDoor);
+    return true;
+}
+
 /// The fast chase: anger 2 or more, two missed swings, a key she may ask for in the target's hand, or the book.
 inline bool fastChase(DarozurController& her) {
     const DarozurMoodController* feelings = her.mood.get();

@@ -7,6 +7,9 @@
 #include "darozur_controller_fixture.hpp"
 #include "darozur_controller_hunt_fixture.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "game/antagonist/mind/waypoint.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/ai_room.hpp"
 
 namespace {
 
@@ -268,5 +271,47 @@ TEST(DarozurControllerSensesTest, AnInactiveOrHeldBodyHearsNothing) {
     w.narei.controller.AlertToSpecificPosition({1.0f, 0.0f, 1.0f}, true, false);
     EXPECT_EQ(w.state(), AIState::Searching) << "only the active sister answers";
 }
+
+// ---- the "Main" room's locker rule ----
+
+struct MainRoomCase {
+    std::string name;
+    /// Interaction points of the player's locker; -1 for no locker at all.
+    int lockerPoints;
+    bool toThirdPoint;
+};
+
+class DarozurControllerMainRoomTest : public ::testing::TestWithParam<MainRoomCase> {};
+
+TEST_P(DarozurControllerMainRoomTest, WithoutAThirdLockerPointSheFallsBackOnTheRoomPoint) {
+    const MainRoomCase& c = GetParam();
+    ControllerWorld w;
+    w.activate(AIState::Investigating);
+    engine::GameObject& main = w.tw.create("Main");
+    AIRoom& room = main.addComponent<AIRoom>();
+    engine::GameObject& pointObject = w.tw.create("MainPoint");
+    pointObject.transform().setPosition({5.0f, 0.0f, 5.0f});
+    room.roomPoint = &pointObject.addComponent<Waypoint>();
+    if (c.lockerPoints >= 0) {
+        AIInteractibleObject& locker = w.tw.create("locker").addComponent<AIInteractibleObject>();
+        for (int i = 0; i < c.lockerPoints; ++i) {
+            engine::GameObject& p = w.tw.create("LockerPoint");
+            p.transform().setPosition({-3.0f, 0.0f, static_cast<float>(i)});
+            locker.pointsOfInteraction.push_back(&p);
+        }
+        w.you.controller.currentLocker = &locker;
+    }
+    w.you.controller.isInLocker = true;
+    w.you.controller.currentRoom = &room;
+    DarozurController& her = w.narei.controller;
+    her.lastPlayerPos = {10.0f, 0.0f, 10.0f};
+    w.physicsStep();
+    EXPECT_EQ(her.lastPlayerPos, c.toThirdPoint ? (Vector3{-3.0f, 0.0f, 2.0f}) : (Vector3{5.0f, 0.0f, 5.0f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lockers, DarozurControllerMainRoomTest,
+                         ::testing::Values(MainRoomCase{"NoLocker", -1, false}, MainRoomCase{"TwoPoints", 2, false},
+                                           MainRoomCase{"ThreePoints", 3, true}),
+                         [](const ::testing::TestParamInfo<MainRoomCase>& info) { return info.param.name; });
 
 }  // namespace
