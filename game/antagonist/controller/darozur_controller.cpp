@@ -264,6 +264,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeFoundYou(t);
     describeStalking(t);
     describeSweet(t);
+    describeMoves(t);
+    describeKnockdowns(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -327,6 +327,52 @@ public:
     float chasingWithOutKnife = 0.0f;
     float timeBeforeNextAttack = 0.0f;
 
+    // ==== dodges, throws, knock-downs and feints ====
+    /// Grudge from dodges: +1 per dodge, +3 against an NPC; above 1 the attacker becomes an enemy.
+    int scratchAmount = 0;
+    /// Templates of her thrown knife and thrown gas bottle.
+    engine::Ref<engine::GameObject> knifeProjectilePrefab;
+    engine::Ref<engine::GameObject> bottleProjectilePrefab;
+    /// Dodges out of a strike; started by the character handle through DodgeAttack.
+    engine::Sequence dodgeAttack();
+    void ThrowKnifeAtPlayer();
+    void ThrowGasBottle();
+    /// Animation events at the release frame of the throw clips.
+    void ThrowProjectileKnife();
+    void ThrowProjectileGas();
+    void PushPlayerDown(bool forcedStealKey);
+    /// The gut kick; also the mercy move of her strikes and kill starters.
+    void KickPlayerInGuts(bool forcefront);
+    void DropKickPlayerDown(bool forcedStealKey);
+    /// Starts the bunny hop unless one is under way.
+    void JumpOnPlayer();
+    /// The sweet persona's feint: runs at the target.
+    void FakeAttack();
+    void FakeAttackingPlayer();
+    engine::Sequence fakeStabbing();
+    /// Instant switches to the hostile persona: no transition state, no animation.
+    void QuickNareiSwitch();
+    void QuickNareiSwitchToYangire();
+    void ForceSwitchToYangire();
+
+    // ==== attacks: what the dodges and feints use ====
+    /// Seconds in CombatMode without the opponent attacking.
+    float notYetAttacked = 0.0f;
+    engine::Sequence stopStabbing();
+
+    // ==== kills: what the gut kick and the dodge use ====
+    /// The kill of the current arrival has been started.
+    bool animationStarted = false;
+    /// Walking timer of the kill and kick states, pause counter of the talking states.
+    float delayBetweenNextInteract = 0.0f;
+    void MortalKickInGutsStunNPC();
+
+    // ==== keys, safe place and the rock-paper-scissors game: what the gut kick uses ====
+    /// Drops the key she holds.
+    void DropKey();
+    bool HasReasonToGoToSafePlace();
+    void LetsPlayRPS();
+
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
     void DisablePendingAnimations();
@@ -602,8 +648,6 @@ public:
     engine::Ref<AIRoom> FindRoomToTrap();
     void GoAndTrapRoom(engine::Ref<AIRoom> room);
     bool TryBreakGlass();
-    bool HasReasonToGoToSafePlace();
-    void DropKey();
     bool IsSwitchCanBeInteracted(engine::Ref<AIRoom> room);
     void RunSwitchOffLights(engine::Ref<AIInteractibleObject> lightSwitch);
     void RunDoorClose(engine::Ref<AIInteractibleObject> door);
@@ -611,11 +655,6 @@ public:
     bool CanDirectlyKillPlayer();
     void PlayDarozurTalking();
     void TemperThrowBook();
-    void ThrowKnifeAtPlayer();
-    void ThrowGasBottle();
-    void PushPlayerDown(bool forced);
-    void DropKickPlayerDown(bool forced);
-    void JumpOnPlayer();
     void JumpAndGrab();
     void AttackingPlayer();
     void SliceAtPlayer(bool forced);
@@ -664,6 +703,10 @@ private:
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
+    static void describeMoves(engine::TypeInfo<DarozurController>& t);
+    static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
+    /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.
+    void shortenHostileSpellAfterHit();
 
     bool firstEnableDone_ = false;
 

@@ -214,7 +214,7 @@ void DarozurController::DetectPlayerWithCrazy(bool animStart) {
     prevRotationAngle = 0.0f;
     ReleaseBookFromHand();
     haltAgent(*this);
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(targetAt(*this));
     if (animStart) setBool(*this, "CrazyLook", true);
     playerKnows = true;
     if (DarozurFacialControl* voice = facial.get()) voice->PlayFullCrazy();
@@ -224,7 +224,7 @@ void DarozurController::DetectPlayerWithCrazy(bool animStart) {
 void DarozurController::FoundPlayer() {
     dontLookForced = false;
     if (CanBeScared() || !within(*this, 3.0f)) {
-        lastPlayerPos = targetPosition(*this);
+        lastPlayerPos = targetAt(*this);
         SetDestinationOnly(lastPlayerPos);
         setState(*this, AIState::FoundYou);
         return;
@@ -397,7 +397,7 @@ void DarozurController::AlertToPlayerPosition(bool force, bool run) {
     const NPCDetectionTag* own = myDetectionTag.get();
     if (inAction || (own != nullptr && const_cast<NPCDetectionTag*>(own)->InAction()) || !isActive || !CanAlert() || !activeYangire)
         return;
-    alertTo(*this, targetPosition(*this), force, run, true);
+    alertTo(*this, targetAt(*this), force, run, true);
 }
 
 void DarozurController::AlertToSpecificPosition(engine::Vector3 specificPos, bool force, bool run) {

@@ -142,7 +142,7 @@ inline bool voicePlaying(DarozurController& her) {
     return face != nullptr && face->IsPlaying();
 }
 
-inline engine::Vector3 targetPosition(DarozurController& her) {
+inline engine::Vector3 targetAt(DarozurController& her) {
     const NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->transform().position() : her.transform().position();
 }
@@ -268,7 +268,7 @@ inline void answerNoise(DarozurController& her) {
             if (DarozurFacialControl* voice = her.facial.get()) voice->HeyYou(true);
         resumeAgent(her);
     }
-    const engine::Vector3 p = targetPosition(her);
+    const engine::Vector3 p = targetAt(her);
     her.lastPlayerPos = p;
     her.wayPointChosenLocation = p;
     setDestination(her, p);

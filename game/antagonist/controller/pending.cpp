@@ -20,10 +20,6 @@ void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet
 
 void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet: DarozurController::GetsPushedDown"); }
 
-void DarozurController::DropKickedPlayerAttack() {
-    engine::log::info("not built yet: DarozurController::DropKickedPlayerAttack");
-}
-
 void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
     engine::log::info("not built yet: DarozurController::SpawnOutSideRoomAndLockThePlayer");
 }
@@ -34,10 +30,6 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
 
-void DarozurController::MurderPlayerAlert() { engine::log::info("not built yet: DarozurController::MurderPlayerAlert"); }
-
-void DarozurController::PushPlayerAlert() { engine::log::info("not built yet: DarozurController::PushPlayerAlert"); }
-
 void DarozurController::InstaKillPlayer() { engine::log::info("not built yet: DarozurController::InstaKillPlayer"); }
 
 void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
@@ -47,8 +39,6 @@ void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurC
 void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
 
 void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
-
-void DarozurController::JumpOnPlayerOnGround() { engine::log::info("not built yet: DarozurController::JumpOnPlayerOnGround"); }
 
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
@@ -92,12 +82,17 @@ void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject
     engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
 }
 
-bool DarozurController::CanDodgeAttack() {
-    engine::log::info("not built yet: DarozurController::CanDodgeAttack");
-    return false;
+engine::Sequence DarozurController::stopStabbing() {
+    engine::log::info("not built yet: DarozurController::stopStabbing");
+    co_return;
 }
 
-void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
+void DarozurController::MortalKickInGutsStunNPC() { engine::log::info("not built yet: DarozurController::MortalKickInGutsStunNPC"); }
+
+void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
+
+
+void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
@@ -124,7 +119,6 @@ void DarozurController::SwitchKeyPositionRandom() {
 
 void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
-void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
 
 // Called every physics step by her mood while a spell has run out: said once.
 void DarozurController::SwitchNareiState() {
@@ -188,7 +182,6 @@ engine::Ref<AIRoom> DarozurController::FindRoomToTrap() { sayOnce("FindRoomToTra
 void DarozurController::GoAndTrapRoom(engine::Ref<AIRoom>) { sayOnce("GoAndTrapRoom"); }
 bool DarozurController::TryBreakGlass() { sayOnce("TryBreakGlass"); return false; }
 bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
-void DarozurController::DropKey() { sayOnce("DropKey"); }
 bool DarozurController::IsSwitchCanBeInteracted(engine::Ref<AIRoom>) { sayOnce("IsSwitchCanBeInteracted"); return false; }
 void DarozurController::RunSwitchOffLights(engine::Ref<AIInteractibleObject>) { sayOnce("RunSwitchOffLights"); }
 void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorClose"); }
@@ -196,11 +189,6 @@ void DarozurController::RunDoorLock(engine::Ref<AIInteractibleObject>, AIState) 
 bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
 void DarozurController::PlayDarozurTalking() { sayOnce("PlayDarozurTalking"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::ThrowKnifeAtPlayer() { sayOnce("ThrowKnifeAtPlayer"); }
-void DarozurController::ThrowGasBottle() { sayOnce("ThrowGasBottle"); }
-void DarozurController::PushPlayerDown(bool) { sayOnce("PushPlayerDown"); }
-void DarozurController::DropKickPlayerDown(bool) { sayOnce("DropKickPlayerDown"); }
-void DarozurController::JumpOnPlayer() { sayOnce("JumpOnPlayer"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
 void DarozurController::AttackingPlayer() { sayOnce("AttackingPlayer"); }
 void DarozurController::SliceAtPlayer(bool) { sayOnce("SliceAtPlayer"); }
@@ -239,7 +227,6 @@ bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
 bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
 bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
-bool DarozurController::branchPushPlayerDown() { return pendingBranch("branchPushPlayerDown"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
@@ -269,7 +256,6 @@ bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchL
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
-bool DarozurController::branchFakeAttack() { return pendingBranch("branchFakeAttack"); }
 bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
@@ -283,11 +269,9 @@ bool DarozurController::branchGetsPushedDown() { return pendingBranch("branchGet
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
-bool DarozurController::branchDropKick() { return pendingBranch("branchDropKick"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
-bool DarozurController::branchBunnyHop() { return pendingBranch("branchBunnyHop"); }
 bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
 bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
 bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
@@ -317,7 +301,6 @@ bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsC
 bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
-bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
