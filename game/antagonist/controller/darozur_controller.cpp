@@ -460,6 +460,8 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("SetNormalTexture", &DarozurController::SetNormalTexture);
     t.method("GetUpfromSleep", &DarozurController::GetUpfromSleep);
     t.method("RemoveAllGlass", &DarozurController::RemoveAllGlass);
+    t.field("feetGlassTriggered", &DarozurController::feetGlassTriggered);
+    t.method("HurtSelfWithGlassShardOnLeg", &DarozurController::HurtSelfWithGlassShardOnLeg);
     t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
     t.method("ReleaseBookFromHand", &DarozurController::ReleaseBookFromHand);
     t.method("GetsPushedDown", &DarozurController::GetsPushedDown);

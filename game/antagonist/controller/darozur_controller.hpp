@@ -525,6 +525,10 @@ public:
     void GetUpfromSleep();
     /// Pulls out the glass stuck in her feet and arm.
     void RemoveAllGlass();
+    /// Contacts of her feet with floor glass since her last foot wound; the glass traps count them.
+    int feetGlassTriggered = 0;
+    /// She steps on a shard: the pain, the shards shown in her feet, and her glass count back to 0.
+    void HurtSelfWithGlassShardOnLeg();
     /// Her drop kick lands on the player: serious damage, camera shake, a shorter hostile timer.
     void DropKickedPlayerAttack();
     /// With `bypassMercy`, starts her front kill of her current target (state KillFromFront).

@@ -14,6 +14,10 @@ void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: Dar
 
 void DarozurController::RemoveAllGlass() { engine::log::info("not built yet: DarozurController::RemoveAllGlass"); }
 
+void DarozurController::HurtSelfWithGlassShardOnLeg() {
+    engine::log::info("not built yet: DarozurController::HurtSelfWithGlassShardOnLeg");
+}
+
 void DarozurController::SetNormalTexture() { engine::log::info("not built yet: DarozurController::SetNormalTexture"); }
 
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
