@@ -262,6 +262,10 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeOther(t);
     describeDoors(t);
     describeRoomSearch(t);
+    describeSearch(t);
+    describeFoundYou(t);
+    describeStalking(t);
+    describeSweet(t);
     describeMoves(t);
     describeKnockdowns(t);
 }

@@ -284,6 +284,45 @@ public:
     /// The floor tile she last stood on.
     engine::Ref<CustomTag> lastFloorTag;
 
+    // ==== searching, alerts, found-you, the scare and dialogue ====
+    /// Seconds of pause left at the reached waypoint; 0 means she moves on.
+    float nextWaypointMoveTimer = 0.0f;
+    /// Seconds since her last look-around gesture.
+    float delayBetweenLooking = 0.0f;
+    bool isLookingAround = false;
+    /// The waypoint she last set out for.
+    engine::Ref<Waypoint> prevWaypoint;
+    /// Seconds, counted down while she searches; set to 10 when she goes to stand by a locker.
+    float timeBeforeRecheckingTheLocker = 0.0f;
+    /// Seconds to stand beside a locker.
+    float waitForLookAroundLocker = 0.0f;
+    /// Seconds left of her crazy look-around.
+    float delayLookingAround = 0.0f;
+    /// Seconds the target has run (above 6 m/s) while she sneaks up; summed, reset only by the slash.
+    float runningTimeAtBack = 0.0f;
+    /// The room she harasses or ambushes.
+    engine::Ref<AIRoom> harrassRoom;
+    /// Seconds of silence counted in a dialogue before she resumes.
+    float delayBetweenDialogue = 0.0f;
+    /// Seconds a line has been playing in a dialogue; a line is cut past 5.
+    float countDownSafeFailTimer = 0.0f;
+    /// Set by every persona switch.
+    bool newlySwitched = false;
+    /// The next switch to hostile is a rage.
+    bool triggerSuperAnger = false;
+    /// No leap capture any more in the extreme mode.
+    bool noMoreExtremeCapture = false;
+    /// She will not take the book now.
+    bool cantAcceptBook = false;
+    void DetectPlayer();
+    void DetectPlayerWithLaugh(bool force);
+    void DetectPlayerWithCrazy(bool animStart);
+    void FoundPlayer();
+    /// False while the target is haunted or ridden, or she holds or drags the player.
+    bool CanAlert();
+    /// Four seconds of crazy looking around, then back to her previous state.
+    void LookingAroundCrazy();
+
     // ==== frame state ====
     /// Seconds spent engaging without a weapon.
     float chasingWithOutKnife = 0.0f;
@@ -601,8 +640,6 @@ public:
     void DestroyPocketKey();
     /// Offers the player the key game of the extreme mode.
     void LetsPlayRPSKeyExtreme();
-    /// The room she waits outside of or ambushes.
-    engine::Ref<AIRoom> harrassRoom;
     /// Seconds; her guided-help prompt starts over when set to 0.
     float timerToFollowTutorial = 0.0f;
     void NowWaitOutSideRoom();
@@ -649,7 +686,7 @@ public:
     void RunFakeSwitchOffLights(engine::Ref<AIInteractibleObject> lightswitch);
     void RunBreakerShieldOpening(engine::Ref<AIInteractibleObject> lightswitch);
     /// A random untrapped classroom with a trap point and an intact door pane; the argument is not used.
-    engine::Ref<AIRoom> FindRoomToTrap(int numberOfKeysUnlocked);
+    engine::Ref<AIRoom> FindRoomToTrap(int numberOfKeysUnlocked = 0);
     void GoAndTrapRoom(engine::Ref<AIRoom> roomToTrap);
     void GoAndTrapHallway();
     void SpawnTrapOnHallWay();
@@ -660,10 +697,7 @@ public:
     int numberOfLockerSearches = 0;
     /// Seconds to wait after opening a locker before looking in.
     float waitingOpenDoor = 0.0f;
-    float waitForLookAroundLocker = 0.0f;
     float waitForLookingInsideLocker = 0.0f;
-    float timeBeforeRecheckingTheLocker = 0.0f;
-    bool isLookingAround = false;
     float waitForLookingWindows = 0.0f;
     /// The one reaction at the window is still to come.
     bool canDoorBang = false;
@@ -672,8 +706,6 @@ public:
     float cameraLookAtTimer = 0.0f;
     float waitUntilDialogFinish = 0.0f;
     bool alreadySaidDialogue = false;
-    /// Seconds before her search moves on to its next waypoint.
-    float nextWaypointMoveTimer = 0.0f;
     void DoRoomSearch();
     void DoRoomSearchForPlayer();
     void FinishRoomSearch();
@@ -682,6 +714,31 @@ public:
     void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
     void LookThroughWindow(engine::Ref<AIRoom> room);
     void LookAtCamera(int camIndex);
+
+    // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
+    // her hubs hand over to.
+    void EnrageDarozur();
+    bool CanDirectlyKillPlayer();
+    void PlayDarozurTalking();
+    void TemperThrowBook();
+    void JumpAndGrab();
+    void AttackingPlayer();
+    void SliceAtPlayer(bool forced);
+    void KillPlayerFromBehind(KillType killType, engine::Vector3 position, bool bypassMercy);
+    void MortalSlashsOnBackNPC();
+    void StandingAction(StandingActionType type);
+    void GiveGiftToSenpai();
+    void GiveMeDiary();
+    void GiveSpace();
+    bool CheckIfCanHideBehindDesk(engine::Ref<AIRoom> room);
+    bool CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom> room);
+    void GoToComeHerePosition(engine::Ref<AIRoom> room);
+    void TryTellingPlayerCode();
+    void LetsPlayRPSKey();
+    void GoSitOnTheTable();
+    bool IfCanAskKey();
+    void StartActingDarozur();
+    bool CheckIfCanAmbush();
 
     static void describe(engine::TypeInfo<DarozurController>& t);
 
@@ -706,6 +763,10 @@ private:
     static void describeSenses(engine::TypeInfo<DarozurController>& t);
     static void describeFrame(engine::TypeInfo<DarozurController>& t);
     static void describeOther(engine::TypeInfo<DarozurController>& t);
+    static void describeSearch(engine::TypeInfo<DarozurController>& t);
+    static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
+    static void describeStalking(engine::TypeInfo<DarozurController>& t);
+    static void describeSweet(engine::TypeInfo<DarozurController>& t);
     static void describeMoves(engine::TypeInfo<DarozurController>& t);
     static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.

@@ -76,10 +76,6 @@ void startPowerTrip(DarozurController& her) {
     her.MoveToCertainLocation(point->position());
 }
 
-void cancelLookAround(DarozurController& her) {
-    if (hostile(her)) setTrigger(her, "CancelLookingAround");
-}
-
 /// Whether the rope's sleeping gas is armed: the mood's keys and anger, then a 3-in-4 draw.
 bool armGas(DarozurController& her) {
     const DarozurMoodController* feelings = her.mood.get();
@@ -120,7 +116,7 @@ void DarozurController::resumeAfterFitting(bool afterDoor) {
         if (afterDoor) MoveToCertainLocation(finalMoveLocation);
         else RunToDestination(finalMoveLocation);
         break;
-    case AIState::HideBehindDesk: HideBehindDesk(targetRoom(*this)); break;
+    case AIState::HideBehindDesk: HideBehindDesk(targetRoom(*this).get()); break;
     case AIState::Stalking:
     case AIState::FindingSpot:
     case AIState::Moving:
@@ -183,8 +179,8 @@ bool DarozurController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> 
     DynamicObject* leaf = spot->dynamicObj.get();
     if (leaf == nullptr) return false;
     const AIState s = state(*this);
-    AIRoom* mine = herRoom(*this);
-    AIRoom* his = targetRoom(*this);
+    AIRoom* mine = herRoom(*this).get();
+    AIRoom* his = targetRoom(*this).get();
     AIRoom* doorRoom = spot->room.get();
     const bool closed = !leaf->isOpened;
     const bool ofHelpingRoom = helpingRoom.get() != nullptr && doorRoom == helpingRoom.get();
@@ -286,7 +282,7 @@ void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject> door) {
     AIInteractibleObject* spot = door.get();
     DynamicObject* leaf = leafOf(door);
     if (spot == nullptr || leaf == nullptr) return;
-    AIRoom* mine = herRoom(*this);
+    AIRoom* mine = herRoom(*this).get();
     AIRoom* doorRoom = spot->room.get();
     const bool pleads = leaf->isLocked && sweet(*this);
     const bool kicks = leaf->isLocked && !pleads;
@@ -326,7 +322,7 @@ void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject> door) {
     case AIState::InteractingWithDoor: go(spot->GetNearestDoorPoint(transform().position())); break;
     case AIState::AskToOpenDoor:
         if (mine != nullptr) {
-            if (targetRoom(*this) != mine) {
+            if (targetRoom(*this).get() != mine) {
                 playerInteractedDoor = nullptr;
                 setState(*this, AIState::FoundYou);
                 stoppingDistance(*this, 1.0f);
@@ -362,7 +358,7 @@ bool DarozurController::branchInteractingWithDoor() {
                             previous(*this) == AIState::MoveToLocation) &&
                           !upset(*this) && !playerKnows && !(room != nullptr && room->isVisitedRoom) && door->lastPointInteracted == 0 &&
                           !inChase && (aI.get() == nullptr || aI->stateBeforeDialogue != AIState::InteractingWithDoor) &&
-                          herRoom(*this) == nullptr && !turnedInvisible;
+                          herRoom(*this).get() == nullptr && !turnedInvisible;
     if (askFirst) {
         StopAgent(true);
         setStateBeforeDialogue(*this, AIState::InteractingWithDoor);
@@ -453,7 +449,7 @@ bool DarozurController::branchAskToOpenDoor() {
         stoppingDistance(*this, 1.0f);
         return false;
     }
-    const bool inRoom = herRoom(*this) != nullptr;
+    const bool inRoom = herRoom(*this).get() != nullptr;
     DarozurFacialControl* face = facial.get();
     switch (patience) {
     case 1:
@@ -496,7 +492,7 @@ bool DarozurController::branchBreakTheDoor() {
     }
     if (!PathCompleted()) return false;
     faceDoor(*this, *door);
-    const bool inRoom = herRoom(*this) != nullptr;
+    const bool inRoom = herRoom(*this).get() != nullptr;
     if (!isInteracting) {
         isInteracting = true;
         setTrigger(*this, "Kick");
@@ -547,8 +543,8 @@ bool DarozurController::branchBreakTheDoor() {
 
 bool DarozurController::TryBreakGlass() {
     if (sweet(*this) || !targetIsSenpai(*this) || !canBreakGlass) return false;
-    AIRoom* mine = herRoom(*this);
-    if (mine == nullptr || mine != targetRoom(*this)) return false;
+    AIRoom* mine = herRoom(*this).get();
+    if (mine == nullptr || mine != targetRoom(*this).get()) return false;
     if (const DynamicObject* first = leafOf(at(mine->door, 0, "targetRoom.door")); first != nullptr && first->isLocked) return false;
     for (const engine::Ref<AIInteractibleObject>& door : mine->door) {
         const AIInteractibleObject* spot = door.get();
@@ -659,7 +655,7 @@ void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject> door) {
 }
 
 void DarozurController::RunDoorInfirmaryClose(engine::Ref<AIInteractibleObject> door) {
-    engine::Transform* point = roomPoint(targetRoom(*this), "targetRoom.roomPoint");
+    engine::Transform* point = roomPoint(targetRoom(*this).get(), "targetRoom.roomPoint");
     if (door.get() == nullptr || point == nullptr) return;
     playerInteractedDoor = door;
     isInteracting = false;
@@ -692,7 +688,7 @@ void DarozurController::RunDoorKeyLock(engine::Ref<AIInteractibleObject> door, e
 }
 
 bool DarozurController::branchCloseDoorFromInside() {
-    if (targetRoom(*this) == nullptr) {
+    if (targetRoom(*this).get() == nullptr) {
         setState(*this, AIState::FoundYou);
         stoppingDistance(*this, 1.0f);
         return true;
@@ -721,7 +717,7 @@ bool DarozurController::branchCloseDoorFromInside() {
     const float distance = target != nullptr ? DistanceTo(target->transform().position()) : 0.0f;
     const DarozurMoodController* feelings = mood.get();
     const AIRoomManager* rooms = AIRoomManager::instance.get();
-    const bool inInfirmary = rooms != nullptr && rooms->infirmaryRoom.get() != nullptr && targetRoom(*this) == rooms->infirmaryRoom.get();
+    const bool inInfirmary = rooms != nullptr && rooms->infirmaryRoom.get() != nullptr && targetRoom(*this).get() == rooms->infirmaryRoom.get();
     const bool jam = (distance > 10.0f && feelings != nullptr && feelings->numberOfTimesSlamedDoorOnFace >= 1) ||
                      (inInfirmary && distance >= 4.0f);
     setStateBeforeDialogue(*this, AIState::Idle);
@@ -750,7 +746,7 @@ void playDoorLocked(DarozurController& her) {
 }  // namespace
 
 DarozurController::UseBeat DarozurController::lockFromInside() {
-    if (targetRoom(*this) == nullptr) {
+    if (targetRoom(*this).get() == nullptr) {
         setState(*this, AIState::FoundYou);
         stoppingDistance(*this, 1.0f);
         if (!PathCompleted()) isInteracting = false;
@@ -795,7 +791,7 @@ bool DarozurController::branchLockTheDoorFromInside() {
     leaf->SetOnceUnlocked();
     setStateBeforeDialogue(*this, AIState::Idle);
     isInteracting = false;
-    helpingRoom = targetRoom(*this);
+    helpingRoom = targetRoom(*this).get();
     if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->SpawnKeyOnNareiStolen(13, "Infirmary");
     const AIRoomManager* rooms = AIRoomManager::instance.get();
     if (engine::Transform* point = roomPoint(rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr, "infirmaryRoom.roomPoint"))
@@ -819,7 +815,7 @@ void DarozurController::CloseDoor() {
 // ---- locking him in from outside, and opening the infirmary for him ----
 
 void DarozurController::GoOutSideAndLockThePlayer() {
-    AIRoom* his = targetRoom(*this);
+    AIRoom* his = targetRoom(*this).get();
     engine::Transform* point = his != nullptr ? at(his->pointsForWaitingPlayer, 1, "targetRoom.pointsForWaitingPlayer").get() : nullptr;
     if (point == nullptr) return;
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->KnowsForced = true;
@@ -830,7 +826,7 @@ void DarozurController::GoOutSideAndLockThePlayer() {
 }
 
 void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
-    AIRoom* his = targetRoom(*this);
+    AIRoom* his = targetRoom(*this).get();
     engine::Transform* point = his != nullptr ? at(his->pointsForWaitingPlayer, 1, "targetRoom.pointsForWaitingPlayer").get() : nullptr;
     if (point == nullptr) return;
     gameObject().setActive(true);
@@ -848,7 +844,7 @@ bool DarozurController::branchGoOutAndLockTheDoor() {
     playerKnows = true;
     if (PathCompleted() && !isDoorCloseTriggered) {
         isDoorCloseTriggered = true;
-        if (AIRoom* his = targetRoom(*this))
+        if (AIRoom* his = targetRoom(*this).get())
             if (AIInteractibleObject* door = at(his->door, 0, "targetRoom.door").get()) door->CloseTheDoorAndKeyLock();
         dontLookForced = false;
         StopAgent(true);

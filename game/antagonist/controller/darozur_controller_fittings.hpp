@@ -17,21 +17,6 @@ inline bool countDown(float& timer) {
     return true;
 }
 
-inline AIRoom* herRoom(const DarozurController& her) {
-    const CustomTag* tile = her.lastFloorTag.get();
-    return tile != nullptr ? tile->room.get() : nullptr;
-}
-
-inline AIRoom* targetRoom(const DarozurController& her) {
-    NPCDetectionTag* target = her.currentTarget.get();
-    return target != nullptr ? target->GetCurrentRoom().get() : nullptr;
-}
-
-inline bool hostile(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Yangire;
-}
-
 /// Sweet, or acting sweet.
 inline bool sweet(DarozurController& her) {
     DarozurMoodController* feelings = her.mood.get();

@@ -43,7 +43,7 @@ engine::Ref<AIInteractibleObject> targetLocker(DarozurController& her) {
 
 /// The door ahead: handled when it must be dealt with now. The fitting she is busy with is only
 /// replaced when the door check fires, so a walk to a locker keeps its locker.
-bool doorCheck(DarozurController& her) {
+bool doorAheadCheck(DarozurController& her) {
     DarozurAI* mind = her.aI.get();
     if (mind == nullptr) return false;
     engine::Ref<AIInteractibleObject> ahead = mind->DetectDoor(false);
@@ -134,7 +134,7 @@ void DarozurController::DoRoomSearchForPlayer() {
 void DarozurController::FinishRoomSearch() {
     const AIRoomManager* rooms = AIRoomManager::instance.get();
     AIRoom* office = rooms != nullptr ? rooms->officeRoom.get() : nullptr;
-    if (office == nullptr || herRoom(*this) != office) return;
+    if (office == nullptr || herRoom(*this).get() != office) return;
     hasBeenToOffice = true;
     office->timeSincePlayerInRoom = 0.0f;
 }
@@ -198,7 +198,7 @@ bool DarozurController::branchLookForPlayerInRoom() {
     if (room == nullptr) {
         setState(*this, AIState::Searching);
         sweetLine(*this, 10);
-        if (engine::Transform* point = roomPointOf(herRoom(*this))) RunToDestination(point->position());
+        if (engine::Transform* point = roomPointOf(herRoom(*this).get())) RunToDestination(point->position());
         FinishRoomSearch();
         return true;
     }
@@ -218,7 +218,7 @@ bool DarozurController::branchLookForPlayerInRoom() {
     room->searchedForPlayer = true;
     setState(*this, AIState::Searching);
     voiceLine(*this, 37);
-    if (engine::Transform* point = roomPointOf(herRoom(*this))) {
+    if (engine::Transform* point = roomPointOf(herRoom(*this).get())) {
         wayPointChosenLocation = point->position();
         RunToDestination(wayPointChosenLocation);
     }
@@ -264,8 +264,8 @@ bool DarozurController::branchLockerCheckUp() {
         } else {
             StopAgent(false);
         }
-        const AIRoom* mine = herRoom(*this);
-        if (!(mine != nullptr && mine == targetRoom(*this)) && doorCheck(*this)) return true;
+        const AIRoom* mine = herRoom(*this).get();
+        if (!(mine != nullptr && mine == targetRoom(*this).get()) && doorAheadCheck(*this)) return true;
         return false;
     }
     if (previous(*this) == AIState::SearchInsideTheRoom && leaf->isOpened && doorOpenCoolDown == 0.0f) {
@@ -345,12 +345,12 @@ bool DarozurController::branchLockerCheckUp() {
 
 bool DarozurController::branchAroundLocker() {
     PlayerFoundDetection();
-    if (!PathCompleted()) return doorCheck(*this);
+    if (!PathCompleted()) return doorAheadCheck(*this);
     if (!countDown(waitForLookAroundLocker)) return false;
     engine::Ref<AIInteractibleObject> locker = targetLocker(*this);
     if (locker.get() == nullptr) return false;
     DarozurMoodController* feelings = mood.get();
-    AIRoom* room = targetRoom(*this);
+    AIRoom* room = targetRoom(*this).get();
     const int n = feelings != nullptr ? feelings->GetNumberOfTimeHiddenInLockerBasedOnDifficulty() : 0;
     const int h = room != nullptr ? room->numberOfTimeHiddenHere : 0;
     if (n < h) {
@@ -394,7 +394,7 @@ bool DarozurController::branchLookInsideLocker() {
             return true;
         }
         DarozurMoodController* feelings = mood.get();
-        AIRoom* room = targetRoom(*this);
+        AIRoom* room = targetRoom(*this).get();
         const int n = feelings != nullptr ? feelings->GetNumberOfTimeHiddenInLockerBasedOnDifficulty() : 0;
         const int h = room != nullptr ? room->numberOfTimeHiddenHere : 0;
         bool found = target != nullptr && target->State() == 0 && n < h && engine::Random::range(0, 10) < 2;
@@ -414,7 +414,7 @@ bool DarozurController::branchLookInsideLocker() {
     timeBeforeRecheckingTheLocker = 10.0f;
     if (DarozurAI* mind = aI.get()) mind->RefreshWayPointMemory();
     if (target != nullptr && target->IsInLocker()) {
-        AIRoom* room = targetRoom(*this);
+        AIRoom* room = targetRoom(*this).get();
         if (room != nullptr && room->roomName == "Main") {
             if (engine::Transform* point = interactionPoint(locker, 2, "locker.pointsOfInteraction")) lastPlayerPos = point->position();
         } else if (engine::Transform* point = roomPointOf(room)) {
@@ -448,7 +448,7 @@ void DarozurController::LookThroughWindow(engine::Ref<AIRoom> room) {
 bool DarozurController::branchLookThroughWindows() {
     DarozurMoodController* feelings = mood.get();
     if (feelings != nullptr) feelings->CheckWindowsCoolDown = 120.0f;
-    AIRoom* his = targetRoom(*this);
+    AIRoom* his = targetRoom(*this).get();
     SoundManager* sounds = SoundManager::instance.get();
     if (his == nullptr) {
         if (sounds != nullptr) sounds->StopPlayingMisc();
@@ -638,10 +638,7 @@ bool DarozurController::branchLookAtCamera() {
 void DarozurController::describeRoomSearch(engine::TypeInfo<DarozurController>& t) {
     t.field("numberOfLockerSearches", &DarozurController::numberOfLockerSearches);
     t.field("waitingOpenDoor", &DarozurController::waitingOpenDoor);
-    t.field("waitForLookAroundLocker", &DarozurController::waitForLookAroundLocker);
     t.field("waitForLookingInsideLocker", &DarozurController::waitForLookingInsideLocker);
-    t.field("timeBeforeRecheckingTheLocker", &DarozurController::timeBeforeRecheckingTheLocker);
-    t.field("isLookingAround", &DarozurController::isLookingAround);
     t.field("waitForLookingWindows", &DarozurController::waitForLookingWindows);
     t.field("canDoorBang", &DarozurController::canDoorBang);
     t.field("hasFoundThroughWindow", &DarozurController::hasFoundThroughWindow);
@@ -649,7 +646,6 @@ void DarozurController::describeRoomSearch(engine::TypeInfo<DarozurController>& 
     t.field("cameraLookAtTimer", &DarozurController::cameraLookAtTimer);
     t.field("waitUntilDialogFinish", &DarozurController::waitUntilDialogFinish);
     t.field("alreadySaidDialogue", &DarozurController::alreadySaidDialogue);
-    t.field("nextWaypointMoveTimer", &DarozurController::nextWaypointMoveTimer);
     t.method("DoRoomSearch", &DarozurController::DoRoomSearch);
     t.method("DoRoomSearchForPlayer", &DarozurController::DoRoomSearchForPlayer);
     t.method("FinishRoomSearch", &DarozurController::FinishRoomSearch);

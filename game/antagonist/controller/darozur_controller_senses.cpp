@@ -2,10 +2,13 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
 #include "game/antagonist/mind/npc_tag_manager.hpp"
+#include "game/world/ai_room_manager.hpp"
+#include "game/world/door_and_key_manager.hpp"
 
 using namespace darozur;
 
@@ -149,6 +152,367 @@ void DarozurController::CheckIfPlayerInLocker() {
 bool DarozurController::CheckOutsideRoomFlag() {
     PlayerController* player = playerOf(*this);
     return player != nullptr && player->GetOutSideRoom().get() == helpingRoom.get();
+}
+
+// ---- what she does on a sighting ----
+
+namespace {
+
+float fixedStep() { return engine::Time::fixedDeltaTime(); }
+
+/// The common tail of the detection starters: she has revealed herself and talks before she goes on.
+void enterDialogueBeforeFoundYou(DarozurController& her) {
+    her.playerKnows = true;
+    setPace(her, her.patrolSpeed);
+    setState(her, AIState::Dialogue);
+    if (DarozurAI* mind = her.aI.get()) mind->stateBeforeDialogue = AIState::FoundYou;
+}
+
+void vanishIfInvisible(DarozurController& her) {
+    if (her.nightmare && her.turnedInvisible) her.DisapearHerSelf();
+}
+
+/// The bunny body turns furious at the sight of the exit key (id 10) in the player's hand.
+void furyAtExitKey(DarozurController& her) {
+    if (!her.yangirebunny) return;
+    const PlayerController* player = targetIsPlayer(her) ? her.currentTarget.get()->playerController.get() : nullptr;
+    if (player != nullptr && player->currentKeyIdInHand == 10)
+        if (DarozurMoodController* feelings = her.mood.get()) feelings->angerLevel = 100;
+}
+
+/// Steps up to the target: `FoundYou`, the found-you line when faced, and a walk to it.
+void closeInOnTarget(DarozurController& her) {
+    NPCDetectionTag* target = her.currentTarget.get();
+    setState(her, AIState::FoundYou);
+    if (targetFacesHer(her))
+        if (DarozurFacialControl* voice = her.facial.get()) voice->FoundYou(false);
+    if (target == nullptr) return;
+    her.attackTarget = &target->gameObject();
+    her.PatrolToDestination(target->transform().position());
+}
+
+}  // namespace
+
+void DarozurController::DetectPlayer() {
+    vanishIfInvisible(*this);
+    playerKnows = true;
+    setBool(*this, "CrazyLook", false);
+    if (DarozurFacialControl* voice = facial.get()) voice->FoundYou(false);
+    enterDialogueBeforeFoundYou(*this);
+}
+
+void DarozurController::DetectPlayerWithLaugh(bool force) {
+    vanishIfInvisible(*this);
+    playerKnows = true;
+    if (DarozurFacialControl* voice = facial.get()) voice->PlayFullLaugh(force);
+    enterDialogueBeforeFoundYou(*this);
+    setStopping(*this, 1.0f);
+}
+
+void DarozurController::DetectPlayerWithCrazy(bool animStart) {
+    vanishIfInvisible(*this);
+    prevRotationAngle = 0.0f;
+    ReleaseBookFromHand();
+    haltAgent(*this);
+    RotateTowardsObject(targetAt(*this));
+    if (animStart) setBool(*this, "CrazyLook", true);
+    playerKnows = true;
+    if (DarozurFacialControl* voice = facial.get()) voice->PlayFullCrazy();
+    enterDialogueBeforeFoundYou(*this);
+}
+
+void DarozurController::FoundPlayer() {
+    dontLookForced = false;
+    if (CanBeScared() || !within(*this, 3.0f)) {
+        lastPlayerPos = targetAt(*this);
+        SetDestinationOnly(lastPlayerPos);
+        setState(*this, AIState::FoundYou);
+        return;
+    }
+    if (hostile(*this)) {
+        engine::log::info("Full laughing here");
+        if (DarozurFacialControl* voice = facial.get()) voice->PlayFullLaugh(false);
+        return;
+    }
+    setTrigger(*this, "Shocked");
+    if (DarozurAI* mind = aI.get()) mind->stateBeforeDialogue = AIState::FoundYou;
+    setState(*this, AIState::Dialogue);
+}
+
+bool DarozurController::PlayerFoundDetection() {
+    DarozurAI* mind = aI.get();
+    NPCDetectionTag* target = currentTarget.get();
+    if (mind == nullptr || target == nullptr) return false;
+    if (!isInNpcFOV(currentTarget) || !isInSeeDistance(currentTarget) || !mind->PlayerCanDetectAI(currentTarget)) return false;
+    furyAtExitKey(*this);
+    CheckIfPlayerInLocker();
+    const float d = mind->GetPlayerDistance();
+    if (d > 17.0f) {
+        SetDestinationOnly(target->transform().position());
+    } else if (!mind->DistanceReachedPlayerAndAI(15.0f)) {
+        if (mind->playerLookingAt())
+            if (DarozurFacialControl* voice = facial.get()) voice->FoundYou(false);
+        setState(*this, AIState::FindingSpot);
+    } else if (stolenKey.get() != nullptr) {
+        TeaseTheKeyForPlayer();
+    } else if (mind->playerLookingAt()) {
+        const DarozurMoodController* feelings = mood.get();
+        setState(*this, feelings != nullptr && feelings->passiveNarei ? AIState::PassiveMode : AIState::FoundYou);
+        if (mind->DistanceReachedPlayerAndAI(2.0f) && !hostile(*this)) DetectPlayerWithCrazy(true);
+        else if (DarozurFacialControl* voice = facial.get()) voice->FoundYou(false);
+        if (!mind->DistanceReachedPlayerAndAI(4.0f)) {
+            attackTarget = &target->gameObject();
+            PatrolToDestination(target->transform().position());
+        }
+    } else {
+        ScarePlayer();
+    }
+    return true;
+}
+
+// ---- noise alerts ----
+
+namespace {
+
+// States that let an alert pass only when it is forced.
+constexpr AIState kUnforcedIgnored[] = {
+    AIState::GetsMortalWounded, AIState::MortalAttack, AIState::RideOnTheBack, AIState::KillFromFront,
+    AIState::ChokePlayer, AIState::Intro, AIState::InteractingWithDoor, AIState::BreakGlass, AIState::WaitOutSide,
+    AIState::SwitchNareiState, AIState::LookingAroundCrazy, AIState::KidnapSenpai, AIState::AtemptAtKidnap,
+    AIState::AskToOpenDoor, AIState::BreakTheDoor, AIState::DropKick, AIState::HoldTheDoor, AIState::PassiveMode,
+    AIState::FollowAndPoint, AIState::LookThroughWindows, AIState::SearchInsideTheRoom, AIState::TalkToPlayer,
+    AIState::GoToAndTalk, AIState::GiveKeyToPlayer, AIState::TakeToRoom, AIState::BadEndingDarozur,
+    AIState::LookForPlayerInRoom, AIState::GoOutAndLockTheDoor, AIState::LockerCheckUp, AIState::TryOpeningBreakerShield,
+    AIState::WaitingForPlayer, AIState::TrySwitchingOnPower, AIState::TeasePlayerWithKey, AIState::WaitForPlayerToComeInside,
+    AIState::GoOutAndCloseTheSafeRoom, AIState::Stalking, AIState::TakeRest, AIState::SetStringTrap, AIState::PlayRPS,
+    AIState::LetsPlayRPS};
+// States in which she stays put even under a forced alert.
+constexpr AIState kNeverMoved[] = {
+    AIState::BreakGlass, AIState::StandingChoking, AIState::WaitOutSide, AIState::DarozurCookingEvent,
+    AIState::GoOutsideSchool, AIState::BadEndingDarozur, AIState::TakeToRoom, AIState::TalkInPlace,
+    AIState::TrySwitchingOnPower, AIState::WaitingForPlayer, AIState::DropKick, AIState::GiveKeyToPlayer,
+    AIState::BreakTheDoor, AIState::BunnyHop, AIState::Scared, AIState::ScaredByMask, AIState::KickOnTheGuts,
+    AIState::TakeRest, AIState::HallwayAmbush, AIState::SetTrapHallway, AIState::PlayerStillInOffice,
+    AIState::WaitForPlayerToCloseCloseToExit, AIState::WaitingForPlayerToWakeUp, AIState::StealKeyFromHand,
+    AIState::OffersKeyBack, AIState::StandingAction, AIState::SitOnOfficeTable, AIState::AskToOpenDoor,
+    AIState::SittingInExtremeMode, AIState::GoToOfficeToWait, AIState::LetsPlayRPSKeyExtreme,
+    AIState::WaitingIdle, AIState::TeaseHidePosition, AIState::GetsCalmDown};
+
+bool listed(AIState current, const AIState* begin, const AIState* end, AIState skipped = AIState::Idle, AIState skipped2 = AIState::Idle) {
+    if (current == skipped || current == skipped2) return false;
+    return std::find(begin, end, current) != end;
+}
+
+void clearIfOn(DarozurController& her, const char* name) {
+    if (getBool(her, name)) setBool(her, name, false);
+}
+
+}  // namespace
+
+bool DarozurController::CanAlert() {
+    NPCDetectionTag* target = currentTarget.get();
+    if (target != nullptr && (target->BeingHaunted() || target->BeingRide())) return false;
+    return !stateIn(*this, AIState::LockRoomAndCount, AIState::ChokePlayer, AIState::DragPlayerToRoom, AIState::CombatMode,
+                    AIState::PositionForDrag);
+}
+
+namespace {
+
+/// The alert shared by both operations; `atPlayer` is the form that knows the player's position.
+void alertTo(DarozurController& her, engine::Vector3 point, bool force, bool run, bool atPlayer) {
+    const AIState current = state(her);
+    const AIState* unforced = std::begin(kUnforcedIgnored);
+    const AIState* moved = std::begin(kNeverMoved);
+    // The specific form leaves the two mortal states and the calm-down out of its lists.
+    const AIState skipA = atPlayer ? AIState::Idle : AIState::GetsMortalWounded;
+    const AIState skipB = atPlayer ? AIState::Idle : AIState::MortalAttack;
+    if (!force && listed(current, unforced, std::end(kUnforcedIgnored), skipA, skipB)) return;
+    if (listed(current, moved, std::end(kNeverMoved), atPlayer ? AIState::Idle : AIState::GetsCalmDown) || onLink(her)) {
+        if (current == AIState::TakeRest) her.getUpFromTired = true;
+        return;
+    }
+    if (her.slowDownType == SlowDownType::RunOutOfSchool) return;
+    DarozurMoodController* feelings = her.mood.get();
+    resumeAgent(her);
+    if (run) {
+        setPace(her, her.runSpeed);
+        her.isRun = true;
+    }
+    if (current == AIState::SetStringTrap) {
+        if (feelings != nullptr) feelings->SetTrappingInBetweenDelay();
+        resumeAgent(her);
+        her.dontLookForced = false;
+        if (her.doorOpenCoolDown > 0.0f) setTrigger(her, "CancelTrap");
+    }
+    if (atPlayer) {
+        clearIfOn(her, "InfirmaryChair");
+        clearIfOn(her, "SittingOnTable");
+    }
+    clearIfOn(her, "SuperScared");
+    if (current == AIState::WaitForPlayerToComeInside) her.DropKey();
+    else clearIfOn(her, "TeasingKey");
+    if (getBool(her, "hallwayAmbushRight")) {
+        setBool(her, "hallwayAmbushRight", false);
+        if (feelings != nullptr) feelings->SetHallwayAmbush();
+    }
+    clearIfOn(her, "isStalkingRight");
+    clearIfOn(her, "isStalkingLeft");
+    if (getBool(her, "hallwayAmbushLeft")) {
+        setBool(her, "hallwayAmbushLeft", false);
+        if (feelings != nullptr) feelings->SetHallwayAmbush();
+    }
+    for (const char* name : {"CrouchingHide", "Afraid", "Afraid_shocked", "HideAndSeek"}) clearIfOn(her, name);
+    if (feelings != nullptr) feelings->waitingExpireTimer = 0.0f;
+    setBool(her, "BreakIn", false);
+    AIRoom* room = targetRoom(her).get();
+    if (current == AIState::WaitOutSide && room != nullptr) {
+        for (const engine::Ref<AIInteractibleObject>& door : room->door)
+            if (const AIInteractibleObject* fitting = door.get())
+                if (DynamicObject* leaf = fitting->dynamicObj.get()) leaf->UnlockDoor();
+        if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->RemoveSpawnRandomDoorKey();
+    }
+    if (current == AIState::GoToOfficeToWait) {
+        setTrigger(her, "GetUpOfficeChair");
+        if (feelings != nullptr) feelings->canGoToOfficeRoomForWait = 20.0f;
+    }
+    if (current == AIState::LookThroughWindows || current == AIState::HoldTheDoor) {
+        clearIfOn(her, "holdDoor");
+        clearIfOn(her, "LookingLocker");
+        if (room != nullptr) {
+            const AIInteractibleObject* first = at(room->door, 0, "room.door").get();
+            if (DynamicObject* leaf = first != nullptr ? first->dynamicObj.get() : nullptr) leaf->UnjamDoor();
+        }
+    }
+    setStopping(her, 0.0f);
+    setState(her, AIState::Investigating);
+    her.lastPlayerPos = point;
+    her.wayPointChosenLocation = point;
+    setDestination(her, point);
+    setStopping(her, 0.0f);
+}
+
+}  // namespace
+
+void DarozurController::AlertToPlayerPosition(bool force, bool run) {
+    const NPCDetectionTag* own = myDetectionTag.get();
+    if (inAction || (own != nullptr && const_cast<NPCDetectionTag*>(own)->InAction()) || !isActive || !CanAlert() || !activeYangire)
+        return;
+    alertTo(*this, targetAt(*this), force, run, true);
+}
+
+void DarozurController::AlertToSpecificPosition(engine::Vector3 specificPos, bool force, bool run) {
+    if (!isActive || !CanAlert() || !activeYangire) return;
+    alertTo(*this, specificPos, force, run, false);
+}
+
+// ---- FindingSpot and Investigating ----
+
+bool DarozurController::branchFindingSpot() {
+    DarozurAI* mind = aI.get();
+    DarozurMoodController* feelings = mood.get();
+    NPCDetectionTag* target = currentTarget.get();
+    if (mind == nullptr || feelings == nullptr || target == nullptr) return true;
+    if (stolenKey.get() != nullptr) {
+        TeaseTheKeyForPlayer();
+        return true;
+    }
+    feelings->SetTrappingInBetweenDelay();
+    CheckIfPlayerInLocker();
+    if (feelings->IsEnraged()) {
+        EnrageDarozur();
+        return true;
+    }
+    inChase = true;
+    if (const CustomTag* theirs = target->GetFloorTag().get(); theirs != nullptr && theirs->aiFloorType == AIFloor::Room)
+        mind->searchingForStalkPoints = false;
+    if (!doorCheck(*this) && !mind->searchingForStalkPoints) {
+        mind->searchingForStalkPoints = true;
+        mind->SearchForStalkPoints();
+    }
+    if (const StalkPoint* point = mind->chosenStalkPoint.get(); point != nullptr && CanReachPath(point->transform().position())) {
+        RunToDestination(point->transform().position());
+        setState(*this, AIState::Moving);
+        setStopping(*this, 0.0f);
+    } else if (mind->DistanceReachedPlayerAndAI(8.0f)) {
+        closeInOnTarget(*this);
+    } else {
+        timeBeforeFindSpotFails += fixedStep();
+        if (timeBeforeFindSpotFails > 2.0f) {
+            timeBeforeFindSpotFails = 0.0f;
+            setState(*this, AIState::Investigating);
+            PatrolToDestination(lastPlayerPos);
+        }
+    }
+    return false;
+}
+
+bool DarozurController::branchInvestigating() {
+    DarozurAI* mind = aI.get();
+    DarozurMoodController* feelings = mood.get();
+    NPCDetectionTag* target = currentTarget.get();
+    if (mind == nullptr || feelings == nullptr || target == nullptr) return true;
+    if (feelings->IsEnraged()) {
+        EnrageDarozur();
+        return true;
+    }
+    if (const PlayerController* player = targetIsPlayer(*this) ? target->playerController.get() : nullptr;
+        player != nullptr && player->canBeKidnapped) {
+        setState(*this, AIState::KidnapSenpai);
+        return true;
+    }
+    if (PlayerFoundDetection()) return false;
+    const CustomTag* tile = lastFloorTag.get();
+    AIRoom* mine = herRoom(*this).get();
+    const AIRoomManager* rooms = AIRoomManager::instance.get();
+    AIRoom* office = rooms != nullptr ? rooms->officeRoom.get() : nullptr;
+    if (!hasBeenToOffice && mine != nullptr && mine == office) {
+        hasBeenToOffice = true;
+        if (office->timeSincePlayerInRoom > 80.0f) {
+            helpingRoom = office;
+            if (target->GetCurrentRoom().get() == office) DoRoomSearchForPlayer();
+            else DoRoomSearch();
+            return true;
+        }
+    }
+    AIRoom* theirs = target->GetCurrentRoom().get();
+    if (feelings->CanCheckRoomWindows() && tile != nullptr && theirs != nullptr && tile->outSideOfRoom.get() == theirs &&
+        tile->tileFlag == TileFlag::None && !theirs->windowsPositions.empty()) {
+        const AIInteractibleObject* first = at(theirs->door, 0, "room.door").get();
+        const DynamicObject* leaf = first != nullptr ? first->dynamicObj.get() : nullptr;
+        if (!(theirs->roomWithNoVisibleWindow && leaf != nullptr && leaf->isOpened)) {
+            cancelLookAround(*this);
+            LookThroughWindow(theirs);
+            return true;
+        }
+    }
+    const float chase = slowedByWounds(*this) ? patrolSpeed : chaseSpeed;
+    if (DistanceTo(lastPlayerPos) < 2.0f) {
+        if (DarozurFacialControl* voice = facial.get()) voice->SetFoundYouTimer();
+        enemyKnows = false;
+        numberOfTimesLookedAround = feelings->angerLevel;
+        setState(*this, mind->DistanceReachedPlayerAndAI(6.0f) && mind->isOnDifferentFloor() ? AIState::LookAround : AIState::Searching);
+        wayPointChosenLocation = lastPlayerPos;
+        setPace(*this, chase);
+        SetNewDestination(lastPlayerPos);
+    } else {
+        wayPointChosenLocation = lastPlayerPos;
+        const PlayerController* player = targetIsPlayer(*this) ? target->playerController.get() : nullptr;
+        setPace(*this, player != nullptr && player->triggeredTrap ? runSpeed : chase);
+        SetNewDestination(lastPlayerPos);
+        if (lockerOrDoorCheckUp(*this)) return true;
+        if (target->IsInLocker() && lockerToCheck.get() == nullptr &&
+            lockerApproach(*this, lastPlayerPos, {.cancel = false, .clearDontLook = false, .setSpeed = true, .fallBack = true}))
+            return true;
+    }
+    if (mind->PlayerAttactAI()) {
+        isLookingAround = false;
+        timeBeforeAIStartsToAttract += fixedStep();
+        setPace(*this, timeBeforeAIStartsToAttract > 1.5f && !target->IsInLocker() ? runSpeed : chase);
+        answerNoise(*this);
+    } else {
+        timeBeforeAIStartsToAttract = 0.0f;
+    }
+    return false;
 }
 
 void DarozurController::describeSenses(engine::TypeInfo<DarozurController>& t) {

@@ -46,8 +46,6 @@ void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet
 
 void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet: DarozurController::FallsDownWithPlayer"); }
 
-void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
-
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
 void DarozurController::PlaySittingOnTableDialogues() {
@@ -87,10 +85,6 @@ void DarozurController::MortalKickInGutsStunNPC() { engine::log::info("not built
 
 void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
 
-bool DarozurController::HasReasonToGoToSafePlace() {
-    engine::log::info("not built yet: DarozurController::HasReasonToGoToSafePlace");
-    return false;
-}
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
@@ -119,9 +113,6 @@ void DarozurController::SwitchKeyPositionRandom() {
 
 void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
-void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
-    engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
-}
 
 // Called every physics step by her mood while a spell has run out: said once.
 void DarozurController::SwitchNareiState() {
@@ -182,7 +173,6 @@ void DarozurController::CalculateDarozurHealthState() { sayOnce("CalculateDarozu
 void DarozurController::InduceNightmareAroundNarei() { sayOnce("InduceNightmareAroundNarei"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::ScarePlayer() { sayOnce("ScarePlayer"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
 void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
 void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
@@ -190,7 +180,29 @@ bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce(
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
-bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
+bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
+bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
+void DarozurController::PlayDarozurTalking() { sayOnce("PlayDarozurTalking"); }
+void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
+void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
+void DarozurController::AttackingPlayer() { sayOnce("AttackingPlayer"); }
+void DarozurController::SliceAtPlayer(bool) { sayOnce("SliceAtPlayer"); }
+void DarozurController::KillPlayerFromBehind(KillType, engine::Vector3, bool) { sayOnce("KillPlayerFromBehind"); }
+void DarozurController::MortalSlashsOnBackNPC() { sayOnce("MortalSlashsOnBackNPC"); }
+void DarozurController::StandingAction(StandingActionType) { sayOnce("StandingAction"); }
+void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
+void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
+void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
+bool DarozurController::CheckIfCanHideBehindDesk(engine::Ref<AIRoom>) { sayOnce("CheckIfCanHideBehindDesk"); return false; }
+bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
+void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
+void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
+void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
+void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
+bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
+void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
+bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -203,15 +215,9 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindingSpot"); }
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
 bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
-bool DarozurController::branchSearching() { return pendingBranch("branchSearching"); }
-bool DarozurController::branchInvestigating() { return pendingBranch("branchInvestigating"); }
-bool DarozurController::branchDialogue() { return pendingBranch("branchDialogue"); }
-bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"); }
-bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
@@ -222,7 +228,6 @@ bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWai
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
-bool DarozurController::branchLookAround() { return pendingBranch("branchLookAround"); }
 bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
@@ -238,7 +243,6 @@ bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKe
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
 bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
-bool DarozurController::branchLookingAroundCrazy() { return pendingBranch("branchLookingAroundCrazy"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }

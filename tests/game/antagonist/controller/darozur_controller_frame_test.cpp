@@ -94,6 +94,7 @@ TEST(DarozurControllerFrameTest, MemoryRunsOutIntoAnInvestigationOfTheLastKnownP
     her.lastPlayerPos = {4.0f, 0.0f, 4.0f};
     her.enemyKnows = true;
     her.inChase = true;
+    her.playerKnows = true;  // an aware player is chased, not sneaked up on
     w.physicsStep();
     EXPECT_EQ(w.narei.mind.currentState, AIState::Investigating);
     EXPECT_FALSE(her.enemyKnows);
@@ -124,6 +125,7 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     w.activate(static_cast<AIState>(GetParam()));
     DarozurController& her = w.narei.controller;
     her.timeBeforeNextAttack = 1.0f;
+    her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
     // In this bare world (no rooms) these branches end the step before the closing duties.
     const AIState value = static_cast<AIState>(GetParam());

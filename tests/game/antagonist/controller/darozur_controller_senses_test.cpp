@@ -5,7 +5,11 @@
 #include <string>
 
 #include "darozur_controller_fixture.hpp"
+#include "darozur_controller_hunt_fixture.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "game/antagonist/mind/waypoint.hpp"
+#include "game/world/ai_interactible_object.hpp"
+#include "game/world/ai_room.hpp"
 
 namespace {
 
@@ -113,5 +117,201 @@ TEST(DarozurControllerSensesTest, SeeingNobodyKeepsHerEngagedAndANewFaceSendsHer
     EXPECT_EQ(w.narei.mind.currentState, AIState::Investigating);
     EXPECT_EQ(her.currentTarget.get(), &other.tag);
 }
+
+// ---- what she does on a sighting ----
+
+using controller_test::HuntWorld;
+
+struct SightingCase {
+    std::string name;
+    float distance;
+    bool facing;
+    bool sweet;
+    bool passive;
+    AIState expected;
+};
+
+class DarozurControllerSightingTest : public ::testing::TestWithParam<SightingCase> {};
+
+TEST_P(DarozurControllerSightingTest, DistanceAndFacingChooseHerReaction) {
+    const SightingCase& c = GetParam();
+    HuntWorld w;
+    w.activate(AIState::Investigating);
+    w.playerAt(c.distance, c.facing);
+    if (c.sweet) w.sweet();
+    w.mood.passiveNarei = c.passive;
+    EXPECT_TRUE(w.narei.controller.PlayerFoundDetection());
+    EXPECT_EQ(w.state(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, DarozurControllerSightingTest,
+    ::testing::Values(SightingCase{"BeyondSeventeenOnlyRetargets", 18.0f, true, false, false, AIState::Investigating},
+                      SightingCase{"SixteenLooksForASpot", 16.0f, true, false, false, AIState::FindingSpot},
+                      SightingCase{"TenFacedFoundYou", 10.0f, true, false, false, AIState::FoundYou},
+                      SightingCase{"TenFacedPassiveStaysPassive", 10.0f, true, false, true, AIState::PassiveMode},
+                      SightingCase{"TenUnfacedSneaksUp", 10.0f, false, false, false, AIState::ScarePlayer},
+                      // A passive body never starts the sneak-up.
+                      SightingCase{"TenUnfacedPassiveIgnoresTheScare", 10.0f, false, false, true, AIState::Investigating},
+                      SightingCase{"SweetWithinTwoTalksWithTheCrazyLook", 1.5f, true, true, false, AIState::Dialogue},
+                      SightingCase{"HostileWithinTwoFoundYou", 1.5f, true, false, false, AIState::FoundYou}),
+    [](const ::testing::TestParamInfo<SightingCase>& info) { return info.param.name; });
+
+TEST(DarozurControllerSensesTest, FarSightingSendsHerAgentToThePlayerWithoutChangingState) {
+    HuntWorld w;
+    w.activate(AIState::Investigating);
+    w.playerAt(18.0f);
+    ASSERT_TRUE(w.narei.controller.PlayerFoundDetection());
+    EXPECT_NEAR(w.agent->destination().z, 18.0f, 0.5f);
+}
+
+TEST(DarozurControllerSensesTest, UnseenPlayerIsNoDetection) {
+    HuntWorld w;
+    w.activate(AIState::Investigating);
+    w.playerAt(-10.0f);
+    EXPECT_FALSE(w.narei.controller.PlayerFoundDetection()) << "behind her";
+    EXPECT_EQ(w.state(), AIState::Investigating);
+}
+
+TEST(DarozurControllerSensesTest, SweetDetectionAtCloseRangeTalksBeforeTheFoundYou) {
+    HuntWorld w;
+    w.activate(AIState::Investigating);
+    w.playerAt(1.5f);
+    w.sweet();
+    w.narei.controller.PlayerFoundDetection();
+    EXPECT_TRUE(w.narei.controller.playerKnows);
+    EXPECT_EQ(w.narei.mind.stateBeforeDialogue, AIState::FoundYou);
+}
+
+// ---- noise alerts ----
+
+enum class Alert { AtPlayer, AtPoint };
+
+struct AlertCase {
+    std::string name;
+    AIState state;
+    Alert form;
+    bool force;
+    bool carriedOut;
+};
+
+class DarozurControllerAlertTest : public ::testing::TestWithParam<AlertCase> {};
+
+TEST_P(DarozurControllerAlertTest, ListsDecideWhichAlertsMoveHer) {
+    const AlertCase& c = GetParam();
+    HuntWorld w;
+    w.activate(c.state);
+    w.playerAt(-6.0f);
+    const Vector3 point{3.0f, 0.0f, -4.0f};
+    DarozurController& her = w.narei.controller;
+    if (c.form == Alert::AtPlayer) her.AlertToPlayerPosition(c.force, false);
+    else her.AlertToSpecificPosition(point, c.force, false);
+    if (!c.carriedOut) {
+        EXPECT_EQ(w.state(), c.state);
+        return;
+    }
+    EXPECT_EQ(w.state(), AIState::Investigating);
+    const Vector3 expected = c.form == Alert::AtPlayer ? Vector3{0.0f, 0.0f, -6.0f} : point;
+    EXPECT_EQ(her.lastPlayerPos, expected);
+    EXPECT_EQ(her.wayPointChosenLocation, expected);
+    EXPECT_FLOAT_EQ(w.agent->stoppingDistance(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DarozurControllerAlertTest,
+    ::testing::Values(AlertCase{"SearchingHeeds", AIState::Searching, Alert::AtPlayer, false, true},
+                      AlertCase{"StalkingIgnoresAnUnforcedAlert", AIState::Stalking, Alert::AtPlayer, false, false},
+                      AlertCase{"StalkingObeysAForcedAlert", AIState::Stalking, Alert::AtPlayer, true, true},
+                      AlertCase{"BreakingGlassNeverMoves", AIState::BreakGlass, Alert::AtPlayer, true, false},
+                      AlertCase{"MortallyWoundedIgnoresThePlayerForm", AIState::GetsMortalWounded, Alert::AtPlayer, false, false},
+                      AlertCase{"MortallyWoundedHeedsThePointForm", AIState::GetsMortalWounded, Alert::AtPoint, false, true},
+                      AlertCase{"MortalAttackHeedsThePointForm", AIState::MortalAttack, Alert::AtPoint, false, true},
+                      AlertCase{"CalmDownHoldsAgainstThePlayerForm", AIState::GetsCalmDown, Alert::AtPlayer, true, false},
+                      AlertCase{"CalmDownMovesForThePointForm", AIState::GetsCalmDown, Alert::AtPoint, true, true}),
+    [](const ::testing::TestParamInfo<AlertCase>& info) { return info.param.name; });
+
+TEST(DarozurControllerSensesTest, ForcedAlertOnlyWakesHerFromRest) {
+    HuntWorld w;
+    w.activate(AIState::TakeRest);
+    w.narei.controller.AlertToPlayerPosition(true, true);
+    EXPECT_EQ(w.state(), AIState::TakeRest);
+    EXPECT_TRUE(w.narei.controller.getUpFromTired);
+    EXPECT_FALSE(w.narei.controller.isRun);
+}
+
+TEST(DarozurControllerSensesTest, RunningOutOfSchoolIgnoresEvenAForcedAlert) {
+    HuntWorld w;
+    w.activate(AIState::Searching);
+    w.narei.controller.slowDownType = SlowDownType::RunOutOfSchool;
+    w.narei.controller.AlertToPlayerPosition(true, true);
+    w.narei.controller.AlertToSpecificPosition({1.0f, 0.0f, 1.0f}, true, true);
+    EXPECT_EQ(w.state(), AIState::Searching);
+}
+
+TEST(DarozurControllerSensesTest, RunningAlertSpeedsHerUpAndClearsHerHidingPoses) {
+    HuntWorld w;
+    engine::Animator& animator = w.narei.root.addComponent<engine::Animator>();
+    w.narei.controller.anim = &animator;
+    w.activate(AIState::Searching);
+    w.mood.waitingExpireTimer = 30.0f;
+    w.narei.controller.AlertToPlayerPosition(false, true);
+    EXPECT_TRUE(w.narei.controller.isRun);
+    EXPECT_FLOAT_EQ(w.agent->speed(), w.narei.controller.runSpeed);
+    EXPECT_FLOAT_EQ(w.mood.waitingExpireTimer, 0.0f);
+}
+
+TEST(DarozurControllerSensesTest, AnInactiveOrHeldBodyHearsNothing) {
+    HuntWorld w;
+    w.activate(AIState::Searching);
+    w.narei.controller.inAction = true;
+    w.narei.controller.AlertToPlayerPosition(true, false);
+    EXPECT_EQ(w.state(), AIState::Searching);
+    w.narei.controller.inAction = false;
+    w.narei.controller.activeYangire = false;
+    w.narei.controller.AlertToSpecificPosition({1.0f, 0.0f, 1.0f}, true, false);
+    EXPECT_EQ(w.state(), AIState::Searching) << "only the active sister answers";
+}
+
+// ---- the "Main" room's locker rule ----
+
+struct MainRoomCase {
+    std::string name;
+    /// Interaction points of the player's locker; -1 for no locker at all.
+    int lockerPoints;
+    bool toThirdPoint;
+};
+
+class DarozurControllerMainRoomTest : public ::testing::TestWithParam<MainRoomCase> {};
+
+TEST_P(DarozurControllerMainRoomTest, WithoutAThirdLockerPointSheFallsBackOnTheRoomPoint) {
+    const MainRoomCase& c = GetParam();
+    ControllerWorld w;
+    w.activate(AIState::Investigating);
+    engine::GameObject& main = w.tw.create("Main");
+    AIRoom& room = main.addComponent<AIRoom>();
+    engine::GameObject& pointObject = w.tw.create("MainPoint");
+    pointObject.transform().setPosition({5.0f, 0.0f, 5.0f});
+    room.roomPoint = &pointObject.addComponent<Waypoint>();
+    if (c.lockerPoints >= 0) {
+        AIInteractibleObject& locker = w.tw.create("locker").addComponent<AIInteractibleObject>();
+        for (int i = 0; i < c.lockerPoints; ++i) {
+            engine::GameObject& p = w.tw.create("LockerPoint");
+            p.transform().setPosition({-3.0f, 0.0f, static_cast<float>(i)});
+            locker.pointsOfInteraction.push_back(&p);
+        }
+        w.you.controller.currentLocker = &locker;
+    }
+    w.you.controller.isInLocker = true;
+    w.you.controller.currentRoom = &room;
+    DarozurController& her = w.narei.controller;
+    her.lastPlayerPos = {10.0f, 0.0f, 10.0f};
+    w.physicsStep();
+    EXPECT_EQ(her.lastPlayerPos, c.toThirdPoint ? (Vector3{-3.0f, 0.0f, 2.0f}) : (Vector3{5.0f, 0.0f, 5.0f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lockers, DarozurControllerMainRoomTest,
+                         ::testing::Values(MainRoomCase{"NoLocker", -1, false}, MainRoomCase{"TwoPoints", 2, false},
+                                           MainRoomCase{"ThreePoints", 3, true}),
+                         [](const ::testing::TestParamInfo<MainRoomCase>& info) { return info.param.name; });
 
 }  // namespace

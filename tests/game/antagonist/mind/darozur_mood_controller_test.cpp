@@ -39,8 +39,10 @@ struct MoodWorld {
         her->controller.currentTarget = &player->tag;
         w.tw.step();
         her->controller.isActive = true;
-        // Her physics step runs too: she has just seen the player, so her sighting memory keeps her state.
+        // Her physics step runs too: she has just seen the player, so her sighting memory keeps her state,
+        // and he knows she is there, so her found-you hub chases instead of sneaking up.
         her->controller.lastTimeDetected = 0.0f;
+        her->controller.playerKnows = true;
         her->controller.hasCountedDown = true;
     }
 

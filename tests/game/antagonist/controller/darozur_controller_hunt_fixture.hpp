@@ -1,0 +1,36 @@
+// Her controller with eyes that can really see the player: his "head" collider, his distance and facing.
+#pragma once
+
+#include "darozur_controller_fixture.hpp"
+#include <utility>
+#include <vector>
+
+#include "engine/physics/sphere_collider.hpp"
+
+namespace controller_test {
+
+constexpr float kStep = 0.02f;
+
+struct HuntWorld : ControllerWorld {
+    explicit HuntWorld(std::vector<engine::NavMeshBuildSource> floors = {floorQuad(-20, -20, 20, 20)})
+        : ControllerWorld(std::move(floors)) {
+        engine::GameObject& head = tw.create("head");
+        head.transform().setParent(&you.head, false);
+        head.addComponent<engine::SphereCollider>().setRadius(0.15f);
+    }
+
+    /// The player `distance` ahead of her (she stands at the origin facing +z), facing her or turned away.
+    void playerAt(float distance, bool facingHer = true) {
+        place(you.root, {0.0f, 0.0f, distance}, facingHer ? 180.0f : 0.0f);
+    }
+
+    void sweet() { mood.nareiState = NareiState::Rovedov; }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) physicsStep();
+    }
+
+    AIState state() const { return narei.mind.currentState; }
+};
+
+}  // namespace controller_test
