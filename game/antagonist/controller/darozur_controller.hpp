@@ -514,6 +514,8 @@ public:
     bool hasScissor = false;
     /// Chooses a free dodge direction; false when none is free.
     bool CanDodgeAttack();
+    /// The gut kick: the mercy move of her strikes and kills; spends a mercy token.
+    void KickPlayerInGuts(bool forcefront);
     void DodgeAttack();
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
@@ -551,6 +553,15 @@ public:
     /// Offers the player the key game of the extreme mode.
     void LetsPlayRPSKeyExtreme();
 
+    // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
+    /// Any harm counts as lethal in the mercy test: what a kill starter passes.
+    static constexpr float kMercyAnyHarm = 1.0e30f;
+    /// The one mercy test of every strike and kill starter. While her mood has mercy tokens (above 0)
+    /// and `damage` would leave her target's health at 0 or less, she spares the target: the gut kick
+    /// (`KickPlayerInGuts(forceFront)`), or, when the target has fallen, 5 s before her next attack.
+    /// True when she spared it; the caller then deals nothing. Kill starters pass `kMercyAnyHarm`.
+    bool SparedByMercy(float damage, bool forceFront);
+
     static void describe(engine::TypeInfo<DarozurController>& t);
 
 private:
@@ -574,6 +585,7 @@ private:
     static void describeSenses(engine::TypeInfo<DarozurController>& t);
     static void describeFrame(engine::TypeInfo<DarozurController>& t);
     static void describeOther(engine::TypeInfo<DarozurController>& t);
+    static void describeAttacks(engine::TypeInfo<DarozurController>& t);
 
     bool firstEnableDone_ = false;
 

@@ -101,6 +101,8 @@ bool DarozurController::CanDodgeAttack() {
 
 void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
 
+void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
+
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 void DarozurController::DropCurrentHoldingWeapon() {
