@@ -64,13 +64,9 @@ void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
 
-void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
-
 void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
 
 void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
-
-void DarozurController::ShakeCamera() { engine::log::info("not built yet: DarozurController::ShakeCamera"); }
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
@@ -102,18 +98,13 @@ bool DarozurController::CanDodgeAttack() {
 void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
 
 void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
+void DarozurController::PushPlayerDown(bool) { engine::log::info("not built yet: DarozurController::PushPlayerDown"); }
+void DarozurController::DropKickPlayerDown(bool) { engine::log::info("not built yet: DarozurController::DropKickPlayerDown"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
-}
-
-// Asked every frame while the player holds the book before her: said once.
-bool DarozurController::CheckIfCanAttack() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::CheckIfCanAttack");
-    return false;
 }
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
@@ -187,6 +178,21 @@ void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOn
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+void DarozurController::JumpOnPlayer() { sayOnce("JumpOnPlayer"); }
+void DarozurController::ThrowKnifeAtPlayer() { sayOnce("ThrowKnifeAtPlayer"); }
+void DarozurController::ThrowGasBottle() { sayOnce("ThrowGasBottle"); }
+bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
+void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
+void DarozurController::StopActingDarozur() { sayOnce("StopActingDarozur"); }
+bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsLockerCanBeInteracted"); return false; }
+void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunLockUpCheckUp"); }
+void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
+void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
+bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
+void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
+bool DarozurController::CheckIfCanHideBehindDesk(engine::Ref<AIRoom>) { sayOnce("CheckIfCanHideBehindDesk"); return false; }
+void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { sayOnce("HideBehindDesk"); }
+void DarozurController::DropStolenKey() { sayOnce("DropStolenKey"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -201,7 +207,6 @@ bool pendingBranch(const char* name) {
 
 bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindingSpot"); }
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
-bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
 bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
@@ -290,7 +295,6 @@ bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNa
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
-bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
 bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
@@ -324,7 +328,6 @@ bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStun
 bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
-bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatMode"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
