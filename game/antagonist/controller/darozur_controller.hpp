@@ -672,6 +672,8 @@ private:
     bool stabCycleGoesOn();
     /// Mercy in a cycle: he is let go and kicked, and the cycle ends (true).
     bool spareStabCycle();
+    /// Polls every 0.1 s until her target is no longer held (attacked).
+    engine::Sequence untilTargetFree();
     /// Bleeding and the end of her spell after each stab or slash of a cycle.
     void afterStabCycleStrike();
 

@@ -721,15 +721,13 @@ engine::Sequence DarozurController::quickSlashes() {
     }
 }
 
+engine::Sequence DarozurController::untilTargetFree() {
+    while (currentTarget.get() != nullptr && currentTarget->IsAttacked()) co_await engine::seconds(0.1f);
+}
+
 engine::Sequence DarozurController::stopStabbing() {
-    while (true) {
-        NPCDetectionTag* target = currentTarget.get();
-        if (target == nullptr || !target->IsAttacked()) {
-            StopStabbing();
-            co_return;
-        }
-        co_await engine::seconds(0.1f);
-    }
+    co_await untilTargetFree();
+    StopStabbing();
 }
 
 void DarozurController::StopStabbing() {

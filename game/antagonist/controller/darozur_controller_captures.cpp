@@ -218,14 +218,8 @@ void DarozurController::StopStrangling() {
 }
 
 engine::Sequence DarozurController::stopStrangling() {
-    while (true) {
-        NPCDetectionTag* target = currentTarget.get();
-        if (target == nullptr || !target->IsAttacked()) {
-            StopStrangling();
-            co_return;
-        }
-        co_await engine::seconds(0.1f);
-    }
+    co_await untilTargetFree();
+    StopStrangling();
 }
 
 void DarozurController::describeCaptures(engine::TypeInfo<DarozurController>& t) {

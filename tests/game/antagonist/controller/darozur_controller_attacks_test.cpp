@@ -368,6 +368,61 @@ TEST(DarozurControllerAttacksTest, CombatModeStrikesAfterTheRateOrAnswersHalfASe
     EXPECT_LT(s.her.targetAttackingTiming, longest);
 }
 
+// ---- the Attacking state ----
+
+struct AttackingCase {
+    std::string name;
+    std::function<void(StrikeWorld&)> arrange;
+    std::function<void(StrikeWorld&)> expect;
+};
+
+class DarozurControllerAttackingStateTest : public ::testing::TestWithParam<AttackingCase> {};
+
+TEST_P(DarozurControllerAttackingStateTest, EachStepRunsHerChecksInOrder) {
+    StrikeWorld s;
+    s.mood.mercyTokens = 0;
+    s.mood.numberOfTimeSwitchedToDarozur = 1;
+    s.her.currentAttackState = AttackState::Slice;
+    s.w.activate(AIState::Attacking);
+    GetParam().arrange(s);
+    s.w.physicsStep();
+    GetParam().expect(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DarozurControllerAttackingStateTest,
+    ::testing::Values(
+        AttackingCase{"CloseAndSeenSheStrikes", [](StrikeWorld&) {},
+                      [](StrikeWorld& s) {
+                          EXPECT_TRUE(s.her.isAttacking);
+                          EXPECT_FLOAT_EQ(s.health.Health, 90.0f);
+                      }},
+        AttackingCase{"AKidnappablePlayerIsTakenFirst", [](StrikeWorld& s) { s.w.you.controller.canBeKidnapped = true; },
+                      [](StrikeWorld& s) {
+                          EXPECT_EQ(s.w.narei.mind.currentState, AIState::KidnapSenpai);
+                          EXPECT_FLOAT_EQ(s.health.Health, 100.0f);
+                      }},
+        AttackingCase{"NonLethalSheHoldsBack", [](StrikeWorld& s) { s.mood.nonLethal = true; },
+                      [](StrikeWorld& s) {
+                          EXPECT_FALSE(s.her.isAttacking);
+                          EXPECT_FLOAT_EQ(s.health.Health, 100.0f);
+                      }},
+        AttackingCase{"OutOfReachSheChases", [](StrikeWorld& s) { s.w.you.root.transform().setPosition({0.0f, 0.0f, 4.0f}); },
+                      [](StrikeWorld& s) {
+                          EXPECT_FALSE(s.her.isAttacking);
+                          EXPECT_LT(engine::Vector3::distance(s.w.agent->destination(), {0.0f, 0.0f, 4.0f}), 0.3f);
+                          EXPECT_FLOAT_EQ(s.w.agent->speed(), s.her.chaseSpeed);
+                      }},
+        AttackingCase{"FarAwaySheLooksForASpot", [](StrikeWorld& s) { s.w.you.root.transform().setPosition({0.0f, 0.0f, 14.0f}); },
+                      [](StrikeWorld& s) { EXPECT_EQ(s.w.narei.mind.currentState, AIState::FindingSpot); }},
+        AttackingCase{"NotYetAllowedSheWaits", [](StrikeWorld& s) { s.her.timeBeforeNextAttack = 1.0f; },
+                      [](StrikeWorld& s) {
+                          EXPECT_FALSE(s.her.isAttacking);
+                          EXPECT_FLOAT_EQ(s.health.Health, 100.0f);
+                          EXPECT_EQ(s.w.narei.mind.currentState, AIState::Attacking);
+                      }}),
+    [](const ::testing::TestParamInfo<AttackingCase>& info) { return info.param.name; });
+
 // ---- the attack decision ----
 
 struct ChoiceCase {
