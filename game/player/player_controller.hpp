@@ -520,6 +520,8 @@ public:
     /// The text on the key tag.
     engine::Ref<engine::TextLabel> keyCode;
     engine::Ref<engine::GameObject> lastDroppedKey;
+    /// Where she stands to threaten the player with the key she took from him.
+    engine::Ref<engine::GameObject> threatenPoint;
     /// The world objects picked up, put back when released.
     engine::Ref<engine::GameObject> holdingHeart, holdingEye, holdingMeat, holdingFoot, holdingArm, holdingHead;
     /// The character the player gives to or pairs with.

@@ -596,6 +596,7 @@ void PlayerController::describeItemsInHand(engine::TypeInfo<PlayerController>& t
     t.field("keyTagMeshes", &P::keyTagMeshes);
     t.field("keyCode", &P::keyCode);
     t.field("lastDroppedKey", &P::lastDroppedKey);
+    t.field("threatenPoint", &P::threatenPoint);
     t.field("holdingHeart", &P::holdingHeart);
     t.field("holdingEye", &P::holdingEye);
     t.field("holdingMeat", &P::holdingMeat);

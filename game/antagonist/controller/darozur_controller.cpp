@@ -262,6 +262,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeOther(t);
     describeAttacks(t);
     describeCaptures(t);
+    describeMoves(t);
+    describeKnockdowns(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
@@ -456,6 +458,8 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("SetNormalTexture", &DarozurController::SetNormalTexture);
     t.method("GetUpfromSleep", &DarozurController::GetUpfromSleep);
     t.method("RemoveAllGlass", &DarozurController::RemoveAllGlass);
+    t.field("feetGlassTriggered", &DarozurController::feetGlassTriggered);
+    t.method("HurtSelfWithGlassShardOnLeg", &DarozurController::HurtSelfWithGlassShardOnLeg);
     t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
     t.method("ReleaseBookFromHand", &DarozurController::ReleaseBookFromHand);
     t.method("GetsPushedDown", &DarozurController::GetsPushedDown);
@@ -505,12 +509,6 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.field("hasScissor", &DarozurController::hasScissor);
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);
-    t.method("KickPlayerInGuts", &DarozurController::KickPlayerInGuts);
-    t.method("PushPlayerDown", &DarozurController::PushPlayerDown);
-    t.method("DropKickPlayerDown", &DarozurController::DropKickPlayerDown);
-    t.method("JumpOnPlayer", &DarozurController::JumpOnPlayer);
-    t.method("ThrowKnifeAtPlayer", &DarozurController::ThrowKnifeAtPlayer);
-    t.method("ThrowGasBottle", &DarozurController::ThrowGasBottle);
     t.method("CanDirectlyKillPlayer", &DarozurController::CanDirectlyKillPlayer);
     t.method("EnrageDarozur", &DarozurController::EnrageDarozur);
     t.method("StopActingDarozur", &DarozurController::StopActingDarozur);

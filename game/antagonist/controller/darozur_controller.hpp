@@ -288,6 +288,47 @@ public:
     float chasingWithOutKnife = 0.0f;
     float timeBeforeNextAttack = 0.0f;
 
+    // ==== dodges, throws, knock-downs and feints ====
+    /// Grudge from dodges: +1 per dodge, +3 against an NPC; above 1 the attacker becomes an enemy.
+    int scratchAmount = 0;
+    /// Templates of her thrown knife and thrown gas bottle.
+    engine::Ref<engine::GameObject> knifeProjectilePrefab;
+    engine::Ref<engine::GameObject> bottleProjectilePrefab;
+    /// Dodges out of a strike; started by the character handle through DodgeAttack.
+    engine::Sequence dodgeAttack();
+    void ThrowKnifeAtPlayer();
+    void ThrowGasBottle();
+    /// Animation events at the release frame of the throw clips.
+    void ThrowProjectileKnife();
+    void ThrowProjectileGas();
+    void PushPlayerDown(bool forcedStealKey);
+    /// The gut kick; also the mercy move of her strikes and kill starters.
+    void KickPlayerInGuts(bool forcefront);
+    void DropKickPlayerDown(bool forcedStealKey);
+    /// Starts the bunny hop unless one is under way.
+    void JumpOnPlayer();
+    /// The sweet persona's feint: runs at the target.
+    void FakeAttack();
+    void FakeAttackingPlayer();
+    engine::Sequence fakeStabbing();
+    /// Instant switches to the hostile persona: no transition state, no animation.
+    void QuickNareiSwitch();
+    void QuickNareiSwitchToYangire();
+    void ForceSwitchToYangire();
+
+    // ==== kills: what the gut kick and the dodge use ====
+    /// The kill of the current arrival has been started.
+    bool animationStarted = false;
+    /// Walking timer of the kill and kick states, pause counter of the talking states.
+    float delayBetweenNextInteract = 0.0f;
+    void MortalKickInGutsStunNPC();
+
+    // ==== keys, safe place and the rock-paper-scissors game: what the gut kick uses ====
+    /// Drops the key she holds.
+    void DropKey();
+    bool HasReasonToGoToSafePlace();
+    void LetsPlayRPS();
+
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
     void DisablePendingAnimations();
@@ -440,6 +481,10 @@ public:
     void GetUpfromSleep();
     /// Pulls out the glass stuck in her feet and arm.
     void RemoveAllGlass();
+    /// Contacts of her feet with floor glass since her last foot wound; the glass traps count them.
+    int feetGlassTriggered = 0;
+    /// She steps on a shard: the pain, the shards shown in her feet, and her glass count back to 0.
+    void HurtSelfWithGlassShardOnLeg();
     /// Her drop kick lands on the player: serious damage, camera shake, a shorter hostile timer.
     void DropKickedPlayerAttack();
     /// With `bypassMercy`, starts her front kill of her current target (state KillFromFront).
@@ -514,13 +559,6 @@ public:
     bool hasScissor = false;
     /// Chooses a free dodge direction; false when none is free.
     bool CanDodgeAttack();
-    /// The gut kick: the mercy move of her strikes and kills; spends a mercy token.
-    void KickPlayerInGuts(bool forcefront);
-    void PushPlayerDown(bool forced);
-    void DropKickPlayerDown(bool forced);
-    void JumpOnPlayer();
-    void ThrowKnifeAtPlayer();
-    void ThrowGasBottle();
     /// She may kill without mercy now.
     bool CanDirectlyKillPlayer();
     void EnrageDarozur();
@@ -676,6 +714,10 @@ private:
     engine::Sequence untilTargetFree();
     /// Bleeding and the end of her spell after each stab or slash of a cycle.
     void afterStabCycleStrike();
+    static void describeMoves(engine::TypeInfo<DarozurController>& t);
+    static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
+    /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.
+    void shortenHostileSpellAfterHit();
 
     bool firstEnableDone_ = false;
 

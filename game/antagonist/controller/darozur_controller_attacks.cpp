@@ -451,10 +451,7 @@ void DarozurController::AttackPlayer(bool isSlice, bool isDoubleDamage) {
         if (HealthManager* health = player->hm.get()) health->ApplyDamage(damage, true);
     }
     ShakeCamera();
-    if (!feelings->isPermYangire) {
-        if (feelings->timeSinceTurnedYangire > 0.0f) feelings->timeSinceTurnedYangire -= 10.0f;
-        else feelings->timeSinceTurnedYangire = 0.0f;
-    }
+    shortenHostileSpellAfterHit();
 }
 
 // ---- combos ----
@@ -775,7 +772,9 @@ void DarozurController::StopTrail() {
 
 void DarozurController::StabAttack() {
     numberOfTimeAttackMissed = 0;
-    // A stab still playing when mercy spares the player deals nothing.
+    // A stab clip still playing once its cycle has ended (mercy kicked him, spending perhaps the last
+    // token, or he broke free) deals nothing, and neither does one that would kill while mercy lasts.
+    if (!wasStabbing) return;
     if (const DarozurMoodController* feelings = mood.get(); feelings != nullptr && mercyHolds(feelings->damagePerSwing)) return;
     AttackPlayer(false, false);
 }
@@ -887,12 +886,12 @@ bool DarozurController::branchCombatMode() {
 }
 
 void DarozurController::describeAttacks(engine::TypeInfo<DarozurController>& t) {
+    // notYetAttacked and the stopStabbing sequence are registered with the knock-downs, which use them.
     t.field("attackCoolDownTimer", &DarozurController::attackCoolDownTimer);
     t.field("sliceAnimToPlay", &DarozurController::sliceAnimToPlay);
     t.field("lastComboAttack", &DarozurController::lastComboAttack);
     t.field("wentBerserk", &DarozurController::wentBerserk);
     t.field("moveCombatPoints", &DarozurController::moveCombatPoints);
-    t.field("notYetAttacked", &DarozurController::notYetAttacked);
     t.field("targetAttackingTiming", &DarozurController::targetAttackingTiming);
     t.field("movedCloserBefore", &DarozurController::movedCloserBefore);
     t.method("AttackingPlayer", &DarozurController::AttackingPlayer);
@@ -921,6 +920,5 @@ void DarozurController::describeAttacks(engine::TypeInfo<DarozurController>& t) 
     t.method("PlayRandomLoudScream", &DarozurController::PlayRandomLoudScream);
     t.sequence("stabbing", &DarozurController::stabbing);
     t.sequence("quickSlashes", &DarozurController::quickSlashes);
-    t.sequence("stopStabbing", &DarozurController::stopStabbing);
     t.sequence("goBerserk", &DarozurController::goBerserk);
 }

@@ -14,15 +14,15 @@ void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: Dar
 
 void DarozurController::RemoveAllGlass() { engine::log::info("not built yet: DarozurController::RemoveAllGlass"); }
 
+void DarozurController::HurtSelfWithGlassShardOnLeg() {
+    engine::log::info("not built yet: DarozurController::HurtSelfWithGlassShardOnLeg");
+}
+
 void DarozurController::SetNormalTexture() { engine::log::info("not built yet: DarozurController::SetNormalTexture"); }
 
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet: DarozurController::GetsPushedDown"); }
-
-void DarozurController::DropKickedPlayerAttack() {
-    engine::log::info("not built yet: DarozurController::DropKickedPlayerAttack");
-}
 
 void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
     engine::log::info("not built yet: DarozurController::SpawnOutSideRoomAndLockThePlayer");
@@ -34,10 +34,6 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
 
-void DarozurController::MurderPlayerAlert() { engine::log::info("not built yet: DarozurController::MurderPlayerAlert"); }
-
-void DarozurController::PushPlayerAlert() { engine::log::info("not built yet: DarozurController::PushPlayerAlert"); }
-
 void DarozurController::InstaKillPlayer() { engine::log::info("not built yet: DarozurController::InstaKillPlayer"); }
 
 void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
@@ -47,8 +43,6 @@ void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurC
 void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
 
 void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
-
-void DarozurController::JumpOnPlayerOnGround() { engine::log::info("not built yet: DarozurController::JumpOnPlayerOnGround"); }
 
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
@@ -90,16 +84,16 @@ void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject
     engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
 }
 
-bool DarozurController::CanDodgeAttack() {
-    engine::log::info("not built yet: DarozurController::CanDodgeAttack");
+void DarozurController::MortalKickInGutsStunNPC() { engine::log::info("not built yet: DarozurController::MortalKickInGutsStunNPC"); }
+
+void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
+
+bool DarozurController::HasReasonToGoToSafePlace() {
+    engine::log::info("not built yet: DarozurController::HasReasonToGoToSafePlace");
     return false;
 }
 
-void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
-
-void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
-void DarozurController::PushPlayerDown(bool) { engine::log::info("not built yet: DarozurController::PushPlayerDown"); }
-void DarozurController::DropKickPlayerDown(bool) { engine::log::info("not built yet: DarozurController::DropKickPlayerDown"); }
+void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
@@ -122,8 +116,6 @@ void DarozurController::GetStunned() { engine::log::info("not built yet: Darozur
 void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
     engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
 }
-
-void DarozurController::ThrowKnifePlayer() { engine::log::info("not built yet: DarozurController::ThrowKnifePlayer"); }
 
 // Called every physics step by her mood while a spell has run out: said once.
 void DarozurController::SwitchNareiState() {
@@ -178,9 +170,6 @@ void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOn
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
-void DarozurController::JumpOnPlayer() { sayOnce("JumpOnPlayer"); }
-void DarozurController::ThrowKnifeAtPlayer() { sayOnce("ThrowKnifeAtPlayer"); }
-void DarozurController::ThrowGasBottle() { sayOnce("ThrowGasBottle"); }
 bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
 void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
 void DarozurController::StopActingDarozur() { sayOnce("StopActingDarozur"); }
@@ -216,7 +205,6 @@ bool DarozurController::branchDialogue() { return pendingBranch("branchDialogue"
 bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"); }
 bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
 bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
-bool DarozurController::branchPushPlayerDown() { return pendingBranch("branchPushPlayerDown"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
@@ -247,7 +235,6 @@ bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchL
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
-bool DarozurController::branchFakeAttack() { return pendingBranch("branchFakeAttack"); }
 bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchLookingAroundCrazy() { return pendingBranch("branchLookingAroundCrazy"); }
@@ -262,11 +249,9 @@ bool DarozurController::branchGetsPushedDown() { return pendingBranch("branchGet
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
-bool DarozurController::branchDropKick() { return pendingBranch("branchDropKick"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
-bool DarozurController::branchBunnyHop() { return pendingBranch("branchBunnyHop"); }
 bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
 bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
 bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
@@ -295,7 +280,6 @@ bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNa
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
-bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }

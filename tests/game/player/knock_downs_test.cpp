@@ -9,6 +9,7 @@
 
 #include "engine/render/camera.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/mind/darozur_mood_controller.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
@@ -119,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Knocks, PlayerKnockDownTest, ::testing::ValuesIn(kKnock
 TEST(PlayerKnockDownRecordTest, ADropKickIntoADoorDealsItsDamageOnce) {
     KnockWorld h;
     DarozurController& her = h.addAntagonist();
+    DarozurMoodController& mood = her.gameObject().addComponent<DarozurMoodController>();
+    mood.damagePerSwing = 15.0f;
+    her.mood = &mood;
+    her.playerChar = &h.w.pc;
     const engine::Vector3 at = h.w.player.transform().position();
     her.transform().setPosition(at + engine::Vector3(0, 0, 1.0f));  // in front: the fall keeps the door behind
     engine::GameObject& origin = h.w.tw.create("DoorRayOrigin");
@@ -144,7 +149,7 @@ TEST(PlayerKnockDownRecordTest, ADropKickIntoADoorDealsItsDamageOnce) {
     int doorBreaks = 0;
     for (const auto& r : h.w.tw.world().system<engine::AudioSystem>().records()) doorBreaks += r.clip == "doorBreak" ? 1 : 0;
     EXPECT_EQ(doorBreaks, 1) << "the kick sends the player into the door once";
-    EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f) << "the door adds no hit of its own";
+    EXPECT_FLOAT_EQ(h.w.hm.Health, 100.0f - mood.damagePerSwing) << "her kick lands once and the door adds no hit of its own";
     SoundManager::instance = nullptr;
 }
 

@@ -76,7 +76,10 @@ TEST_P(DarozurControllerMercyTest, ALethalStrikeIsSparedWhileTokensAreAboveZero)
         s.her.isAttacking = true;
         s.her.ComboConnect();
         break;
-    case Strike::StabEvent: s.her.StabAttack(); break;
+    case Strike::StabEvent:
+        s.her.wasStabbing = true;  // the clip plays inside a stab cycle
+        s.her.StabAttack();
+        break;
     }
     if (c.struck) {
         EXPECT_FLOAT_EQ(s.health.Health, std::max(c.health - 10.0f, 0.0f));
@@ -268,7 +271,7 @@ TEST(DarozurControllerAttacksTest, MercyEndsAStabCycleWithoutAnotherStab) {
     EXPECT_FALSE(s.her.isAttacking);
     EXPECT_FALSE(s.her.isSequenceRunning("stabbing")) << "the cycle is over: no further Stab";
     s.her.StabAttack();
-    EXPECT_FLOAT_EQ(s.health.Health, 10.0f) << "a stab clip still playing deals nothing";
+    EXPECT_FLOAT_EQ(s.health.Health, 10.0f) << "a stab clip still playing deals nothing, though the kick spent the token";
 }
 
 TEST(DarozurControllerAttacksTest, QuickSlashesTestMercyBeforeTheirOwnStrike) {

@@ -36,6 +36,7 @@ struct ControllerWorld : mind_test::CharacterWorld {
           narei(her()),
           mood(narei.root.addComponent<DarozurMoodController>()) {
         narei.controller.mood = &mood;
+        mood.controller = &narei.controller;
         agent = &narei.root.addComponent<engine::NavMeshAgent>();
         narei.controller.playerAgent = agent;
         engine::GameObject& testerObject = tw.create("PathTester");
