@@ -97,6 +97,8 @@ public:
     /// Seconds before it relaxes.
     float timeBeforeNPCRelaxes = 0.0f;
     bool isDodging = false;
+    /// A melee strike of its own is under way.
+    bool isAttacking = false;
     engine::Ref<NPCDetectionTag> currentTarget;
     HealthState healthState = HealthState::Healthy;
     /// Melee movement budget.
@@ -188,6 +190,7 @@ public:
         t.field("speed", &NPCController::speed);
         t.field("velMagnitude", &NPCController::velMagnitude);
         t.field("stunTimer", &NPCController::stunTimer);
+        t.field("isAttacking", &NPCController::isAttacking);
         t.field("guardingTarget", &NPCController::guardingTarget);
         t.field("isFearLess", &NPCController::isFearLess);
         t.field("lastPositionToLook", &NPCController::lastPositionToLook);

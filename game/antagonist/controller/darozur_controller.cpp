@@ -266,6 +266,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeFoundYou(t);
     describeStalking(t);
     describeSweet(t);
+    describeAttacks(t);
+    describeCaptures(t);
     describeMoves(t);
     describeKnockdowns(t);
 }
@@ -513,6 +515,14 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.field("hasScissor", &DarozurController::hasScissor);
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);
+    t.method("CanDirectlyKillPlayer", &DarozurController::CanDirectlyKillPlayer);
+    t.method("EnrageDarozur", &DarozurController::EnrageDarozur);
+    t.method("GiveSpace", &DarozurController::GiveSpace);
+    t.method("GoSitOnTheTable", &DarozurController::GoSitOnTheTable);
+    t.method("CheckIfCanGoToComeHerePosition", &DarozurController::CheckIfCanGoToComeHerePosition);
+    t.method("GoToComeHerePosition", &DarozurController::GoToComeHerePosition);
+    t.method("CheckIfCanHideBehindDesk", &DarozurController::CheckIfCanHideBehindDesk);
+    t.method("DropStolenKey", &DarozurController::DropStolenKey);
     t.method("ScreamInFear", &DarozurController::ScreamInFear);
     t.method("DropCurrentHoldingWeapon", &DarozurController::DropCurrentHoldingWeapon);
     t.field("stolenKeyId", &DarozurController::stolenKeyId);

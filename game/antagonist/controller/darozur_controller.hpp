@@ -356,11 +356,6 @@ public:
     void QuickNareiSwitchToYangire();
     void ForceSwitchToYangire();
 
-    // ==== attacks: what the dodges and feints use ====
-    /// Seconds in CombatMode without the opponent attacking.
-    float notYetAttacked = 0.0f;
-    engine::Sequence stopStabbing();
-
     // ==== kills: what the gut kick and the dodge use ====
     /// The kill of the current arrival has been started.
     bool animationStarted = false;
@@ -604,6 +599,7 @@ public:
     bool hasScissor = false;
     /// Chooses a free dodge direction; false when none is free.
     bool CanDodgeAttack();
+    void DropStolenKey();
     void DodgeAttack();
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
@@ -722,8 +718,6 @@ public:
     void PlayDarozurTalking();
     void TemperThrowBook();
     void JumpAndGrab();
-    void AttackingPlayer();
-    void SliceAtPlayer(bool forced);
     void KillPlayerFromBehind(KillType killType, engine::Vector3 position, bool bypassMercy);
     void MortalSlashsOnBackNPC();
     void StandingAction(StandingActionType type);
@@ -739,6 +733,70 @@ public:
     bool IfCanAskKey();
     void StartActingDarozur();
     bool CheckIfCanAmbush();
+
+    // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
+    /// Any harm counts as lethal in the mercy test: what a kill starter passes.
+    static constexpr float kMercyAnyHarm = 1.0e30f;
+    /// Seconds left of the current slice or combo swing.
+    float attackCoolDownTimer = 0.0f;
+    /// Toggles 0/1 between consecutive slices: chooses the trail, and in quick slashes the clip.
+    int sliceAnimToPlay = 0;
+    /// The last "ComboType" chosen, 0 to 4.
+    float lastComboAttack = 0.0f;
+    bool wentBerserk = false;
+    /// Points to strafe to in combat mode: 0 left, 1 right.
+    std::vector<engine::Ref<engine::Transform>> moveCombatPoints;
+    /// Seconds in combat mode without the opponent attacking.
+    float notYetAttacked = 0.0f;
+    /// Seconds the opponent has been attacking in combat mode.
+    float targetAttackingTiming = 0.0f;
+    /// Seconds she keeps to close range in combat mode.
+    float movedCloserBefore = 0.0f;
+
+    void AttackingPlayer();
+    void SliceAtPlayer(bool isStopped);
+    void StopSliceAttack();
+    /// A strike lands: damage (to a player target only), sounds, camera shake, a shorter hostile spell.
+    void AttackPlayer(bool isSlice, bool isDoubleDamage);
+    void StabAttack();
+    void GroundStabAttack();
+    void OneShotAttackPlayer();
+    void SliceSound();
+    void ComboAttack(bool isStopped);
+    /// Animation event at a combo clip's hit frame: hit or miss.
+    void ComboConnect();
+    /// Her target overlaps the sphere of radius `attackColliderHeight` at `attackPoint`.
+    bool inAttackCollider();
+    void ComboAttackSucceed();
+    void ComboAttackMissed();
+    /// Cuts the running combo swing to `number` seconds.
+    void SetStopComboAttack(float number);
+    void StopComboAttack();
+    void GoBerserk();
+    void StopBerserk();
+    void StartTrailEmitting();
+    void StopStabbing();
+    bool CheckIfAttacking();
+    void GetAngry();
+    void MakeAttackSound();
+    void AttackPlayerFromWaitingStance();
+    void PlaySurpriseForce();
+    void PlayRandomLoudScream();
+    engine::Sequence stabbing();
+    engine::Sequence quickSlashes();
+    engine::Sequence stopStabbing();
+    engine::Sequence goBerserk();
+    /// The standing strangle: when the player faces her, only if his front spot is reachable.
+    void GoOnAndStrangleStanding();
+    void StopStrangling();
+    engine::Sequence stranglingStanding();
+    engine::Sequence stopStrangling();
+
+    /// The one mercy test of every strike and kill starter. While her mood has mercy tokens (above 0)
+    /// and `damage` would leave her target's health at 0 or less, she spares the target: the gut kick
+    /// (`KickPlayerInGuts(forceFront)`), or, when the target has fallen, 5 s before her next attack.
+    /// True when she spared it; the caller then deals nothing. Kill starters pass `kMercyAnyHarm`.
+    bool SparedByMercy(float damage, bool forceFront);
 
     static void describe(engine::TypeInfo<DarozurController>& t);
 
@@ -767,6 +825,22 @@ private:
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
+    static void describeAttacks(engine::TypeInfo<DarozurController>& t);
+    static void describeCaptures(engine::TypeInfo<DarozurController>& t);
+    /// Mercy tokens above 0 and `damage` would leave her target at 0 health or less.
+    bool mercyHolds(float damage);
+    /// Her agent back on (if it was off) and standing.
+    void reenableAgentStopped();
+    /// The shared release of a stab or quick-slash cycle when mercy or the end of her spell stops it.
+    void endStabCycleEarly();
+    /// The checks that open each stab or slash of a cycle; false when the cycle ends there.
+    bool stabCycleGoesOn();
+    /// Mercy in a cycle: he is let go and kicked, and the cycle ends (true).
+    bool spareStabCycle();
+    /// Polls every 0.1 s until her target is no longer held (attacked).
+    engine::Sequence untilTargetFree();
+    /// Bleeding and the end of her spell after each stab or slash of a cycle.
+    void afterStabCycleStrike();
     static void describeMoves(engine::TypeInfo<DarozurController>& t);
     static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.

@@ -52,13 +52,9 @@ void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
 
-void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
-
 void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
 
 void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
-
-void DarozurController::ShakeCamera() { engine::log::info("not built yet: DarozurController::ShakeCamera"); }
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
@@ -76,11 +72,6 @@ void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject
     engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
 }
 
-engine::Sequence DarozurController::stopStabbing() {
-    engine::log::info("not built yet: DarozurController::stopStabbing");
-    co_return;
-}
-
 void DarozurController::MortalKickInGutsStunNPC() { engine::log::info("not built yet: DarozurController::MortalKickInGutsStunNPC"); }
 
 void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
@@ -92,13 +83,6 @@ void DarozurController::ScreamInFear() { engine::log::info("not built yet: Daroz
 
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
-}
-
-// Asked every frame while the player holds the book before her: said once.
-bool DarozurController::CheckIfCanAttack() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::CheckIfCanAttack");
-    return false;
 }
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
@@ -186,8 +170,6 @@ bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer
 void DarozurController::PlayDarozurTalking() { sayOnce("PlayDarozurTalking"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
-void DarozurController::AttackingPlayer() { sayOnce("AttackingPlayer"); }
-void DarozurController::SliceAtPlayer(bool) { sayOnce("SliceAtPlayer"); }
 void DarozurController::KillPlayerFromBehind(KillType, engine::Vector3, bool) { sayOnce("KillPlayerFromBehind"); }
 void DarozurController::MortalSlashsOnBackNPC() { sayOnce("MortalSlashsOnBackNPC"); }
 void DarozurController::StandingAction(StandingActionType) { sayOnce("StandingAction"); }
@@ -203,6 +185,7 @@ void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
+void DarozurController::DropStolenKey() { sayOnce("DropStolenKey"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -216,7 +199,6 @@ bool pendingBranch(const char* name) {
 }  // namespace
 
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
-bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
@@ -278,7 +260,6 @@ bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNa
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
-bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
@@ -307,7 +288,6 @@ bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStun
 bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
-bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatMode"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }

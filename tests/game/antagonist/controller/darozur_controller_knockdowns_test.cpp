@@ -251,6 +251,8 @@ TEST(DarozurControllerFeintTest, TheFeintHoldsThePlayerBrieflyAndEndsInTalk) {
     EXPECT_TRUE(w.her().isAttacking);
     EXPECT_TRUE(w.her().isSequenceRunning("fakeStabbing"));
     EXPECT_TRUE(w.you.tag.IsAttacked()) << "held without a quick-time event";
+    w.her().FakeAttackingPlayer();  // her next step: the feint's own polling takes over from the stab-cycle poll
+    EXPECT_TRUE(w.her().isAttacking);
     w.tw.stepSeconds(1.3f);
     EXPECT_FALSE(w.you.tag.IsAttacked());
     w.her().FakeAttackingPlayer();
