@@ -28,6 +28,8 @@ public:
     void SpawnApartmentAndLoadNightmare();
 
     void SpawnForestLevelAndLoadNightmareWithoutIntro();
+    /// Spawns the apartment and switches to the nightmare difficulty and level without its intro.
+    void SpawnApartmentAndLoadNightmareWithoutIntro();
 
     /// Makes the antagonist's apartment once, at its spawn position, and keeps it in `loadedNareiApartment`.
     void SpawnNareiApartment();
@@ -35,6 +37,7 @@ public:
     static void describe(engine::TypeInfo<LevelChanger>& t) {
         t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
         t.method("SpawnApartmentAndLoadNightmare", &LevelChanger::SpawnApartmentAndLoadNightmare);
+        t.method("SpawnApartmentAndLoadNightmareWithoutIntro", &LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro);
         t.field("apartmentTeleportPos", &LevelChanger::apartmentTeleportPos);
         t.field("apartmentTeleportLookAt", &LevelChanger::apartmentTeleportLookAt);
         t.field("nareiApartmentTeleportPos", &LevelChanger::nareiApartmentTeleportPos);

@@ -260,6 +260,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeKills(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

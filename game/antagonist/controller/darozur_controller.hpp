@@ -35,6 +35,7 @@ class DarozurFacialControl;
 class NPCController;
 class NPCSkinManager;
 class ItemsManager;
+class PickableItem;
 
 /// Phase of her office-window opening and of the sweet bad ending.
 enum class BehaviourPhase : int { First = 0, Second = 1, Third = 2, Forth = 3, Fifth = 4 };
@@ -551,6 +552,109 @@ public:
     /// Offers the player the key game of the extreme mode.
     void LetsPlayRPSKeyExtreme();
 
+    // ==== kills: the kill test and chooser, the kill starters and states, the paired kills ====
+    /// The kill the KillFromFront and KillFromBehind states play on arrival.
+    KillType currentKillType = KillType::StabNeck;
+    /// Seconds held after the paired clips end.
+    float waitingAfterCombinedAction = 0.0f;
+    /// KillFromFront, KillFromBehind or MortalAttack: the state of the paired action.
+    AIState combinedActionAIState = AIState::Idle;
+    /// Seconds a paired action on an NPC has waited for her to reach the spot.
+    float failedTimer = 0.0f;
+    /// Seconds before her next sweet-talk line.
+    float delayBetweenNextDarozurTalk = 0.0f;
+    /// The kill of the current arrival has been started.
+    bool animationStarted = false;
+    /// Seconds; the walking timer of the kill states and the timer of other states that set it on entry.
+    float delayBetweenNextInteract = 0.0f;
+    std::shared_ptr<engine::AudioClip> fallDownSound;
+    /// Whether she may kill without mercy now.
+    bool CanDirectlyKillPlayer();
+    /// Front kill at a spot (world space) instead of the player's front spot.
+    void KillPlayerFromFront(KillType killType, engine::Vector3 killPos, bool bypassMercy, bool forceFront);
+    /// Back kill at a spot (world space).
+    void KillPlayerFromBehind(KillType killType, engine::Vector3 killPos, bool bypassMercy);
+    void NeckStab();
+    void NeckStabBack();
+    void HeartOutKill();
+    void NeckStabNPC();
+    void NeckStabBackNPC();
+    void MortalSlashsOnBackNPC();
+    void MortalSlashsOnFrontNPC();
+    void MortalKickInGutsStunNPC();
+    bool GetStabbedOnTheGroundToDeath();
+    /// Metres from `headThrowPosition` to her.
+    float GetDistanceBetweenHeadThrow();
+    /// The sweet persona's talk, polled each physics step.
+    void PlayDarozurTalking();
+    // receivers of animation events and timed calls
+    void SetPlayerHeadless();
+    void CutHeadOnGround();
+    void ReleaseHeadFromHands();
+    void GrabTheHeadFromGround();
+    void StopDecapitationTrail();
+    void PlayDecapitationSoundOne();
+    void PlayDecapitationSoundTwo();
+    void PlayDecapitationSoundThree();
+    void PlayHeadChopSound();
+    void PlayCuttingHeadSoundInTheBackGround();
+    void PlayerScreamAndGush();
+    void DoPlayerBloodSpray();
+    void PlayRandomLoudScream();
+    void StabSound();
+    void FinalStabSound();
+    void PullOutKnifeSound();
+    void NeckStabSound();
+    void FallDownSound();
+    void PlayNeckSnapSound();
+    void KickInGutsSound();
+    void PlaySurprise();
+    void PlaySurprisedHappy();
+    void PlayLaugh();
+    void PlayIWontAllowThat();
+    void HurtsSenpai();
+    void PlayBreathSad();
+    void Whydidyoudothat();
+    void PlayYouDidCared();
+    void PlayMayBeICanHelpYOu();
+    void PlayFinalMurderAnimation();
+    void PlayNeckBreakAnimation();
+    void MakeTargetScream();
+    void MakeTargetDropWeapon();
+    void delayDropSound();
+    /// The paired kill of the player: her clip and his, frame-locked.
+    engine::Sequence playCombineAction();
+    /// The paired kill or mortal attack on an NPC.
+    engine::Sequence playNPCCombineAction();
+    engine::Sequence stabbedOnTheGround();
+
+    // ==== attacks (pending here) ====
+    /// One combo swing or its polling.
+    void ComboAttack(bool isStopped);
+
+    // ==== moves (pending here) ====
+    /// The gut kick; `forcefront` kicks from the front.
+    void KickPlayerInGuts(bool forcefront);
+
+    // ==== own body (pending here) ====
+    /// She stays knocked down, or gets up.
+    void StayPushedDown(bool toggle);
+    engine::Sequence switchBetweenDarozurPos();
+
+    // ==== captures (pending here) ====
+    void EnableControllerAndAttachToPlayerBack();
+
+    // ==== room search (pending here) ====
+    bool IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject> locker);
+    void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
+
+    // ==== key teasing (pending here) ====
+    bool IfCanAskKey();
+
+    // ==== keys and items (pending here) ====
+    /// The item she walks to pick up.
+    engine::Ref<PickableItem> currentItemPickUpTarget;
+
     static void describe(engine::TypeInfo<DarozurController>& t);
 
 private:
@@ -574,6 +678,19 @@ private:
     static void describeSenses(engine::TypeInfo<DarozurController>& t);
     static void describeFrame(engine::TypeInfo<DarozurController>& t);
     static void describeOther(engine::TypeInfo<DarozurController>& t);
+    static void describeKills(engine::TypeInfo<DarozurController>& t);
+
+    // kills
+    /// The kill starters' mercy: with tokens left the gut kick (or a pause for a fallen target) replaces the kill.
+    bool spareInsteadOfKill(bool forceFront);
+    void walkToKillSpot();
+    void startPlayerPairedKill(const char* hers, const char* his, const engine::Ref<engine::GameObject>& spot, AIState pairedState);
+    /// Lets go of a paired player kill whose clip did not play: both handles free, the player back in control.
+    void releasePlayerPair(PlayerController* player);
+    void startNPCPairedAction(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
+                              AIState pairedState, float after);
+    void startMortalAttack(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
+                           float after);
 
     bool firstEnableDone_ = false;
 

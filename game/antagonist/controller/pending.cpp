@@ -6,9 +6,6 @@
 #include "engine/core/log.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 
-void DarozurController::KillPlayerFromFront(KillType, bool, bool) {
-    engine::log::info("not built yet: DarozurController::KillPlayerFromFront");
-}
 
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
@@ -38,7 +35,6 @@ void DarozurController::MurderPlayerAlert() { engine::log::info("not built yet: 
 
 void DarozurController::PushPlayerAlert() { engine::log::info("not built yet: DarozurController::PushPlayerAlert"); }
 
-void DarozurController::InstaKillPlayer() { engine::log::info("not built yet: DarozurController::InstaKillPlayer"); }
 
 void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
 
@@ -52,9 +48,7 @@ void DarozurController::JumpOnPlayerOnGround() { engine::log::info("not built ye
 
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
-void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet: DarozurController::StabbingOnTheGround"); }
 
-void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet: DarozurController::FallsDownWithPlayer"); }
 
 void DarozurController::AlertToPlayerPosition(bool, bool) { engine::log::info("not built yet: DarozurController::AlertToPlayerPosition"); }
 
@@ -66,7 +60,6 @@ void DarozurController::PlaySittingOnTableDialogues() {
 
 void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
 
-void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
 
 void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
 
@@ -74,7 +67,6 @@ void DarozurController::ShakeCamera() { engine::log::info("not built yet: Darozu
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
-void DarozurController::StartDecapitationTrail() { engine::log::info("not built yet: DarozurController::StartDecapitationTrail"); }
 
 void DarozurController::CloseTheDoorAndKeyLock() { engine::log::info("not built yet: DarozurController::CloseTheDoorAndKeyLock"); }
 
@@ -144,6 +136,30 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
+void DarozurController::ComboAttack(bool) { engine::log::info("not built yet: DarozurController::ComboAttack"); }
+
+void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
+
+void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
+
+engine::Sequence DarozurController::switchBetweenDarozurPos() {
+    engine::log::info("not built yet: DarozurController::switchBetweenDarozurPos");
+    co_return;
+}
+
+void DarozurController::EnableControllerAndAttachToPlayerBack() {
+    engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
+}
+
+bool DarozurController::IfCanAskKey() {
+    engine::log::info("not built yet: DarozurController::IfCanAskKey");
+    return false;
+}
+
+void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject>) {
+    engine::log::info("not built yet: DarozurController::RunLockUpCheckUp");
+}
+
 void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
@@ -185,6 +201,7 @@ void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOn
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsLockerCanBeInteracted"); return false; }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -210,7 +227,6 @@ bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"
 bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
 bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
 bool DarozurController::branchPushPlayerDown() { return pendingBranch("branchPushPlayerDown"); }
-bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
@@ -225,7 +241,6 @@ bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchH
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
 bool DarozurController::branchLookAround() { return pendingBranch("branchLookAround"); }
 bool DarozurController::branchLookThroughWindows() { return pendingBranch("branchLookThroughWindows"); }
-bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
 bool DarozurController::branchBreakGlass() { return pendingBranch("branchBreakGlass"); }
 bool DarozurController::branchLookAtCamera() { return pendingBranch("branchLookAtCamera"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
@@ -286,7 +301,6 @@ bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch
 bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
 bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
 bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
@@ -326,6 +340,5 @@ bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatM
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
-bool DarozurController::branchMortalAttack() { return pendingBranch("branchMortalAttack"); }
 bool DarozurController::branchGetsMortalWounded() { return pendingBranch("branchGetsMortalWounded"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
