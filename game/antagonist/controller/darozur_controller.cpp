@@ -261,6 +261,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeFrame(t);
     describeOther(t);
     describeKills(t);
+    describeAttacks(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
@@ -504,6 +505,7 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.field("hasScissor", &DarozurController::hasScissor);
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);
+    t.method("KickPlayerInGuts", &DarozurController::KickPlayerInGuts);
     t.method("ScreamInFear", &DarozurController::ScreamInFear);
     t.method("DropCurrentHoldingWeapon", &DarozurController::DropCurrentHoldingWeapon);
     t.field("stolenKeyId", &DarozurController::stolenKeyId);

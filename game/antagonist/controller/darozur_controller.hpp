@@ -515,6 +515,8 @@ public:
     bool hasScissor = false;
     /// Chooses a free dodge direction; false when none is free.
     bool CanDodgeAttack();
+    /// The gut kick: the mercy move of her strikes and kills; spends a mercy token.
+    void KickPlayerInGuts(bool forcefront);
     void DodgeAttack();
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
@@ -632,10 +634,6 @@ public:
     /// One combo swing or its polling.
     void ComboAttack(bool isStopped);
 
-    // ==== moves (pending here) ====
-    /// The gut kick; `forcefront` kicks from the front.
-    void KickPlayerInGuts(bool forcefront);
-
     // ==== own body (pending here) ====
     /// She stays knocked down, or gets up.
     void StayPushedDown(bool toggle);
@@ -654,6 +652,14 @@ public:
     // ==== keys and items (pending here) ====
     /// The item she walks to pick up.
     engine::Ref<PickableItem> currentItemPickUpTarget;
+    // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
+    /// Any harm counts as lethal in the mercy test: what a kill starter passes.
+    static constexpr float kMercyAnyHarm = 1.0e30f;
+    /// The one mercy test of every strike and kill starter. While her mood has mercy tokens (above 0)
+    /// and `damage` would leave her target's health at 0 or less, she spares the target: the gut kick
+    /// (`KickPlayerInGuts(forceFront)`), or, when the target has fallen, 5 s before her next attack.
+    /// True when she spared it; the caller then deals nothing. Kill starters pass `kMercyAnyHarm`.
+    bool SparedByMercy(float damage, bool forceFront);
 
     static void describe(engine::TypeInfo<DarozurController>& t);
 
@@ -681,8 +687,6 @@ private:
     static void describeKills(engine::TypeInfo<DarozurController>& t);
 
     // kills
-    /// The kill starters' mercy: with tokens left the gut kick (or a pause for a fallen target) replaces the kill.
-    bool spareInsteadOfKill(bool forceFront);
     void walkToKillSpot();
     void startPlayerPairedKill(const char* hers, const char* his, const engine::Ref<engine::GameObject>& spot, AIState pairedState);
     /// Lets go of a paired player kill whose clip did not play: both handles free, the player back in control.
@@ -691,6 +695,7 @@ private:
                               AIState pairedState, float after);
     void startMortalAttack(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
                            float after);
+    static void describeAttacks(engine::TypeInfo<DarozurController>& t);
 
     bool firstEnableDone_ = false;
 

@@ -141,15 +141,6 @@ void DarozurController::InstaKillPlayer() {
 
 // ---- the kill starters ----
 
-bool DarozurController::spareInsteadOfKill(bool forceFront) {
-    DarozurMoodController* feelings = mood.get();
-    if (feelings == nullptr || feelings->CanInstaKill()) return false;
-    NPCDetectionTag* target = currentTarget.get();
-    if (target != nullptr && target->FellDown()) timeBeforeNextAttack = 5.0f;
-    else KickPlayerInGuts(forceFront);
-    return true;
-}
-
 void DarozurController::KillPlayerFromFront(KillType killType, bool bypassMercy, bool forceFront) {
     const NPCDetectionTag* target = currentTarget.get();
     const PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;
@@ -161,7 +152,7 @@ void DarozurController::KillPlayerFromFront(KillType killType, engine::Vector3 k
     NPCDetectionTag* target = currentTarget.get();
     DarozurAI* mind = aI.get();
     if (target == nullptr || mind == nullptr) return;
-    if (!bypassMercy && spareInsteadOfKill(forceFront)) return;
+    if (!bypassMercy && SparedByMercy(kMercyAnyHarm, forceFront)) return;
     engine::NavMeshAgent* agent = playerAgent.get();
     if (agent != nullptr) {
         agent->setUpdateRotation(true);
@@ -194,7 +185,7 @@ void DarozurController::KillPlayerFromBehind(KillType killType, engine::Vector3 
     NPCDetectionTag* target = currentTarget.get();
     DarozurAI* mind = aI.get();
     if (target == nullptr || mind == nullptr) return;
-    if (!bypassMercy && spareInsteadOfKill(false)) return;
+    if (!bypassMercy && SparedByMercy(kMercyAnyHarm, false)) return;
     engine::NavMeshAgent* agent = playerAgent.get();
     if (agent != nullptr) {
         agent->setUpdateRotation(true);
@@ -453,6 +444,8 @@ engine::Sequence DarozurController::playCombineAction() {
         setCapsule(*this, true);
         if (CameraMotionController* rig = rigOf(player))
             if (MouseLook* look = rig->mouseLook.get()) look->setEnabled(false);
+        // His action view would hand control back once the pair is released; the nightmare level takes him over instead.
+        player->stopSequence("actionFOV");
         player->controllable = false;
         if (engine::CharacterController* body = player->controller.get()) body->setEnabled(false);
         if (LevelChanger* changer = LevelChanger::instance.get()) changer->SpawnApartmentAndLoadNightmareWithoutIntro();
@@ -696,8 +689,9 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
         co_await engine::seconds(0.01f);
     }
     if (engine::TrailRenderer* blade = trail.get()) blade->emitting = false;
-    if (NPCDetectionTag* his = player->npcDetect.get()) his->IsAttacked(false);
+    // A dead player keeps the hold: freeing him would let his fall-down treat the kill as an escape.
     if (player->IsDead()) co_return;
+    if (NPCDetectionTag* his = player->npcDetect.get()) his->IsAttacked(false);
     setTrigger(*this, "kickedAway");
     if (engine::Animator* body = player->playerAnimModel.get()) body->setTrigger("strangledEnd");
     co_await engine::seconds(1.0f);
@@ -1046,7 +1040,6 @@ void DarozurController::describeKills(engine::TypeInfo<DarozurController>& t) {
     t.sequence("playNPCCombineAction", &DarozurController::playNPCCombineAction);
     t.sequence("stabbedOnTheGround", &DarozurController::stabbedOnTheGround);
     t.sequence("switchBetweenDarozurPos", &DarozurController::switchBetweenDarozurPos);
-    t.method("KickPlayerInGuts", &DarozurController::KickPlayerInGuts);
     t.method("StayPushedDown", &DarozurController::StayPushedDown);
     t.method("EnableControllerAndAttachToPlayerBack", &DarozurController::EnableControllerAndAttachToPlayerBack);
     t.method("IfCanAskKey", &DarozurController::IfCanAskKey);

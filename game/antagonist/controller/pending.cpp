@@ -93,6 +93,8 @@ bool DarozurController::CanDodgeAttack() {
 
 void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
 
+void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
+
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 void DarozurController::DropCurrentHoldingWeapon() {
@@ -137,8 +139,6 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
 void DarozurController::ComboAttack(bool) { engine::log::info("not built yet: DarozurController::ComboAttack"); }
-
-void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
 
 void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
 

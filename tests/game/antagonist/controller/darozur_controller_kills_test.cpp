@@ -87,6 +87,7 @@ struct KillWorld : ControllerWorld {
         }
         tw.step(1);  // agents placed, her mind started
         activate(AIState::FoundYou);
+        narei.controller.lastTimeDetected = 0.0f;  // she has just seen him
     }
 
     DarozurController& her() { return narei.controller; }
@@ -210,11 +211,13 @@ TEST(DarozurControllerKillsTest, BackStabReachingTheFrontStateGoesBackToTheChase
 TEST(DarozurControllerKillsTest, UnreachableKillSpotStartsTheKillAfterASecondOfWalking) {
     KillWorld w;
     DarozurController& her = w.her();
-    // The player stands still; her spot is off the floor, so the walk never ends by itself.
-    her.KillPlayerFromFront(KillType::StabNeck, {0.0f, 0.0f, 60.0f}, true, true);
+    // Her spot lies 15 m away, five seconds of walking: after a second she kills where she stands.
+    her.KillPlayerFromFront(KillType::StabNeck, {0.0f, 0.0f, -15.0f}, true, true);
     ASSERT_EQ(w.herState(), AIState::KillFromFront);
-    EXPECT_TRUE(w.runUntil([&] { return her.animationStarted; }, 3.0f));
-    EXPECT_GE(her.delayBetweenNextInteract, 1.0f);
+    EXPECT_FALSE(w.runUntil([&] { return her.animationStarted; }, 0.9f));
+    EXPECT_TRUE(w.runUntil([&] { return her.animationStarted; }, 0.5f));
+    EXPECT_GT(her.delayBetweenNextInteract, 1.0f);
+    EXPECT_GT(engine::Vector3::distance(w.narei.root.transform().position(), {0.0f, 0.0f, -15.0f}), 8.0f);
     EXPECT_TRUE(her.isSequenceRunning("playCombineAction"));
 }
 
