@@ -400,4 +400,50 @@ TEST(DarozurControllerKillsTest, NPCPairingGivesUpAfterTwoSecondsOutOfReach) {
     EXPECT_EQ(w.victim.controller.healthState, HealthState::Healthy);
 }
 
+// ---- the fallen player stabbed on the ground ----
+
+struct GroundCase {
+    const char* name;
+    bool dies;  // else he wins the quick-time event
+};
+
+class GroundStabTest : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(GroundStabTest, WonHoldKicksHerAwayAndADeadPlayerStaysHeld) {
+    KillWorld w;
+    DarozurController& her = w.her();
+    PlayerController& pc = w.you.controller;
+    pc.playerRidePos = &w.point("RidePos", w.you.root, {0.0f, 0.0f, -0.3f});
+    pc.playerSitOnPos = &w.point("SitOnPos", w.you.root, {0.0f, 0.0f, 0.5f});
+    pc.playerSitOnPos2 = &w.point("SitOnPos2", w.you.root, {0.0f, 0.0f, 0.4f});
+    engine::GameObject& push = w.tw.create("PushSpot");
+    push.transform().setParent(&w.you.root.transform(), false);
+    push.transform().setLocalPosition({0.0f, 0.0f, 2.0f});
+    pc.pushSpot = &push;
+    pc.beingHoldDown = true;  // as his fall-down sets it before her attack
+    her.isActive = false;     // only the sequence moves her
+
+    her.StabbingOnTheGround();
+    EXPECT_TRUE(her.GetStabbedOnTheGroundToDeath());
+    w.tw.stepSeconds(1.5f);
+    ASSERT_TRUE(pc.attacked) << "she holds him down";
+    if (GetParam().dies) w.you.health.isDead = true;
+    else w.you.tag.IsAttacked(false);  // the quick-time event is won
+    ASSERT_TRUE(w.runUntil([&] { return !her.isSequenceRunning("stabbedOnTheGround"); }, 4.0f));
+
+    EXPECT_EQ(pc.beingHoldDown, GetParam().dies);
+    EXPECT_EQ(pc.attacked, GetParam().dies);
+    EXPECT_EQ(w.agent->enabled(), !GetParam().dies);
+    // Along the floor: he is no body on it, so his height drifts.
+    engine::Vector3 offset = w.narei.root.transform().position() - push.transform().position();
+    offset.y = 0.0f;
+    const float fromPush = offset.magnitude();
+    if (GetParam().dies) EXPECT_GT(fromPush, 1.0f);
+    else EXPECT_LT(fromPush, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundStabTest,
+                         ::testing::Values(GroundCase{"FoughtOff", false}, GroundCase{"Killed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
