@@ -98,6 +98,8 @@ public:
     /// Seconds before it relaxes.
     float timeBeforeNPCRelaxes = 0.0f;
     bool isDodging = false;
+    /// A melee strike of its own is under way.
+    bool isAttacking = false;
     engine::Ref<NPCDetectionTag> currentTarget;
     HealthState healthState = HealthState::Healthy;
     /// Melee movement budget.
@@ -181,8 +183,6 @@ public:
     bool hasTopAnimationForced = false;
     /// Where an attacker stands for a front kill, a back kill and a close back attack.
     engine::Ref<engine::Transform> frontKillPoint, backSpotNew, backSpotNewCloser;
-    /// It strikes.
-    bool isAttacking = false;
     /// Its side of being executed: cancels its calls, drops gun aim, stops, screams, state GetsKilled; not when dead.
     void ExecutedByNPC();
     /// Its side of a mortal wound: drops gun aim, stops, state GetsMortalWounded; not when dead.
@@ -212,6 +212,7 @@ public:
         t.field("speed", &NPCController::speed);
         t.field("velMagnitude", &NPCController::velMagnitude);
         t.field("stunTimer", &NPCController::stunTimer);
+        t.field("isAttacking", &NPCController::isAttacking);
         t.field("guardingTarget", &NPCController::guardingTarget);
         t.field("isFearLess", &NPCController::isFearLess);
         t.field("lastPositionToLook", &NPCController::lastPositionToLook);
@@ -288,7 +289,6 @@ public:
         t.field("frontKillPoint", &NPCController::frontKillPoint);
         t.field("backSpotNew", &NPCController::backSpotNew);
         t.field("backSpotNewCloser", &NPCController::backSpotNewCloser);
-        t.field("isAttacking", &NPCController::isAttacking);
         t.method("ExecutedByNPC", &NPCController::ExecutedByNPC);
         t.method("MortallyWoundedByNPC", &NPCController::MortallyWoundedByNPC);
         t.method("StopAllCoroutine", &NPCController::StopAllCoroutine);

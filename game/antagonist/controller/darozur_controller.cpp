@@ -262,6 +262,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeOther(t);
     describeKills(t);
     describeAttacks(t);
+    describeCaptures(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
@@ -506,6 +507,23 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);
     t.method("KickPlayerInGuts", &DarozurController::KickPlayerInGuts);
+    t.method("PushPlayerDown", &DarozurController::PushPlayerDown);
+    t.method("DropKickPlayerDown", &DarozurController::DropKickPlayerDown);
+    t.method("JumpOnPlayer", &DarozurController::JumpOnPlayer);
+    t.method("ThrowKnifeAtPlayer", &DarozurController::ThrowKnifeAtPlayer);
+    t.method("ThrowGasBottle", &DarozurController::ThrowGasBottle);
+    t.method("EnrageDarozur", &DarozurController::EnrageDarozur);
+    t.method("StopActingDarozur", &DarozurController::StopActingDarozur);
+    t.method("IsLockerCanBeInteracted", &DarozurController::IsLockerCanBeInteracted);
+    t.method("RunLockUpCheckUp", &DarozurController::RunLockUpCheckUp);
+    t.method("GiveSpace", &DarozurController::GiveSpace);
+    t.method("GoSitOnTheTable", &DarozurController::GoSitOnTheTable);
+    t.method("CheckIfCanGoToComeHerePosition", &DarozurController::CheckIfCanGoToComeHerePosition);
+    t.method("GoToComeHerePosition", &DarozurController::GoToComeHerePosition);
+    t.method("CheckIfCanHideBehindDesk", &DarozurController::CheckIfCanHideBehindDesk);
+    t.method("HideBehindDesk", &DarozurController::HideBehindDesk);
+    t.method("DropStolenKey", &DarozurController::DropStolenKey);
+    t.field("noMoreExtremeCapture", &DarozurController::noMoreExtremeCapture);
     t.method("ScreamInFear", &DarozurController::ScreamInFear);
     t.method("DropCurrentHoldingWeapon", &DarozurController::DropCurrentHoldingWeapon);
     t.field("stolenKeyId", &DarozurController::stolenKeyId);

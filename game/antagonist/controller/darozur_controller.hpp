@@ -517,6 +517,24 @@ public:
     bool CanDodgeAttack();
     /// The gut kick: the mercy move of her strikes and kills; spends a mercy token.
     void KickPlayerInGuts(bool forcefront);
+    void PushPlayerDown(bool forced);
+    void DropKickPlayerDown(bool forced);
+    void JumpOnPlayer();
+    void ThrowKnifeAtPlayer();
+    void ThrowGasBottle();
+    void EnrageDarozur();
+    void StopActingDarozur();
+    bool IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject> locker);
+    void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
+    void GiveSpace();
+    void GoSitOnTheTable();
+    bool CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom> room);
+    void GoToComeHerePosition(engine::Ref<AIRoom> room);
+    bool CheckIfCanHideBehindDesk(engine::Ref<AIRoom> room);
+    void HideBehindDesk(engine::Ref<AIRoom> room);
+    void DropStolenKey();
+    /// The extreme mode has no more captures to offer.
+    bool noMoreExtremeCapture = false;
     void DodgeAttack();
     void ScreamInFear();
     /// Outside the bunny form, drops her held weapon into the world.
@@ -602,7 +620,6 @@ public:
     void PlayCuttingHeadSoundInTheBackGround();
     void PlayerScreamAndGush();
     void DoPlayerBloodSpray();
-    void PlayRandomLoudScream();
     void StabSound();
     void FinalStabSound();
     void PullOutKnifeSound();
@@ -630,10 +647,6 @@ public:
     engine::Sequence playNPCCombineAction();
     engine::Sequence stabbedOnTheGround();
 
-    // ==== attacks (pending here) ====
-    /// One combo swing or its polling.
-    void ComboAttack(bool isStopped);
-
     // ==== own body (pending here) ====
     /// She stays knocked down, or gets up.
     void StayPushedDown(bool toggle);
@@ -641,10 +654,6 @@ public:
 
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
-
-    // ==== room search (pending here) ====
-    bool IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject> locker);
-    void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
 
     // ==== key teasing (pending here) ====
     bool IfCanAskKey();
@@ -655,6 +664,61 @@ public:
     // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
     /// Any harm counts as lethal in the mercy test: what a kill starter passes.
     static constexpr float kMercyAnyHarm = 1.0e30f;
+    /// Seconds left of the current slice or combo swing.
+    float attackCoolDownTimer = 0.0f;
+    /// Toggles 0/1 between consecutive slices: chooses the trail, and in quick slashes the clip.
+    int sliceAnimToPlay = 0;
+    /// The last "ComboType" chosen, 0 to 4.
+    float lastComboAttack = 0.0f;
+    bool wentBerserk = false;
+    /// Points to strafe to in combat mode: 0 left, 1 right.
+    std::vector<engine::Ref<engine::Transform>> moveCombatPoints;
+    /// Seconds in combat mode without the opponent attacking.
+    float notYetAttacked = 0.0f;
+    /// Seconds the opponent has been attacking in combat mode.
+    float targetAttackingTiming = 0.0f;
+    /// Seconds she keeps to close range in combat mode.
+    float movedCloserBefore = 0.0f;
+
+    void AttackingPlayer();
+    void SliceAtPlayer(bool isStopped);
+    void StopSliceAttack();
+    /// A strike lands: damage (to a player target only), sounds, camera shake, a shorter hostile spell.
+    void AttackPlayer(bool isSlice, bool isDoubleDamage);
+    void StabAttack();
+    void GroundStabAttack();
+    void OneShotAttackPlayer();
+    void SliceSound();
+    void ComboAttack(bool isStopped);
+    /// Animation event at a combo clip's hit frame: hit or miss.
+    void ComboConnect();
+    /// Her target overlaps the sphere of radius `attackColliderHeight` at `attackPoint`.
+    bool inAttackCollider();
+    void ComboAttackSucceed();
+    void ComboAttackMissed();
+    /// Cuts the running combo swing to `number` seconds.
+    void SetStopComboAttack(float number);
+    void StopComboAttack();
+    void GoBerserk();
+    void StopBerserk();
+    void StartTrailEmitting();
+    void StopStabbing();
+    bool CheckIfAttacking();
+    void GetAngry();
+    void MakeAttackSound();
+    void AttackPlayerFromWaitingStance();
+    void PlaySurpriseForce();
+    void PlayRandomLoudScream();
+    engine::Sequence stabbing();
+    engine::Sequence quickSlashes();
+    engine::Sequence stopStabbing();
+    engine::Sequence goBerserk();
+    /// The standing strangle: when the player faces her, only if his front spot is reachable.
+    void GoOnAndStrangleStanding();
+    void StopStrangling();
+    engine::Sequence stranglingStanding();
+    engine::Sequence stopStrangling();
+
     /// The one mercy test of every strike and kill starter. While her mood has mercy tokens (above 0)
     /// and `damage` would leave her target's health at 0 or less, she spares the target: the gut kick
     /// (`KickPlayerInGuts(forceFront)`), or, when the target has fallen, 5 s before her next attack.
@@ -696,6 +760,19 @@ private:
     void startMortalAttack(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
                            float after);
     static void describeAttacks(engine::TypeInfo<DarozurController>& t);
+    static void describeCaptures(engine::TypeInfo<DarozurController>& t);
+    /// Mercy tokens above 0 and `damage` would leave her target at 0 health or less.
+    bool mercyHolds(float damage);
+    /// Her agent back on (if it was off) and standing.
+    void reenableAgentStopped();
+    /// The shared release of a stab or quick-slash cycle when mercy or the end of her spell stops it.
+    void endStabCycleEarly();
+    /// The checks that open each stab or slash of a cycle; false when the cycle ends there.
+    bool stabCycleGoesOn();
+    /// Mercy in a cycle: he is let go and kicked, and the cycle ends (true).
+    bool spareStabCycle();
+    /// Bleeding and the end of her spell after each stab or slash of a cycle.
+    void afterStabCycleStrike();
 
     bool firstEnableDone_ = false;
 

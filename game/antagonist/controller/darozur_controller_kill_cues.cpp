@@ -221,10 +221,6 @@ void DarozurController::PlayDarozurTalking() {
 
 // ---- voice, sound and blood receivers ----
 
-void DarozurController::PlayRandomLoudScream() {
-    if (DarozurFacialControl* face = facial.get()) face->PlayRandomScreamFromDarozur();
-}
-
 void DarozurController::StabSound() {
     // Blood and pain belong to a player victim only; an NPC's neck stab plays the same clip.
     const bool player = targetIsPlayer(*this);

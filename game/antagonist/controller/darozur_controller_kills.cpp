@@ -636,7 +636,6 @@ void DarozurController::describeKills(engine::TypeInfo<DarozurController>& t) {
     t.method("PlayCuttingHeadSoundInTheBackGround", &DarozurController::PlayCuttingHeadSoundInTheBackGround);
     t.method("PlayerScreamAndGush", &DarozurController::PlayerScreamAndGush);
     t.method("DoPlayerBloodSpray", &DarozurController::DoPlayerBloodSpray);
-    t.method("PlayRandomLoudScream", &DarozurController::PlayRandomLoudScream);
     t.method("StabSound", &DarozurController::StabSound);
     t.method("FinalStabSound", &DarozurController::FinalStabSound);
     t.method("PullOutKnifeSound", &DarozurController::PullOutKnifeSound);
@@ -665,6 +664,4 @@ void DarozurController::describeKills(engine::TypeInfo<DarozurController>& t) {
     t.method("StayPushedDown", &DarozurController::StayPushedDown);
     t.method("EnableControllerAndAttachToPlayerBack", &DarozurController::EnableControllerAndAttachToPlayerBack);
     t.method("IfCanAskKey", &DarozurController::IfCanAskKey);
-    t.method("IsLockerCanBeInteracted", &DarozurController::IsLockerCanBeInteracted);
-    t.method("RunLockUpCheckUp", &DarozurController::RunLockUpCheckUp);
 }

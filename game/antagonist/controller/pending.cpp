@@ -58,12 +58,8 @@ void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
 
-void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurController::StopTrail"); }
-
 
 void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
-
-void DarozurController::ShakeCamera() { engine::log::info("not built yet: DarozurController::ShakeCamera"); }
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
@@ -94,18 +90,13 @@ bool DarozurController::CanDodgeAttack() {
 void DarozurController::DodgeAttack() { engine::log::info("not built yet: DarozurController::DodgeAttack"); }
 
 void DarozurController::KickPlayerInGuts(bool) { engine::log::info("not built yet: DarozurController::KickPlayerInGuts"); }
+void DarozurController::PushPlayerDown(bool) { engine::log::info("not built yet: DarozurController::PushPlayerDown"); }
+void DarozurController::DropKickPlayerDown(bool) { engine::log::info("not built yet: DarozurController::DropKickPlayerDown"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
-}
-
-// Asked every frame while the player holds the book before her: said once.
-bool DarozurController::CheckIfCanAttack() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::CheckIfCanAttack");
-    return false;
 }
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
@@ -138,8 +129,6 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
-void DarozurController::ComboAttack(bool) { engine::log::info("not built yet: DarozurController::ComboAttack"); }
-
 void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
 
 engine::Sequence DarozurController::switchBetweenDarozurPos() {
@@ -156,9 +145,6 @@ bool DarozurController::IfCanAskKey() {
     return false;
 }
 
-void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject>) {
-    engine::log::info("not built yet: DarozurController::RunLockUpCheckUp");
-}
 
 void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
 
@@ -201,7 +187,20 @@ void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOn
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+void DarozurController::JumpOnPlayer() { sayOnce("JumpOnPlayer"); }
+void DarozurController::ThrowKnifeAtPlayer() { sayOnce("ThrowKnifeAtPlayer"); }
+void DarozurController::ThrowGasBottle() { sayOnce("ThrowGasBottle"); }
+void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
+void DarozurController::StopActingDarozur() { sayOnce("StopActingDarozur"); }
 bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsLockerCanBeInteracted"); return false; }
+void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunLockUpCheckUp"); }
+void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
+void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
+bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
+void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
+bool DarozurController::CheckIfCanHideBehindDesk(engine::Ref<AIRoom>) { sayOnce("CheckIfCanHideBehindDesk"); return false; }
+void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { sayOnce("HideBehindDesk"); }
+void DarozurController::DropStolenKey() { sayOnce("DropStolenKey"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -216,7 +215,6 @@ bool pendingBranch(const char* name) {
 
 bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindingSpot"); }
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
-bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
 bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
@@ -302,7 +300,6 @@ bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchS
 bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
-bool DarozurController::branchStandingChoking() { return pendingBranch("branchStandingChoking"); }
 bool DarozurController::branchKickOnTheGuts() { return pendingBranch("branchKickOnTheGuts"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
@@ -336,7 +333,6 @@ bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStun
 bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
-bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatMode"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
