@@ -177,7 +177,9 @@ TEST_P(ChooserTest, PicksTheKillOrSparesWithATokenLeft) {
         EXPECT_NE(w.herState(), AIState::KillFromBehind);
         EXPECT_EQ(her.currentKillType, KillType::NeckBreak) << "spared: no kill was started";
     }
-    if (!killed && c.fallen) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 5.0f);
+    if (!killed && c.fallen) {
+        EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 5.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
