@@ -1,7 +1,9 @@
 // One NPC character's controller: its per-physics-step state machine, combat and paired actions.
 #pragma once
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/component.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
@@ -14,6 +16,7 @@
 #include "game/framework/shared_types.hpp"
 
 class NPCAI;
+class NPCFacialController;
 enum class NPCAIState : int;
 
 /// The pose a character holds while it stands still.
@@ -174,6 +177,28 @@ public:
     void PlayNareiQuickMoved();
     void GoreTouch();
 
+    // -- paired actions with the antagonist --
+    engine::Ref<engine::NavMeshAgent> playerAgent;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<NPCFacialController> facial;
+    /// An upper-body animation is forced on it.
+    bool hasTopAnimationForced = false;
+    /// Where an attacker stands for a front kill, a back kill and a close back attack.
+    engine::Ref<engine::Transform> frontKillPoint, backSpotNew, backSpotNewCloser;
+    /// Its side of being executed: cancels its calls, drops gun aim, stops, screams, state GetsKilled; not when dead.
+    void ExecutedByNPC();
+    /// Its side of a mortal wound: drops gun aim, stops, state GetsMortalWounded; not when dead.
+    void MortallyWoundedByNPC();
+    /// Stops every timed sequence of it.
+    void StopAllCoroutine();
+    /// Upper-body layer weight 0.
+    void SetTopWeight();
+    void ResetAllTriggers();
+    /// Turns about the vertical axis to look along the direction.
+    void RotateTowardsObjectForward(engine::Vector3 forward);
+    /// Its capsule collider and agent together.
+    void ToggleCollision(bool toggle);
+
     static void describe(engine::TypeInfo<NPCController>& t) {
         t.field("npcAI", &NPCController::npcAI);
         t.field("backSpot", &NPCController::backSpot);
@@ -260,6 +285,20 @@ public:
         t.field("hasEyeInHand", &NPCController::hasEyeInHand);
         t.field("currentStandStillAction", &NPCController::currentStandStillAction);
         t.field("relaxTimer", &NPCController::relaxTimer);
+        t.field("playerAgent", &NPCController::playerAgent);
+        t.field("anim", &NPCController::anim);
+        t.field("facial", &NPCController::facial);
+        t.field("hasTopAnimationForced", &NPCController::hasTopAnimationForced);
+        t.field("frontKillPoint", &NPCController::frontKillPoint);
+        t.field("backSpotNew", &NPCController::backSpotNew);
+        t.field("backSpotNewCloser", &NPCController::backSpotNewCloser);
+        t.method("ExecutedByNPC", &NPCController::ExecutedByNPC);
+        t.method("MortallyWoundedByNPC", &NPCController::MortallyWoundedByNPC);
+        t.method("StopAllCoroutine", &NPCController::StopAllCoroutine);
+        t.method("SetTopWeight", &NPCController::SetTopWeight);
+        t.method("ResetAllTriggers", &NPCController::ResetAllTriggers);
+        t.method("RotateTowardsObjectForward", &NPCController::RotateTowardsObjectForward);
+        t.method("ToggleCollision", &NPCController::ToggleCollision);
     }
 };
 
@@ -269,5 +308,6 @@ NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"Nor
            {"ExtremeHunger", 4});
 NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});
 
-// Its brain refers back to it; it is complete by the time the type table is used.
+// Its brain and face refer back to it; they are complete by the time the type table is used.
 #include "game/characters/npc_ai.hpp"
+#include "game/characters/npc_facial_controller.hpp"

@@ -1,6 +1,7 @@
 // An NPC's face and voice; a severed head with its own face speaks instead of the body.
 #pragma once
 
+#include "engine/audio/lip_sync.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
@@ -12,6 +13,8 @@ public:
     engine::Ref<NPCController> controller_;
     /// The body meshes of the character this face belongs to.
     engine::Ref<NPCSkinManager> skinManager;
+    /// The mouth of the line it says; stopped when the antagonist seizes it.
+    engine::Ref<engine::LipSync> lipSync;
 
     /// Plays voice line `index` unless the NPC has no tongue or, not `forced`, is on voice cool-down.
     void PlayVoiceNumber(int index, bool forced);
@@ -19,5 +22,6 @@ public:
     static void describe(engine::TypeInfo<NPCFacialController>& t) {
         t.field("controller_", &NPCFacialController::controller_);
         t.field("skinManager", &NPCFacialController::skinManager);
+        t.field("lipSync", &NPCFacialController::lipSync);
     }
 };

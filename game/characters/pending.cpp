@@ -86,3 +86,19 @@ void NPCController::ScreamInFear() { engine::log::info("not built yet: NPCContro
 void NPCController::RefreshNPCDetectionData(bool) {
     engine::log::info("not built yet: NPCController::RefreshNPCDetectionData");
 }
+
+void NPCController::ExecutedByNPC() { engine::log::info("not built yet: NPCController::ExecutedByNPC"); }
+
+void NPCController::MortallyWoundedByNPC() { engine::log::info("not built yet: NPCController::MortallyWoundedByNPC"); }
+
+void NPCController::StopAllCoroutine() { engine::log::info("not built yet: NPCController::StopAllCoroutine"); }
+
+void NPCController::SetTopWeight() { engine::log::info("not built yet: NPCController::SetTopWeight"); }
+
+void NPCController::ResetAllTriggers() { engine::log::info("not built yet: NPCController::ResetAllTriggers"); }
+
+void NPCController::RotateTowardsObjectForward(engine::Vector3) {
+    engine::log::info("not built yet: NPCController::RotateTowardsObjectForward");
+}
+
+void NPCController::ToggleCollision(bool) { engine::log::info("not built yet: NPCController::ToggleCollision"); }

@@ -3,6 +3,7 @@
 void LevelChanger::describe(engine::TypeInfo<LevelChanger>& t) {
     t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
     t.method("SpawnApartmentAndLoadNightmare", &LevelChanger::SpawnApartmentAndLoadNightmare);
+    t.method("SpawnApartmentAndLoadNightmareWithoutIntro", &LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro);
     t.field("apartmentTeleportPos", &LevelChanger::apartmentTeleportPos);
     t.field("apartmentTeleportLookAt", &LevelChanger::apartmentTeleportLookAt);
     t.field("nareiApartmentTeleportPos", &LevelChanger::nareiApartmentTeleportPos);

@@ -28,6 +28,8 @@ public:
     void SpawnApartmentAndLoadNightmare();
 
     void SpawnForestLevelAndLoadNightmareWithoutIntro();
+    /// Spawns the apartment and switches to the nightmare difficulty and level without its intro.
+    void SpawnApartmentAndLoadNightmareWithoutIntro();
 
     /// Makes the antagonist's apartment once, at its spawn position, and keeps it in `loadedNareiApartment`.
     void SpawnNareiApartment();

@@ -57,6 +57,10 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
 
 void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
 
+void LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro() {
+    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro");
+}
+
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
 void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem>) {

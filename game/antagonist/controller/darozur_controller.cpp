@@ -266,6 +266,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeFoundYou(t);
     describeStalking(t);
     describeSweet(t);
+    describeKills(t);
     describeAttacks(t);
     describeCaptures(t);
     describeMoves(t);
@@ -515,7 +516,6 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.field("hasScissor", &DarozurController::hasScissor);
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);
-    t.method("CanDirectlyKillPlayer", &DarozurController::CanDirectlyKillPlayer);
     t.method("EnrageDarozur", &DarozurController::EnrageDarozur);
     t.method("GiveSpace", &DarozurController::GiveSpace);
     t.method("GoSitOnTheTable", &DarozurController::GoSitOnTheTable);

@@ -36,6 +36,7 @@ class DarozurFacialControl;
 class NPCController;
 class NPCSkinManager;
 class ItemsManager;
+class PickableItem;
 
 /// Phase of her office-window opening and of the sweet bad ending.
 enum class BehaviourPhase : int { First = 0, Second = 1, Third = 2, Forth = 3, Fifth = 4 };
@@ -355,13 +356,6 @@ public:
     void QuickNareiSwitch();
     void QuickNareiSwitchToYangire();
     void ForceSwitchToYangire();
-
-    // ==== kills: what the gut kick and the dodge use ====
-    /// The kill of the current arrival has been started.
-    bool animationStarted = false;
-    /// Walking timer of the kill and kick states, pause counter of the talking states.
-    float delayBetweenNextInteract = 0.0f;
-    void MortalKickInGutsStunNPC();
 
     // ==== keys, safe place and the rock-paper-scissors game: what the gut kick uses ====
     /// Drops the key she holds.
@@ -714,12 +708,8 @@ public:
     // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
     // her hubs hand over to.
     void EnrageDarozur();
-    bool CanDirectlyKillPlayer();
-    void PlayDarozurTalking();
     void TemperThrowBook();
     void JumpAndGrab();
-    void KillPlayerFromBehind(KillType killType, engine::Vector3 position, bool bypassMercy);
-    void MortalSlashsOnBackNPC();
     void StandingAction(StandingActionType type);
     void GiveGiftToSenpai();
     void GiveMeDiary();
@@ -730,10 +720,98 @@ public:
     void TryTellingPlayerCode();
     void LetsPlayRPSKey();
     void GoSitOnTheTable();
-    bool IfCanAskKey();
     void StartActingDarozur();
     bool CheckIfCanAmbush();
 
+    // ==== kills: the kill test and chooser, the kill starters and states, the paired kills ====
+    /// The kill the KillFromFront and KillFromBehind states play on arrival.
+    KillType currentKillType = KillType::StabNeck;
+    /// Seconds held after the paired clips end.
+    float waitingAfterCombinedAction = 0.0f;
+    /// KillFromFront, KillFromBehind or MortalAttack: the state of the paired action.
+    AIState combinedActionAIState = AIState::Idle;
+    /// Seconds a paired action on an NPC has waited for her to reach the spot.
+    float failedTimer = 0.0f;
+    /// Seconds before her next sweet-talk line.
+    float delayBetweenNextDarozurTalk = 0.0f;
+    /// The kill of the current arrival has been started.
+    bool animationStarted = false;
+    /// Seconds; the walking timer of the kill states and the timer of other states that set it on entry.
+    float delayBetweenNextInteract = 0.0f;
+    std::shared_ptr<engine::AudioClip> fallDownSound;
+    /// Whether she may kill without mercy now.
+    bool CanDirectlyKillPlayer();
+    /// Front kill at a spot (world space) instead of the player's front spot.
+    void KillPlayerFromFront(KillType killType, engine::Vector3 killPos, bool bypassMercy, bool forceFront);
+    /// Back kill at a spot (world space).
+    void KillPlayerFromBehind(KillType killType, engine::Vector3 killPos, bool bypassMercy);
+    void NeckStab();
+    void NeckStabBack();
+    void HeartOutKill();
+    void NeckStabNPC();
+    void NeckStabBackNPC();
+    void MortalSlashsOnBackNPC();
+    void MortalSlashsOnFrontNPC();
+    void MortalKickInGutsStunNPC();
+    bool GetStabbedOnTheGroundToDeath();
+    /// Metres from `headThrowPosition` to her.
+    float GetDistanceBetweenHeadThrow();
+    /// The sweet persona's talk, polled each physics step.
+    void PlayDarozurTalking();
+    // receivers of animation events and timed calls
+    void SetPlayerHeadless();
+    void CutHeadOnGround();
+    void ReleaseHeadFromHands();
+    void GrabTheHeadFromGround();
+    void StopDecapitationTrail();
+    void PlayDecapitationSoundOne();
+    void PlayDecapitationSoundTwo();
+    void PlayDecapitationSoundThree();
+    void PlayHeadChopSound();
+    void PlayCuttingHeadSoundInTheBackGround();
+    void PlayerScreamAndGush();
+    void DoPlayerBloodSpray();
+    void StabSound();
+    void FinalStabSound();
+    void PullOutKnifeSound();
+    void NeckStabSound();
+    void FallDownSound();
+    void PlayNeckSnapSound();
+    void KickInGutsSound();
+    void PlaySurprise();
+    void PlaySurprisedHappy();
+    void PlayLaugh();
+    void PlayIWontAllowThat();
+    void HurtsSenpai();
+    void PlayBreathSad();
+    void Whydidyoudothat();
+    void PlayYouDidCared();
+    void PlayMayBeICanHelpYOu();
+    void PlayFinalMurderAnimation();
+    void PlayNeckBreakAnimation();
+    void MakeTargetScream();
+    void MakeTargetDropWeapon();
+    void delayDropSound();
+    /// The paired kill of the player: her clip and his, frame-locked.
+    engine::Sequence playCombineAction();
+    /// The paired kill or mortal attack on an NPC.
+    engine::Sequence playNPCCombineAction();
+    engine::Sequence stabbedOnTheGround();
+
+    // ==== own body (pending here) ====
+    /// She stays knocked down, or gets up.
+    void StayPushedDown(bool toggle);
+    engine::Sequence switchBetweenDarozurPos();
+
+    // ==== captures (pending here) ====
+    void EnableControllerAndAttachToPlayerBack();
+
+    // ==== key teasing (pending here) ====
+    bool IfCanAskKey();
+
+    // ==== keys and items (pending here) ====
+    /// The item she walks to pick up.
+    engine::Ref<PickableItem> currentItemPickUpTarget;
     // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
     /// Any harm counts as lethal in the mercy test: what a kill starter passes.
     static constexpr float kMercyAnyHarm = 1.0e30f;

@@ -449,8 +449,6 @@ engine::Sequence DarozurController::fakeStabbing() {
 
 void DarozurController::describeKnockdowns(engine::TypeInfo<DarozurController>& t) {
     t.field("notYetAttacked", &DarozurController::notYetAttacked);
-    t.field("animationStarted", &DarozurController::animationStarted);
-    t.field("delayBetweenNextInteract", &DarozurController::delayBetweenNextInteract);
     t.method("PushPlayerDown", &DarozurController::PushPlayerDown);
     t.method("KickPlayerInGuts", &DarozurController::KickPlayerInGuts);
     t.method("DropKickPlayerDown", &DarozurController::DropKickPlayerDown);
@@ -458,7 +456,6 @@ void DarozurController::describeKnockdowns(engine::TypeInfo<DarozurController>& 
     t.method("FakeAttack", &DarozurController::FakeAttack);
     t.method("FakeAttackingPlayer", &DarozurController::FakeAttackingPlayer);
     t.sequence("fakeStabbing", &DarozurController::fakeStabbing);
-    t.method("MortalKickInGutsStunNPC", &DarozurController::MortalKickInGutsStunNPC);
     t.method("DropKey", &DarozurController::DropKey);
     t.method("HasReasonToGoToSafePlace", &DarozurController::HasReasonToGoToSafePlace);
     t.method("LetsPlayRPS", &DarozurController::LetsPlayRPS);

@@ -6,9 +6,6 @@
 #include "engine/core/log.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 
-void DarozurController::KillPlayerFromFront(KillType, bool, bool) {
-    engine::log::info("not built yet: DarozurController::KillPlayerFromFront");
-}
 
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
@@ -30,7 +27,8 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
 
-void DarozurController::InstaKillPlayer() { engine::log::info("not built yet: DarozurController::InstaKillPlayer"); }
+
+
 
 void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
 
@@ -42,9 +40,7 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
-void DarozurController::StabbingOnTheGround() { engine::log::info("not built yet: DarozurController::StabbingOnTheGround"); }
 
-void DarozurController::FallsDownWithPlayer() { engine::log::info("not built yet: DarozurController::FallsDownWithPlayer"); }
 
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
@@ -52,13 +48,11 @@ void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
 
-void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
 
 void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
-void DarozurController::StartDecapitationTrail() { engine::log::info("not built yet: DarozurController::StartDecapitationTrail"); }
 
 void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
 
@@ -72,7 +66,6 @@ void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject
     engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
 }
 
-void DarozurController::MortalKickInGutsStunNPC() { engine::log::info("not built yet: DarozurController::MortalKickInGutsStunNPC"); }
 
 void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
 
@@ -128,7 +121,20 @@ void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { engine::log::info(
 
 void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
     engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
-}
+void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
+
+engine::Sequence DarozurController::switchBetweenDarozurPos() {
+    engine::log::info("not built yet: DarozurController::switchBetweenDarozurPos");
+    co_return;
+
+void DarozurController::EnableControllerAndAttachToPlayerBack() {
+    engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
+
+bool DarozurController::IfCanAskKey() {
+    engine::log::info("not built yet: DarozurController::IfCanAskKey");
+    return false;
+
+
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -166,12 +172,8 @@ bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
 bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
-bool DarozurController::CanDirectlyKillPlayer() { sayOnce("CanDirectlyKillPlayer"); return false; }
-void DarozurController::PlayDarozurTalking() { sayOnce("PlayDarozurTalking"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
-void DarozurController::KillPlayerFromBehind(KillType, engine::Vector3, bool) { sayOnce("KillPlayerFromBehind"); }
-void DarozurController::MortalSlashsOnBackNPC() { sayOnce("MortalSlashsOnBackNPC"); }
 void DarozurController::StandingAction(StandingActionType) { sayOnce("StandingAction"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
@@ -200,7 +202,6 @@ bool pendingBranch(const char* name) {
 
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
-bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
@@ -210,7 +211,6 @@ bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWai
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
-bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
@@ -258,7 +258,6 @@ bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch
 bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
 bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
@@ -291,6 +290,5 @@ bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopH
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
-bool DarozurController::branchMortalAttack() { return pendingBranch("branchMortalAttack"); }
 bool DarozurController::branchGetsMortalWounded() { return pendingBranch("branchGetsMortalWounded"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }

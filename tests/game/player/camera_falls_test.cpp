@@ -57,11 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         CameraFallCase{"OtherErrand", true, false, false, SlowDownType::StealKey, false, 7.05f, false}),
     [](const auto& info) { return info.param.name; });
 
+/// Her ground attack stalls after it has begun (as with a clip that never plays): only the rig's bound ends the hold.
+void stallHerGroundAttack(SequenceWorld& w) {
+    ASSERT_TRUE(w.her->isSequenceRunning("stabbedOnTheGround"));
+    w.her->stopSequence("stabbedOnTheGround");
+}
+
 TEST(CameraFallBoundTest, AGroundAttackThatNeverLetsGoEndsInTheGetUp) {
     SequenceWorld w;
     w.addHer();
     w.rig.PlayFallDown(false, true);  // jumped on: her ground attack holds the player
     w.tw.stepSeconds(1.0f);
+    stallHerGroundAttack(w);
     EXPECT_TRUE(w.pc.beingHoldDown);
     const float t = w.secondsUntil([&] { return w.pc.controllable; }, 40.0f);
     EXPECT_NEAR(t + 1.0f, 0.65f + CameraMotionController::kHoldDownLimit + 1.4f, 5 * kFrameSlack);
@@ -76,6 +83,7 @@ void heldDownOnTheFloor(SequenceWorld& w) {
     w.rig.PlayFallDown(false, true);
     w.tw.stepSeconds(1.0f);
     ASSERT_TRUE(w.pc.beingHoldDown);
+    stallHerGroundAttack(w);
     w.pc.BeingHoldedDown(false);  // what her ground attack does once she sits on the player
     ASSERT_TRUE(w.pc.attacked);
 }

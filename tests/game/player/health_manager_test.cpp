@@ -129,6 +129,7 @@ TEST_P(DeathDecisionTest, EachBranchEndsAsDecided) {
     const DeathCase& c = GetParam();
     w.tw.step(1);  // her mind starts, in Searching, before the case puts her in its state
     her.aI = &brain;
+    playerTag.playerController = &w.pc;
     her.currentTarget = &playerTag;
     her.isActive = c.active;
     her.isStabbedOnTheGroundToDeath = c.stabbedOnGround;
@@ -155,6 +156,13 @@ TEST_P(DeathDecisionTest, EachBranchEndsAsDecided) {
     const bool frontKill = op == "DarozurController::KillPlayerFromFront";
     EXPECT_EQ(w.tw.logContains("Stabbed to death final"), frontKill);
     EXPECT_EQ(her.dontLookForced, !frontKill);
+    if (frontKill) {
+        // Her front kill starts: she walks to his front in her kill state and he is turned to face her.
+        EXPECT_EQ(brain.currentState, AIState::KillFromFront);
+        EXPECT_EQ(her.currentKillType, KillType::StabbingToDeath);
+        const engine::Vector3 toHer = (herObject.transform().position() - w.player.transform().position()).normalized();
+        EXPECT_GT(engine::Vector3::dot(w.player.transform().forward(), toHer), 0.99f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

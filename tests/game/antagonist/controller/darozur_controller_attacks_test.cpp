@@ -358,6 +358,9 @@ TEST(DarozurControllerAttacksTest, CombatModeStrikesAfterTheRateOrAnswersHalfASe
     EXPECT_GT(s.her.notYetAttacked, 0.09f);
     s.w.physicsStep();
     EXPECT_EQ(s.her.notYetAttacked, 0.0f) << "past the rate she strikes and counts again";
+    // Her strike is the kill chooser's: facing her armed, he is neck-stabbed from the front.
+    EXPECT_EQ(s.w.narei.mind.currentState, AIState::KillFromFront);
+    s.w.narei.mind.currentState = AIState::CombatMode;
 
     s.w.you.controller.isAttackingKnife = true;
     float longest = 0.0f;
