@@ -73,8 +73,6 @@ public:
     engine::Ref<NPCAI> npcAI;
     /// Points behind it: where an attacker stands, and where a sight test behind it starts.
     engine::Ref<engine::Transform> backSpot, backSpotDetector;
-    /// Where she stands behind it for a kill from behind.
-    engine::Ref<engine::Transform> backSpotNew;
     /// A scripted or paired action owns the body.
     bool inAction = false;
     bool attacked = false;
@@ -203,7 +201,6 @@ public:
         t.field("npcAI", &NPCController::npcAI);
         t.field("backSpot", &NPCController::backSpot);
         t.field("backSpotDetector", &NPCController::backSpotDetector);
-        t.field("backSpotNew", &NPCController::backSpotNew);
         t.field("inAction", &NPCController::inAction);
         t.field("attacked", &NPCController::attacked);
         t.field("hasKeyInHand", &NPCController::hasKeyInHand);

@@ -903,6 +903,17 @@ private:
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
+    static void describeKills(engine::TypeInfo<DarozurController>& t);
+
+    // kills
+    void walkToKillSpot();
+    void startPlayerPairedKill(const char* hers, const char* his, const engine::Ref<engine::GameObject>& spot, AIState pairedState);
+    /// Lets go of a paired player kill whose clip did not play: both handles free, the player back in control.
+    void releasePlayerPair(PlayerController* player);
+    void startNPCPairedAction(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
+                              AIState pairedState, float after);
+    void startMortalAttack(const std::string& hers, const std::string& theirs, const engine::Ref<engine::Transform>& spot,
+                           float after);
     static void describeAttacks(engine::TypeInfo<DarozurController>& t);
     static void describeCaptures(engine::TypeInfo<DarozurController>& t);
     /// Mercy tokens above 0 and `damage` would leave her target at 0 health or less.

@@ -121,19 +121,18 @@ void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { engine::log::info(
 
 void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
     engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
+}
+
 void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
 
 engine::Sequence DarozurController::switchBetweenDarozurPos() {
     engine::log::info("not built yet: DarozurController::switchBetweenDarozurPos");
     co_return;
+}
 
 void DarozurController::EnableControllerAndAttachToPlayerBack() {
     engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
-
-bool DarozurController::IfCanAskKey() {
-    engine::log::info("not built yet: DarozurController::IfCanAskKey");
-    return false;
-
+}
 
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
