@@ -262,6 +262,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeOther(t);
     describeMoves(t);
     describeKnockdowns(t);
+    describeBody(t);
+    describeAppearance(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -12,13 +12,10 @@ void DarozurController::KillPlayerFromFront(KillType, bool, bool) {
 
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
-void DarozurController::RemoveAllGlass() { engine::log::info("not built yet: DarozurController::RemoveAllGlass"); }
 
-void DarozurController::SetNormalTexture() { engine::log::info("not built yet: DarozurController::SetNormalTexture"); }
 
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
-void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet: DarozurController::GetsPushedDown"); }
 
 void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
     engine::log::info("not built yet: DarozurController::SpawnOutSideRoomAndLockThePlayer");
@@ -58,7 +55,6 @@ void DarozurController::StopTrail() { engine::log::info("not built yet: DarozurC
 
 void DarozurController::AreYouOkSound() { engine::log::info("not built yet: DarozurController::AreYouOkSound"); }
 
-void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
 
 void DarozurController::ShakeCamera() { engine::log::info("not built yet: DarozurController::ShakeCamera"); }
 
@@ -123,16 +119,9 @@ void DarozurController::SwitchKeyPositionRandom() {
     engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
 }
 
-void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
 void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
     engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
-}
-
-// Called every physics step by her mood while a spell has run out: said once.
-void DarozurController::SwitchNareiState() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::SwitchNareiState");
 }
 
 void DarozurController::SlamOnPlayerFace() { engine::log::info("not built yet: DarozurController::SlamOnPlayerFace"); }
@@ -142,6 +131,28 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
 void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
+
+void DarozurController::delayDropSound() { engine::log::info("not built yet: DarozurController::delayDropSound"); }
+
+void DarozurController::HurtsSenpai() { engine::log::info("not built yet: DarozurController::HurtsSenpai"); }
+
+void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
+
+void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
+
+void DarozurController::CalmNareiToDarozurForce() { engine::log::info("not built yet: DarozurController::CalmNareiToDarozurForce"); }
+
+void DarozurController::CalmNareiToDarozurActingForce() {
+    engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
+}
+
+void DarozurController::DropStolenKey() { engine::log::info("not built yet: DarozurController::DropStolenKey"); }
+
+void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
+
+void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
+
+void DarozurController::LookingAroundCrazy() { engine::log::info("not built yet: DarozurController::LookingAroundCrazy"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -154,8 +165,6 @@ void sayOnce(const char* name) {
 }  // namespace
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::NareiAttackTired() { sayOnce("NareiAttackTired"); }
-void DarozurController::NareiRunningTired() { sayOnce("NareiRunningTired"); }
 void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
@@ -164,10 +173,6 @@ void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
-void DarozurController::ShowsHerSelf() { sayOnce("ShowsHerSelf"); }
-void DarozurController::DisapearHerSelf() { sayOnce("DisapearHerSelf"); }
-void DarozurController::CalculateDarozurHealthState() { sayOnce("CalculateDarozurHealthState"); }
-void DarozurController::InduceNightmareAroundNarei() { sayOnce("InduceNightmareAroundNarei"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorCheckUp"); }
@@ -236,7 +241,6 @@ bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchL
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
-bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchLookingAroundCrazy() { return pendingBranch("branchLookingAroundCrazy"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
@@ -246,7 +250,6 @@ bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnd
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
 bool DarozurController::branchAskToOpenDoor() { return pendingBranch("branchAskToOpenDoor"); }
 bool DarozurController::branchBreakTheDoor() { return pendingBranch("branchBreakTheDoor"); }
-bool DarozurController::branchGetsPushedDown() { return pendingBranch("branchGetsPushedDown"); }
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
@@ -277,7 +280,6 @@ bool DarozurController::branchTeasePlayerWithKey() { return pendingBranch("branc
 bool DarozurController::branchTeaseHidePosition() { return pendingBranch("branchTeaseHidePosition"); }
 bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch("branchWaitForPlayerToComeInside"); }
 bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
-bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchKillFromBehind() { return pendingBranch("branchKillFromBehind"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
@@ -285,7 +287,6 @@ bool DarozurController::branchStandingChoking() { return pendingBranch("branchSt
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
-bool DarozurController::branchStandingAction() { return pendingBranch("branchStandingAction"); }
 bool DarozurController::branchSetStringTrap() { return pendingBranch("branchSetStringTrap"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
@@ -310,8 +311,6 @@ bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branch
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
-bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStunned"); }
-bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
 bool DarozurController::branchCombatMode() { return pendingBranch("branchCombatMode"); }
@@ -319,5 +318,4 @@ bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLo
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
 bool DarozurController::branchMortalAttack() { return pendingBranch("branchMortalAttack"); }
-bool DarozurController::branchGetsMortalWounded() { return pendingBranch("branchGetsMortalWounded"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
