@@ -134,8 +134,6 @@ void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built ye
 
 void DarozurController::delayDropSound() { engine::log::info("not built yet: DarozurController::delayDropSound"); }
 
-void DarozurController::HurtsSenpai() { engine::log::info("not built yet: DarozurController::HurtsSenpai"); }
-
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
 void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
@@ -151,8 +149,6 @@ void DarozurController::DropStolenKey() { engine::log::info("not built yet: Daro
 void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
-
-void DarozurController::LookingAroundCrazy() { engine::log::info("not built yet: DarozurController::LookingAroundCrazy"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -187,6 +183,8 @@ void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOn
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::PlayerFoundDetection() { sayOnce("PlayerFoundDetection"); return false; }
+void DarozurController::HurtsSenpai() { sayOnce("HurtsSenpai"); }
+void DarozurController::LookingAroundCrazy() { sayOnce("LookingAroundCrazy"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
