@@ -751,6 +751,8 @@ private:
     static void describeAppearance(engine::TypeInfo<DarozurController>& t);
     /// Ends what each running scene of hers holds, as its own end would, then stops them all.
     void stopAllScenesReleasing();
+    /// One fade of the nightmare body: `rate` times the physics step per step, to shown or hidden.
+    engine::Sequence fade(bool appear, float rate, bool trueHide);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.
     void shortenHostileSpellAfterHit();
 

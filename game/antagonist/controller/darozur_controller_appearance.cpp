@@ -357,49 +357,25 @@ void DarozurController::finishFade(bool shown, bool trueHide) {
 }
 
 // The blend is the count of steps times the step length, so a one-second fade ends on its 50th step.
-engine::Sequence DarozurController::showHerSelf() {
-    beginShow(*this);
+engine::Sequence DarozurController::fade(bool appear, float rate, bool trueHide) {
+    if (appear) beginShow(*this);
+    else beginHide(*this);
     for (int steps = 1;; ++steps) {
         co_await engine::physicsStep();
-        const float blend = static_cast<float>(steps) * step();
-        if (blend >= 1.0f) break;
-        setOpacity(blend);
+        const float moved = static_cast<float>(steps) * step() * rate;
+        if (moved >= 1.0f) break;
+        setOpacity(appear ? moved : 1.0f - moved);
     }
-    finishFade(true, false);
+    finishFade(appear, trueHide);
 }
 
-engine::Sequence DarozurController::trueshowHerSelf() {
-    beginShow(*this);
-    for (int steps = 1;; ++steps) {
-        co_await engine::physicsStep();
-        const float blend = static_cast<float>(steps) * step() * 3.0f;
-        if (blend >= 1.0f) break;
-        setOpacity(blend);
-    }
-    finishFade(true, false);
-}
+engine::Sequence DarozurController::showHerSelf() { return fade(true, 1.0f, false); }
 
-engine::Sequence DarozurController::disapearHerSelf() {
-    beginHide(*this);
-    for (int steps = 1;; ++steps) {
-        co_await engine::physicsStep();
-        const float blend = 1.0f - static_cast<float>(steps) * step();
-        if (blend <= 0.0f) break;
-        setOpacity(blend);
-    }
-    finishFade(false, false);
-}
+engine::Sequence DarozurController::trueshowHerSelf() { return fade(true, 3.0f, false); }
 
-engine::Sequence DarozurController::disapearTrueHerSelf() {
-    beginHide(*this);
-    for (int steps = 1;; ++steps) {
-        co_await engine::physicsStep();
-        const float blend = 1.0f - static_cast<float>(steps) * step();
-        if (blend <= 0.0f) break;
-        setOpacity(blend);
-    }
-    finishFade(false, true);
-}
+engine::Sequence DarozurController::disapearHerSelf() { return fade(false, 1.0f, false); }
+
+engine::Sequence DarozurController::disapearTrueHerSelf() { return fade(false, 1.0f, true); }
 
 // ---- breaking and flickering what is around her ----
 

@@ -78,14 +78,22 @@ bool targetIsSenpai(DarozurController& her) {
 
 // ---- tiredness ----
 
+namespace {
+
+void becomeTired(DarozurController& her, const char* trigger, float seconds) {
+    stopAgent(her);
+    setTrigger(her, trigger);
+    if (DarozurAI* mind = her.aI.get()) mind->prevState = mind->currentState;
+    setState(her, AIState::TiredNarei);
+    her.nareiTiredTimeOut = seconds;
+}
+
+}  // namespace
+
 void DarozurController::NareiRunningTired() {
     isNareiAttackTired = false;
     if (DarozurFacialControl* face = facial.get()) face->PlayerTiredForce();
-    stopAgent(*this);
-    setTrigger(*this, "TiredNarei");
-    if (DarozurAI* mind = aI.get()) mind->prevState = mind->currentState;
-    setState(*this, AIState::TiredNarei);
-    nareiTiredTimeOut = 5.0f;
+    becomeTired(*this, "TiredNarei", 5.0f);
 }
 
 void DarozurController::NareiAttackTired() {
@@ -93,11 +101,7 @@ void DarozurController::NareiAttackTired() {
     wentBerserk = false;
     if (DarozurFacialControl* face = facial.get())
         if (DarozurSounds* sounds = face->sounds.get()) sounds->PlayBreathingSound();
-    stopAgent(*this);
-    setTrigger(*this, "TiredAttackNarei");
-    if (DarozurAI* mind = aI.get()) mind->prevState = mind->currentState;
-    setState(*this, AIState::TiredNarei);
-    nareiTiredTimeOut = 6.0f;
+    becomeTired(*this, "TiredAttackNarei", 6.0f);
 }
 
 bool DarozurController::branchTiredNarei() {

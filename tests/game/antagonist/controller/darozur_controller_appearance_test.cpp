@@ -50,6 +50,13 @@ struct LookWorld : ControllerWorld {
 
     DarozurController& her() { return narei.controller; }
 
+    /// Her frame on, searching, with the player just seen so that no search starts on its own.
+    void searching() {
+        tw.step(1);
+        activate(AIState::Searching);
+        narei.controller.lastTimeDetected = 0.0f;
+    }
+
     static int shown(const std::vector<engine::GameObject*>& shards) {
         int n = 0;
         for (const engine::GameObject* s : shards) n += s->activeSelf() ? 1 : 0;
@@ -137,9 +144,7 @@ TEST(DarozurControllerAppearanceTest, TheBunnyFormTakesNoArmWound) {
 
 TEST(DarozurControllerAppearanceTest, PullingGlassStandingTakesFourSecondsThenSheResumes) {
     LookWorld w;
-    w.tw.step(1);
-    w.activate(AIState::Searching);
-    w.her().lastTimeDetected = 0.0f;
+    w.searching();
     w.her().armGlassStack = 1;
     w.her().StandingAction(StandingActionType::RemoveGlassArm);
     w.narei.mind.stateBeforeDialogue = AIState::FoundYou;
@@ -155,9 +160,7 @@ TEST(DarozurControllerAppearanceTest, PullingGlassStandingTakesFourSecondsThenSh
 
 TEST(DarozurControllerAppearanceTest, AFakePullVanishesTheNightmareBodyAndKeepsTheGlass) {
     LookWorld w;
-    w.tw.step(1);
-    w.activate(AIState::Searching);
-    w.her().lastTimeDetected = 0.0f;
+    w.searching();
     w.her().feetGlassStack = 2;
     w.her().StandingAction(StandingActionType::RemoveGlassFeetFake);
     for (int i = 0; i < 202 && w.narei.mind.currentState == AIState::StandingAction; ++i) w.physicsStep();
