@@ -313,6 +313,21 @@ void DarozurController::PushBack() {
     else logMissingOnce("pushBackPoint");
 }
 
+namespace {
+
+/// A push by hand turns her to face her target; any other slides her back to her push-back point.
+void faceOrSlideBack(DarozurController& her, bool manualPush) {
+    if (manualPush) {
+        faceTarget(her);
+        return;
+    }
+    setStoppingDistance(her, 0.0f);
+    resumeAgent(her);
+    her.PushBack();
+}
+
+}  // namespace
+
 void DarozurController::GetsPushedDown(bool manualPush) {
     setBool(*this, "Afraid", false);
     stopAgent(*this);
@@ -328,13 +343,7 @@ void DarozurController::GetsPushedDown(bool manualPush) {
     }
     if (PlayerController* player = playerOf(*this))
         if (CameraMotionController* rig = player->cameraMotionController.get()) rig->PlayPushNareiSound();
-    if (manualPush) {
-        faceTarget(*this);
-    } else {
-        setStoppingDistance(*this, 0.0f);
-        resumeAgent(*this);
-        PushBack();
-    }
+    faceOrSlideBack(*this, manualPush);
     setState(*this, AIState::GetsPushedDown);
     setTrigger(*this, "pushedDown");
     delayBetweenGettingUp = 6.0f;
@@ -355,13 +364,7 @@ void DarozurController::GetsPushedDownByObject() {
 }
 
 void DarozurController::StayPushedDown(bool manualPush) {
-    if (manualPush) {
-        faceTarget(*this);
-    } else {
-        setStoppingDistance(*this, 0.0f);
-        resumeAgent(*this);
-        PushBack();
-    }
+    faceOrSlideBack(*this, manualPush);
     setState(*this, AIState::GetsPushedDown);
     delayBetweenGettingUp = 6.0f;
     callLater("delayDropSound", 0.2f);
