@@ -70,10 +70,13 @@ AnimationState* Animation::makeState(const std::shared_ptr<AnimationClip>& c, st
 }
 
 void Animation::ensureStates() const {
-    std::vector<const AnimationClip*> now;
-    for (const auto& c : clips) now.push_back(c.get());
-    if (now == syncedClips_ && clip.get() == syncedDefault_) return;
-    syncedClips_ = now;
+    // asked on every frame and state lookup: compare in place, allocate only when the list changed
+    const bool same = clip.get() == syncedDefault_ &&
+                      std::equal(clips.begin(), clips.end(), syncedClips_.begin(), syncedClips_.end(),
+                                 [](const auto& c, const AnimationClip* synced) { return c.get() == synced; });
+    if (same) return;
+    syncedClips_.clear();
+    for (const auto& c : clips) syncedClips_.push_back(c.get());
     syncedDefault_ = clip.get();
     // keep the states (and their speeds) of clips that are still listed; add the new ones
     auto add = [&](const std::shared_ptr<AnimationClip>& c) {

@@ -8,24 +8,35 @@
 namespace engine {
 
 void AnimationSystem::add(Behaviour& player) {
-    if (std::find(players_.begin(), players_.end(), &player) == players_.end()) players_.push_back(&player);
+    const bool listed = std::any_of(players_.begin(), players_.end(),
+                                    [&](const Player& p) { return p.key == &player; });
+    if (listed) return;
+    Player p{&player, Ref<Behaviour>(player), dynamic_cast<Animator*>(&player), nullptr};
+    if (!p.animator) p.animation = dynamic_cast<Animation*>(&player);
+    players_.push_back(p);
 }
 
-void AnimationSystem::remove(Behaviour& player) { std::erase(players_, &player); }
+void AnimationSystem::remove(Behaviour& player) {
+    std::erase_if(players_, [&](const Player& p) { return p.key == &player; });
+}
 
 void AnimationSystem::animate(float dt) {
     const float unscaled = world_.timeState().unscaledDeltaTime;
-    // events may add, remove or destroy players: walk a snapshot of handles
-    std::vector<Ref<Behaviour>> snapshot(players_.begin(), players_.end());
-    for (const Ref<Behaviour>& r : snapshot) {
-        Behaviour* b = r.get();
+    // events may add, remove or destroy players: walk a snapshot of handles (taken out of the member
+    // while it runs, so a nested pass would get a buffer of its own)
+    std::vector<Player> snapshot = std::move(snapshot_);
+    snapshot.assign(players_.begin(), players_.end());
+    for (const Player& p : snapshot) {
+        Behaviour* b = p.behaviour.get();
         if (!b || b->isDestroyPending() || !b->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animator*>(b)) {
-            a->animate(dt, unscaled);
-        } else if (auto* c = dynamic_cast<Animation*>(b)) {
-            c->animate(dt);
+        if (p.animator) {
+            p.animator->animate(dt, unscaled);
+        } else if (p.animation) {
+            p.animation->animate(dt);
         }
     }
+    snapshot.clear();
+    snapshot_ = std::move(snapshot);
 }
 
 }  // namespace engine

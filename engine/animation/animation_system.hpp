@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -24,8 +25,17 @@ public:
     std::size_t count() const { return players_.size(); }
 
 private:
+    /// What a player is, worked out once when it registers.
+    struct Player {
+        Behaviour* key = nullptr;  // identity for removal, which may come after its handle reads null
+        Ref<Behaviour> behaviour;
+        Animator* animator = nullptr;
+        Animation* animation = nullptr;
+    };
+
     World& world_;
-    std::vector<Behaviour*> players_;  // registration order; dropped in onDetached
+    std::vector<Player> players_;   // registration order; dropped in onDetached
+    std::vector<Player> snapshot_;  // reused by each pass
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/component_cast.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
@@ -117,7 +118,7 @@ T& GameObject::addComponent() {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::componentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -126,7 +127,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -163,7 +164,7 @@ T* GameObject::getComponentInParent() const {
 template <class T>
 T* GameObject::findObjectOfType(bool includeInactive) {
     for (Component* c : detail::allComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::componentCast<T>(c)) return t;
     }
     return nullptr;
 }
@@ -172,7 +173,7 @@ template <class T>
 std::vector<T*> GameObject::findObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : detail::allComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::componentCast<T>(c)) out.push_back(t);
     }
     return out;
 }

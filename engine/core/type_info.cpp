@@ -76,6 +76,7 @@ TypeDescriptor& TypeRegistry::insert(std::string name, std::type_index type) {
     auto& r = registry();
     r.descriptors.emplace_back();
     TypeDescriptor& d = r.descriptors.back();
+    d.index_ = static_cast<std::uint32_t>(r.descriptors.size() - 1);
     d.name_ = name;
     d.type_ = type;
     r.byType[type] = &d;

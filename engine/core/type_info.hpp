@@ -236,6 +236,8 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     bool isComponent() const { return isComponent_; }
+    /// Dense number in registration order (0, 1, 2...): an index into a system's per-type table.
+    std::uint32_t index() const { return index_; }
     /// The lifecycle hooks the type overrides (every one for a type registered without its class).
     HookMask hooks() const { return hooks_; }
 
@@ -259,6 +261,7 @@ private:
     std::string name_;
     std::type_index type_ = typeid(void);
     bool isComponent_ = false;
+    std::uint32_t index_ = 0;
     HookMask hooks_ = kAllHooks;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;

@@ -248,6 +248,7 @@ void PhysicsSystem::addCollider(Collider& c) {
     c.structureDirty_ = true;
     c.shapeDirty_ = true;
     colliders_.push_back(&c);
+    ++partsStamp_;
     colliderChanged(c);
 }
 
@@ -288,6 +289,7 @@ void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
         it = (it->first == &c || it->second == &c) ? ignoredPairs_.erase(it) : std::next(it);
     }
     std::erase(colliders_, &c);
+    ++partsStamp_;
     c.detached_ = true;
 }
 
@@ -301,6 +303,7 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.body_->setLinearVelocity(toBullet(b.pendingVelocity_));
     b.body_->setAngularVelocity(toBullet(b.pendingAngularVelocity_));
     bodies_.push_back(&b);
+    ++partsStamp_;
     bodyStructureChanged(b);
 }
 
@@ -329,11 +332,13 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
     }
     b.children_.clear();
     std::erase(bodies_, &b);
+    ++partsStamp_;
     jointsDirty_ = true;
 }
 
 void PhysicsSystem::addJoint(HingeJoint& j) {
     joints_.push_back(&j);
+    ++partsStamp_;
     jointsDirty_ = true;
 }
 
@@ -341,6 +346,7 @@ void PhysicsSystem::removeJoint(HingeJoint& j) {
     if (j.constraint_) world3d_->removeConstraint(j.constraint_.get());
     j.constraint_.reset();
     std::erase(joints_, &j);
+    ++partsStamp_;
 }
 
 // -- world membership ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -216,7 +217,21 @@ private:
     std::vector<Collider*> syncOrder_;
     std::vector<Rigidbody*> compoundBodies_;  // within one sync
     std::vector<const Transform*> treeWalk_;
-    mutable std::unordered_map<const TypeDescriptor*, PartKind> partKinds_;  // a type makes one kind of component
+    std::vector<Rigidbody*> bodyOrder_;  // within one pass of syncBodies
+    /// The physics parts of a moved tree, as a walk over it finds them: the same trees move frame
+    /// after frame, and a walk looks at every component of every object in them. Every entry holds
+    /// while no transform is re-parented and no part joins or leaves this system.
+    struct TreeParts {
+        Ref<Transform> root;
+        std::vector<std::pair<Ref<Component>, PartKind>> parts;
+    };
+    std::unordered_map<const Transform*, TreeParts> treeParts_;
+    unsigned long long treePartsHierarchy_ = 0;
+    std::uint64_t partsStamp_ = 0;  // moves on when a collider, body or joint joins or leaves
+    std::uint64_t treePartsStamp_ = 0;
+    // by TypeDescriptor::index(): a type makes one kind of component; kUnknownKind until first asked
+    static constexpr std::uint8_t kUnknownKind = 0xff;
+    mutable std::vector<std::uint8_t> partKinds_;
     bool jointsDirty_ = true;
     std::vector<std::weak_ptr<ColliderWatcher>> watchers_;
     std::vector<Rigidbody*> bodies_;

@@ -49,27 +49,42 @@ void setStaticLike(btCollisionObject& o, bool moving, bool trigger) {
 // -- sync ----------------------------------------------------------------------------------------
 
 void PhysicsSystem::queueTree(const Transform& root) {
-    // a member, so the walk after each move allocates nothing; nothing here walks a tree again
-    std::vector<const Transform*>& stack = treeWalk_;
-    stack.assign(1, &root);
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        for (const auto& comp : t->gameObject().components()) {
-            // the transform is no part; what each other component is, is looked up by its type
-            if (comp.get() == t) continue;
-            switch (kindOf(*comp)) {
-                case PartKind::Shape: colliderChanged(static_cast<Collider&>(*comp)); break;
-                case PartKind::Body:
-                    if (!bodies_.empty()) bodyChanged(static_cast<Rigidbody&>(*comp));
-                    break;
-                case PartKind::Joint:
-                    if (!bodies_.empty() && !joints_.empty()) jointsDirty_ = true;
-                    break;
-                case PartKind::Other: break;
+    if (treePartsHierarchy_ != Transform::hierarchyStamp() || treePartsStamp_ != partsStamp_) {
+        treeParts_.clear();
+        treePartsHierarchy_ = Transform::hierarchyStamp();
+        treePartsStamp_ = partsStamp_;
+    }
+    TreeParts& entry = treeParts_[&root];
+    if (entry.root.get() != &root) {
+        entry.root = Ref<Transform>(const_cast<Transform&>(root));
+        entry.parts.clear();
+        // a member, so a walk allocates nothing once the stack has grown
+        std::vector<const Transform*>& stack = treeWalk_;
+        stack.assign(1, &root);
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            for (const auto& comp : t->gameObject().components()) {
+                // the transform is no part; what each other component is, is looked up by its type
+                if (comp.get() == t) continue;
+                if (const PartKind kind = kindOf(*comp); kind != PartKind::Other) entry.parts.emplace_back(*comp, kind);
             }
+            for (const Transform* child : t->children()) stack.push_back(child);
         }
-        for (const Transform* child : t->children()) stack.push_back(child);
+    }
+    for (const auto& [ref, kind] : entry.parts) {
+        Component* comp = ref.get();
+        if (comp == nullptr) continue;
+        switch (kind) {
+            case PartKind::Shape: colliderChanged(static_cast<Collider&>(*comp)); break;
+            case PartKind::Body:
+                if (!bodies_.empty()) bodyChanged(static_cast<Rigidbody&>(*comp));
+                break;
+            case PartKind::Joint:
+                if (!bodies_.empty() && !joints_.empty()) jointsDirty_ = true;
+                break;
+            case PartKind::Other: break;
+        }
     }
 }
 
@@ -86,13 +101,14 @@ Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
 }
 
 PhysicsSystem::PartKind PhysicsSystem::kindOf(const Component& c) const {
-    const TypeDescriptor* type = &c.type();
-    if (auto it = partKinds_.find(type); it != partKinds_.end()) return it->second;
+    const std::uint32_t index = c.type().index();
+    if (index < partKinds_.size() && partKinds_[index] != kUnknownKind) return static_cast<PartKind>(partKinds_[index]);
     PartKind kind = PartKind::Other;
     if (dynamic_cast<const Collider*>(&c)) kind = PartKind::Shape;
     else if (dynamic_cast<const Rigidbody*>(&c)) kind = PartKind::Body;
     else if (dynamic_cast<const HingeJoint*>(&c)) kind = PartKind::Joint;
-    partKinds_.emplace(type, kind);
+    if (index >= partKinds_.size()) partKinds_.resize(index + 1, kUnknownKind);
+    partKinds_[index] = static_cast<std::uint8_t>(kind);
     return kind;
 }
 
@@ -124,7 +140,8 @@ void PhysicsSystem::sync() {
 }
 
 void PhysicsSystem::syncBodies() {
-    std::vector<Rigidbody*> order;
+    std::vector<Rigidbody*>& order = bodyOrder_;
+    order.clear();
     for (const Ref<Rigidbody>& r : dirtyBodies_) {
         if (Rigidbody* b = r.get()) {
             b->queued_ = false;
@@ -134,6 +151,7 @@ void PhysicsSystem::syncBodies() {
     dirtyBodies_.clear();
     std::sort(order.begin(), order.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->instanceId() < b->instanceId(); });
     for (Rigidbody* b : order) syncBody(*b);
+    order.clear();
 }
 
 void PhysicsSystem::syncColliders() {

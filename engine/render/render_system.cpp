@@ -20,12 +20,15 @@ void RenderSystem::beginFrame() {
 void RenderSystem::animate(float dt) {
     const float unscaled = world_.timeState().unscaledDeltaTime;
     // a system may destroy or deactivate its object when it finishes
-    std::vector<Ref<ParticleSystem>> systems(particleSystems_.begin(), particleSystems_.end());
+    std::vector<Ref<ParticleSystem>> systems = std::move(particleSnapshot_);
+    systems.assign(particleSystems_.begin(), particleSystems_.end());
     for (const Ref<ParticleSystem>& ref : systems) {
         ParticleSystem* ps = ref.get();
         if (!ps || !ps->isActiveAndEnabled()) continue;
         world_.guarded(ps, "simulate", [&] { ps->advance(ps->main.useUnscaledTime ? unscaled : dt); });
     }
+    systems.clear();
+    particleSnapshot_ = std::move(systems);
 }
 
 void RenderSystem::addCamera(Camera& camera) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/debug_draw.hpp"
 #include "engine/render/quality_settings.hpp"
@@ -60,6 +61,7 @@ private:
     World& world_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particleSystems_;
+    std::vector<Ref<ParticleSystem>> particleSnapshot_;  // reused by each pass
 };
 
 namespace detail {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
 private:
     World& world_;
     std::vector<VideoPlayer*> players_;  // registration order; dropped in onDetached
+    std::vector<Ref<VideoPlayer>> snapshot_;  // reused by each pass
 };
 
 }  // namespace engine

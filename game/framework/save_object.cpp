@@ -531,3 +531,8 @@ std::string SaveObject::GetObjectEnabled(const engine::GameObject& obj) {
     if (!renderer) return {};
     return renderer->enabled() ? "True" : "False";
 }
+
+void BasePair::describe(engine::TypeInfo<BasePair>& t) {
+    t.field("Instance", &BasePair::Instance);
+    t.field("FieldData", &BasePair::FieldData);
+}

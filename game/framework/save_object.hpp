@@ -24,10 +24,7 @@ struct BasePair {
     BasePair(engine::Ref<engine::Component> instance, std::vector<std::string> fieldData)
         : Instance(instance), FieldData(std::move(fieldData)) {}
 
-    static void describe(engine::TypeInfo<BasePair>& t) {
-        t.field("Instance", &BasePair::Instance);
-        t.field("FieldData", &BasePair::FieldData);
-    }
+    static void describe(engine::TypeInfo<BasePair>& t);
 };
 
 class SaveObject : public engine::Behaviour {

@@ -20,9 +20,5 @@ struct SceneInfo {
     SceneInfo(std::string sceneName, std::string sceneDescription, std::shared_ptr<engine::Sprite> background)
         : SceneName(std::move(sceneName)), SceneDescription(std::move(sceneDescription)), Background(std::move(background)) {}
 
-    static void describe(engine::TypeInfo<SceneInfo>& t) {
-        t.field("SceneName", &SceneInfo::SceneName);
-        t.field("SceneDescription", &SceneInfo::SceneDescription);
-        t.field("Background", &SceneInfo::Background);
-    }
+    static void describe(engine::TypeInfo<SceneInfo>& t);
 };

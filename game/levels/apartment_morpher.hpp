@@ -19,7 +19,5 @@ public:
     void MorphApartment(LevelColorProfile profileToChange, SoundTypeChosen soundChosen, bool turnDownEnvironmentPitch,
                         float speed);
 
-    static void describe(engine::TypeInfo<ApartmentMorpher>& t) {
-        t.method("StartInitiateApartmentSettings", &ApartmentMorpher::StartInitiateApartmentSettings);
-    }
+    static void describe(engine::TypeInfo<ApartmentMorpher>& t);
 };

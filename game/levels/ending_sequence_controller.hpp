@@ -16,8 +16,5 @@ public:
     /// Starts "goodEndingSequenceForNarei", which shows the complete screen 5 s later.
     void StartGoodEndingSequence();
 
-    static void describe(engine::TypeInfo<EndingSequenceController>& t) {
-        t.field("endingCam", &EndingSequenceController::endingCam);
-        t.method("StartGoodEndingSequence", &EndingSequenceController::StartGoodEndingSequence);
-    }
+    static void describe(engine::TypeInfo<EndingSequenceController>& t);
 };

@@ -13,5 +13,5 @@ public:
     /// The tile's search points.
     std::vector<engine::Ref<Waypoint>> wayPoints;
 
-    static void describe(engine::TypeInfo<HallWayConnector>& t) { t.field("wayPoints", &HallWayConnector::wayPoints); }
+    static void describe(engine::TypeInfo<HallWayConnector>& t);
 };

@@ -13,7 +13,5 @@ public:
     /// The start tile's portal of the latest maze; the tile also carries its HallWayConnector.
     engine::Ref<HallwayTeleporter> startingHallway;
 
-    static void describe(engine::TypeInfo<HallwayGenerator>& t) {
-        t.field("startingHallway", &HallwayGenerator::startingHallway);
-    }
+    static void describe(engine::TypeInfo<HallwayGenerator>& t);
 };

@@ -47,17 +47,5 @@ public:
     /// Where a character coming through is placed.
     engine::Ref<engine::Transform> pointOfTeleportForAI;
 
-    static void describe(engine::TypeInfo<HallwayTeleporter>& t) {
-        t.field("spawnedHallwayNumber", &HallwayTeleporter::spawnedHallwayNumber);
-        t.field("teleportPoints", &HallwayTeleporter::teleportPoints);
-        t.field("portalsInfluencePoints", &HallwayTeleporter::portalsInfluencePoints);
-        t.field("targetHallwayTeleporter", &HallwayTeleporter::targetHallwayTeleporter);
-        t.field("isWhiteShadow", &HallwayTeleporter::isWhiteShadow);
-        t.field("targetRoomIndex", &HallwayTeleporter::targetRoomIndex);
-        t.field("hallwayTeleportType", &HallwayTeleporter::hallwayTeleportType);
-        t.field("playerSpawnPosition", &HallwayTeleporter::playerSpawnPosition);
-        t.field("doorConnected", &HallwayTeleporter::doorConnected);
-        t.field("connectedAIRoomManager", &HallwayTeleporter::connectedAIRoomManager);
-        t.field("pointOfTeleportForAI", &HallwayTeleporter::pointOfTeleportForAI);
-    }
+    static void describe(engine::TypeInfo<HallwayTeleporter>& t);
 };

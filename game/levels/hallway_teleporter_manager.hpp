@@ -22,9 +22,5 @@ public:
     engine::Ref<HallwayTeleporter> SpawnHallwayTeleporterPointAtIndexInRoom(int idex,
                                                                            engine::Ref<HallwayTeleporter> cteleporter);
 
-    static void describe(engine::TypeInfo<HallwayTeleporterManager>& t) {
-        t.method("GetApartmentNumberIndex", &HallwayTeleporterManager::GetApartmentNumberIndex);
-        t.method("RemoveLastHallwayTeleporter", &HallwayTeleporterManager::RemoveLastHallwayTeleporter);
-        t.method("SpawnHallwayTeleporterOpoPointAtIndex", &HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex);
-    }
+    static void describe(engine::TypeInfo<HallwayTeleporterManager>& t);
 };

@@ -24,9 +24,5 @@ public:
 
     void onCreate() override { instance = this; }
 
-    static void describe(engine::TypeInfo<ItemsManager>& t) {
-        t.field("keysInVicinity", &ItemsManager::keysInVicinity);
-        t.method("AddItemsToItemsInVicinity", &ItemsManager::AddItemsToItemsInVicinity);
-        t.method("AddSkeletonRemain", &ItemsManager::AddSkeletonRemain);
-    }
+    static void describe(engine::TypeInfo<ItemsManager>& t);
 };

@@ -32,17 +32,5 @@ public:
     /// Makes the antagonist's apartment once, at its spawn position, and keeps it in `loadedNareiApartment`.
     void SpawnNareiApartment();
 
-    static void describe(engine::TypeInfo<LevelChanger>& t) {
-        t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
-        t.method("SpawnApartmentAndLoadNightmare", &LevelChanger::SpawnApartmentAndLoadNightmare);
-        t.field("apartmentTeleportPos", &LevelChanger::apartmentTeleportPos);
-        t.field("apartmentTeleportLookAt", &LevelChanger::apartmentTeleportLookAt);
-        t.field("nareiApartmentTeleportPos", &LevelChanger::nareiApartmentTeleportPos);
-        t.field("nareiApartmentlookAtpos", &LevelChanger::nareiApartmentlookAtpos);
-        t.field("loadedApartment", &LevelChanger::loadedApartment);
-        t.field("loadedNareiApartment", &LevelChanger::loadedNareiApartment);
-        t.field("loadedSchoolLevel", &LevelChanger::loadedSchoolLevel);
-        t.method("SpawnNareiApartment", &LevelChanger::SpawnNareiApartment);
-        t.field("forestLevelGenerator", &LevelChanger::forestLevelGenerator);
-    }
+    static void describe(engine::TypeInfo<LevelChanger>& t);
 };

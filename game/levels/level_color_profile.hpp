@@ -27,17 +27,5 @@ struct LevelColorProfile {
     float playerFogY = 0.5f;
     float playerFogYScale = 63.46194f;
 
-    static void describe(engine::TypeInfo<LevelColorProfile>& t) {
-        t.field("skyBoxMat", &LevelColorProfile::skyBoxMat);
-        t.field("staticSkyBox", &LevelColorProfile::staticSkyBox);
-        t.field("colors", &LevelColorProfile::colors);
-        t.field("fogLength", &LevelColorProfile::fogLength);
-        t.field("camClip", &LevelColorProfile::camClip);
-        t.field("isStaticSkyBox", &LevelColorProfile::isStaticSkyBox);
-        t.field("hasLightSettingsToSkyBox", &LevelColorProfile::hasLightSettingsToSkyBox);
-        t.field("skyboxVal", &LevelColorProfile::skyboxVal);
-        t.field("enablePlayerFog", &LevelColorProfile::enablePlayerFog);
-        t.field("playerFogY", &LevelColorProfile::playerFogY);
-        t.field("playerFogYScale", &LevelColorProfile::playerFogYScale);
-    }
+    static void describe(engine::TypeInfo<LevelColorProfile>& t);
 };

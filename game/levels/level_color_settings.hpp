@@ -23,10 +23,5 @@ public:
     /// Applies colour profile 1.
     void SetupNormalProfile();
 
-    static void describe(engine::TypeInfo<LevelColorSettings>& t) {
-        t.field("profiles", &LevelColorSettings::profiles);
-        t.method("SetupNormalProfile", &LevelColorSettings::SetupNormalProfile);
-        t.method("SetupFakeMorning", &LevelColorSettings::SetupFakeMorning);
-        t.method("ChangeToDreamStateColor", &LevelColorSettings::ChangeToDreamStateColor);
-    }
+    static void describe(engine::TypeInfo<LevelColorSettings>& t);
 };

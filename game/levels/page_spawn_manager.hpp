@@ -26,8 +26,5 @@ public:
     /// Places the world journal at `transPos` and shows it.
     void RespawnJournal(engine::Ref<engine::Transform> transPos);
 
-    static void describe(engine::TypeInfo<PageSpawnManager>& t) {
-        t.field("pagesTex", &PageSpawnManager::pagesTex);
-        t.method("RespawnJournal", &PageSpawnManager::RespawnJournal);
-    }
+    static void describe(engine::TypeInfo<PageSpawnManager>& t);
 };

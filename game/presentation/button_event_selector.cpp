@@ -19,3 +19,7 @@ void ButtonEventSelector::onDeselect(const engine::BaseEventData& eventData) {
     showSelection(false);
     engine::log::info("OnDeSelect called. " + gameObject().name());
 }
+
+void ButtonEventSelector::describe(engine::TypeInfo<ButtonEventSelector>& t) {
+    t.base<engine::EventTrigger>();
+}

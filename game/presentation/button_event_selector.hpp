@@ -9,7 +9,7 @@ public:
     void onSelect(const engine::BaseEventData& eventData) override;
     void onDeselect(const engine::BaseEventData& eventData) override;
 
-    static void describe(engine::TypeInfo<ButtonEventSelector>& t) { t.base<engine::EventTrigger>(); }
+    static void describe(engine::TypeInfo<ButtonEventSelector>& t);
 
 private:
     void showSelection(bool on);

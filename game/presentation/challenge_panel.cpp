@@ -6,3 +6,8 @@ engine::Sequence ChallengePanel::delaySelectBtn() {
     co_await engine::seconds(0.1f);
     if (engine::Button* button = btn.get()) button->select();
 }
+
+void ChallengePanel::describe(engine::TypeInfo<ChallengePanel>& t) {
+    t.field("btn", &ChallengePanel::btn);
+    t.sequence("delaySelectBtn", &ChallengePanel::delaySelectBtn);
+}

@@ -14,8 +14,5 @@ public:
     void onEnable() override;
     engine::Sequence delaySelectBtn();
 
-    static void describe(engine::TypeInfo<ChallengePanel>& t) {
-        t.field("btn", &ChallengePanel::btn);
-        t.sequence("delaySelectBtn", &ChallengePanel::delaySelectBtn);
-    }
+    static void describe(engine::TypeInfo<ChallengePanel>& t);
 };

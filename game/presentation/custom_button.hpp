@@ -15,11 +15,5 @@ public:
     bool isOn = false;
     engine::Ref<engine::GameObject> selected;
 
-    static void describe(engine::TypeInfo<CustomButton>& t) {
-        t.field("index", &CustomButton::index);
-        t.field("settingsPage", &CustomButton::settingsPage);
-        t.field("anim", &CustomButton::anim);
-        t.field("isOn", &CustomButton::isOn);
-        t.field("selected", &CustomButton::selected);
-    }
+    static void describe(engine::TypeInfo<CustomButton>& t);
 };

@@ -9,3 +9,7 @@ void DifficultySelectionOption::onSelect(const engine::BaseEventData& eventData)
     if (engine::Toggle* toggle = gameObject().getComponent<engine::Toggle>()) toggle->setIsOn(true);
     if (MainMenuManager* menu = MainMenuManager::instance.get()) menu->OnValueChange(true);
 }
+
+void DifficultySelectionOption::describe(engine::TypeInfo<DifficultySelectionOption>& t) {
+    t.base<engine::EventTrigger>();
+}

@@ -8,5 +8,5 @@ class DifficultySelectionOption : public engine::EventTrigger {
 public:
     void onSelect(const engine::BaseEventData& eventData) override;
 
-    static void describe(engine::TypeInfo<DifficultySelectionOption>& t) { t.base<engine::EventTrigger>(); }
+    static void describe(engine::TypeInfo<DifficultySelectionOption>& t);
 };

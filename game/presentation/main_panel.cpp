@@ -6,3 +6,8 @@ engine::Sequence MainPanel::delaySelectBtn() {
     co_await engine::seconds(0.1f);
     if (engine::Button* button = btn.get()) button->select();
 }
+
+void MainPanel::describe(engine::TypeInfo<MainPanel>& t) {
+    t.field("btn", &MainPanel::btn);
+    t.sequence("delaySelectBtn", &MainPanel::delaySelectBtn);
+}

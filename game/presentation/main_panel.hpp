@@ -14,8 +14,5 @@ public:
     void onEnable() override;
     engine::Sequence delaySelectBtn();
 
-    static void describe(engine::TypeInfo<MainPanel>& t) {
-        t.field("btn", &MainPanel::btn);
-        t.sequence("delaySelectBtn", &MainPanel::delaySelectBtn);
-    }
+    static void describe(engine::TypeInfo<MainPanel>& t);
 };

@@ -23,13 +23,9 @@ public:
     void ActivateBodyParts();
     void DisablePhysics();
 
-    static void describe(engine::TypeInfo<ApplyForce>& t) {
-        t.field("locker", &ApplyForce::locker);
-        t.field("bodyParts", &ApplyForce::bodyParts);
-        t.field("bodyCollider", &ApplyForce::bodyCollider);
-        t.field("body", &ApplyForce::body);
-        t.field("timer", &ApplyForce::timer);
-        t.method("ActivateBodyParts", &ApplyForce::ActivateBodyParts);
-        t.method("DisablePhysics", &ApplyForce::DisablePhysics);
-    }
+    void onFirstFrame() override;
+    /// Counts the open time in physics steps only, so a door shut early pauses the count.
+    void onPhysicsStep() override;
+
+    static void describe(engine::TypeInfo<ApplyForce>& t);
 };

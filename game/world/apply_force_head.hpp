@@ -14,9 +14,8 @@ public:
     engine::Ref<engine::Rigidbody> body;
     float timer = 0.0f;
 
-    static void describe(engine::TypeInfo<ApplyForceHead>& t) {
-        t.field("interaction", &ApplyForceHead::interaction);
-        t.field("body", &ApplyForceHead::body);
-        t.field("timer", &ApplyForceHead::timer);
-    }
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+
+    static void describe(engine::TypeInfo<ApplyForceHead>& t);
 };

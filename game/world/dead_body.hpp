@@ -19,11 +19,5 @@ public:
     /// Lays the body inside the locker and wakes its ragdoll.
     void PutInsideLocker(engine::Ref<engine::Transform> locker);
 
-    static void describe(engine::TypeInfo<DeadBody>& t) {
-        t.field("pos", &DeadBody::pos);
-        t.field("rot", &DeadBody::rot);
-        t.field("scale", &DeadBody::scale);
-        t.field("bodyForce", &DeadBody::bodyForce);
-        t.method("PutInsideLocker", &DeadBody::PutInsideLocker);
-    }
+    static void describe(engine::TypeInfo<DeadBody>& t);
 };

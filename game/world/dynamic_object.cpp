@@ -38,6 +38,10 @@ void DynamicObject::onCreate() {
                     return;
                 }
                 Joint = hinge;
+                // a locked physical door does not swing until it is unlocked
+                const bool locked = useType != Type_Use::Normal;
+                if (engine::Rigidbody* body = getComponent<engine::Rigidbody>()) body->setFreezeRotation(locked);
+                hinge->setUseLimits(!locked);
             }
             isLocked = useType != Type_Use::Normal;
             isDoor = gameObject().name().find("door") != std::string::npos;
@@ -69,15 +73,20 @@ void DynamicObject::onFrame() {
     }
     switch (dynamicType) {
         case Type_Dynamic::Door:
+            trackDoorOrDrawer();
+            trackDoorAngle();
+            break;
         case Type_Dynamic::Drawer:
-            // Clearing the lock flag alone unlocks an object for good.
-            if (!isLocked) useType = Type_Use::Normal;
+            trackDoorOrDrawer();
             break;
         case Type_Dynamic::Lever:
             trackLever();
             break;
         case Type_Dynamic::Valve:
+            trackValve();
+            break;
         case Type_Dynamic::MovableInteract:
+            trackMovable();
             break;
     }
     if (!isHolding) turnSound = true;
@@ -274,6 +283,7 @@ void DynamicObject::describe(engine::TypeInfo<DynamicObject>& t) {
     engine::eventField(t, "DisabledEvent", &DynamicObject::DisabledEvent);
     t.sequence("WaitEventInvoke", &DynamicObject::WaitEventInvoke);
     t.sequence("LeverSound", &DynamicObject::LeverSound);
+    t.sequence("ValveSounds", &DynamicObject::ValveSounds);
     t.field("DebugAngle", &DynamicObject::DebugAngle);
     t.field("rotateValue", &DynamicObject::rotateValue);
     t.field("isHolding", &DynamicObject::isHolding);

@@ -12,11 +12,13 @@
 #include "engine/core/type_info.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/ui/ui_event.hpp"
+#include "game/framework/random.hpp"
 
 namespace engine {
 class Animation;
 class AudioClip;
 class Collider;
+struct Collision;
 class HingeJoint;
 class Rigidbody;
 }  // namespace engine
@@ -37,6 +39,9 @@ NAREI_ENUM(Type_Key, {"Script", 0}, {"Inventory", 1});
 class DynamicObject : public engine::Behaviour {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
+
+    /// Picks valve turn sounds without repeating the last one.
+    Orvanthe::Helper::Random::Random rand;
 
     /// The player's inventory, fetched at start from the hub's `inventoryScript`.
     engine::Ref<Inventory> inventory;
@@ -117,6 +122,9 @@ public:
     void onEnable() override;
     void onFirstFrame() override;
     void onFrame() override;
+    /// A drawer carries a loose body that rests on it.
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
 
     // -- the player's use --
     /// Uses the object as the player does, opening toward the other side with `otherWay`.
@@ -169,11 +177,17 @@ public:
     engine::Sequence WaitEventInvoke();
     /// After an animated lever's clip: its up sound.
     engine::Sequence LeverSound();
+    /// Turn sounds while a valve is held and not yet done, one every `valveSoundAfter` seconds.
+    engine::Sequence ValveSounds();
 
     static void describe(engine::TypeInfo<DynamicObject>& t);
 
 private:
-    /// The per-frame tracking of a lever.
+    // The per-frame tracking of each kind.
+    void trackDoorOrDrawer();
+    void trackDoorAngle();
+    void trackMovable();
+    void trackValve();
     void trackLever();
     engine::Sequence WaitUnlock(bool otherWay);
     /// Plays `clip` at the object with `m_Volume`, when set.

@@ -19,11 +19,5 @@ public:
     /// Lays the body in the locker's parent, at its own local pose, and shows it.
     void SetupLocationInsideLocker(engine::Ref<engine::Transform> locker);
 
-    static void describe(engine::TypeInfo<SenpaiBody>& t) {
-        t.field("pos", &SenpaiBody::pos);
-        t.field("rot", &SenpaiBody::rot);
-        t.field("scale", &SenpaiBody::scale);
-        t.field("pointToCheck", &SenpaiBody::pointToCheck);
-        t.method("SetupLocationInsideLocker", &SenpaiBody::SetupLocationInsideLocker);
-    }
+    static void describe(engine::TypeInfo<SenpaiBody>& t);
 };

@@ -8,6 +8,10 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
 
+namespace engine {
+class Collider;
+}
+
 class StairTrap : public engine::Behaviour {
 public:
     /// Places from which the antagonist can push the player down the stairs.
@@ -15,8 +19,9 @@ public:
     /// A point down the stairs that the player must face for the push.
     engine::Ref<engine::Transform> stairDrop;
 
-    static void describe(engine::TypeInfo<StairTrap>& t) {
-        t.field("pointsForNareiToBe", &StairTrap::pointsForNareiToBe);
-        t.field("stairDrop", &StairTrap::stairDrop);
-    }
+    /// The player inside may be pushed down from here.
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    static void describe(engine::TypeInfo<StairTrap>& t);
 };

@@ -43,6 +43,11 @@
 #include "game/world/dead_body.hpp"
 #include "game/world/letters_puzzle_manager.hpp"
 #include "game/world/stair_trap.hpp"
+#include "game/world/dynamic_object_controller.hpp"
+#include "game/world/floor_traps.hpp"
+#include "game/world/scare_props.hpp"
+#include "game/world/scene_triggers.hpp"
+#include "game/world/water_trigger.hpp"
 
 void registerWorldTypes() {
     engine::TypeRegistry::add<CCTVCameraSystem>("CCTVCameraSystem");
@@ -78,6 +83,18 @@ void registerWorldTypes() {
     engine::TypeRegistry::add<DynamicObjectPlank>("DynamicObjectPlank");
     engine::TypeRegistry::add<DoorEventPasser>("DoorEventPasser");
     engine::TypeRegistry::add<DynamicKey>("DynamicKey");
+    engine::TypeRegistry::add<DynamicObjectController>("DynamicObjectController");
+    engine::TypeRegistry::add<GlassTrap>("GlassTrap");
+    engine::TypeRegistry::add<StringTrap>("StringTrap");
+    engine::TypeRegistry::add<StairDrop>("StairDrop");
+    engine::TypeRegistry::add<WaterTrigger>("WaterTrigger");
+    engine::TypeRegistry::add<HeadlessBody>("HeadlessBody");
+    engine::TypeRegistry::add<BreakSelf>("BreakSelf");
+    engine::TypeRegistry::add<ObjectRotator>("ObjectRotator");
+    engine::TypeRegistry::add<TriggerAnimation>("TriggerAnimation");
+    engine::TypeRegistry::add<TriggerAnimSound>("TriggerAnimSound");
+    engine::TypeRegistry::add<TriggerSound>("TriggerSound");
+    engine::TypeRegistry::add<TriggerEvent>("TriggerEvent");
     engine::TypeRegistry::add<LookThroughDoorHole>("LookThroughDoorHole");
     engine::TypeRegistry::add<SideCabinet>("SideCabinet");
     engine::TypeRegistry::add<LeverAngle>("LeverAngle");

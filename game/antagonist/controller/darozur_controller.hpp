@@ -379,7 +379,7 @@ public:
     /// Arm: 0 none, 1 light (two shards), 2 heavy (all). Feet: 0 none, 1 (two), 2 (four), 3 (all).
     int armGlassStack = 0;
     int feetGlassStack = 0;
-    /// Hits counted by the callers before a wound; reset by each wound.
+    /// Hits counted by the callers before a wound (the glass traps count her feet's contacts); reset by each wound.
     int armGlassTriggered = 0;
     int feetGlassTriggered = 0;
     std::vector<engine::Ref<engine::GameObject>> glassShardsArms;

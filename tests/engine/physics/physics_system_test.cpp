@@ -204,3 +204,60 @@ TEST(CollisionTest, KinematicBodiesAndControllersSendNoCollisions) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The name of what a ray straight down at (x, z) hits, or "" for nothing.
+std::string hitBelow(float x, float z) {
+    RaycastHit hit;
+    if (!Physics::raycast(Vector3(x, 5, z), Vector3(0, -1, 0), hit, 10.0f)) return "";
+    return hit.gameObject()->name();
+}
+
+}  // namespace
+
+TEST(PhysicsSyncTest, AMovingTreeSeesCollidersThatJoinOrLeaveIt) {
+    PhysicsWorld w;
+    GameObject& cart = w.tw.create("Cart");
+    GameObject& crate = w.box("Crate", Vector3::zero(), Vector3::one());
+    crate.transform().setParent(&cart.transform(), true);
+    EXPECT_EQ(hitBelow(0, 0), "Crate");
+
+    // the same tree moves frame after frame
+    for (float x : {10.0f, 11.0f, 12.0f}) {
+        cart.transform().setPosition(Vector3(x, 0, 0));
+        w.tw.step();
+        EXPECT_EQ(hitBelow(x, 0), "Crate") << "cart at x = " << x;
+    }
+    EXPECT_EQ(hitBelow(0, 0), "");
+
+    // a collider added to an object of the tree moves with it from the next move on
+    GameObject& lid = w.tw.create("Lid");
+    lid.transform().setParent(&cart.transform(), false);
+    lid.transform().setLocalPosition(Vector3(0, 0, 3));
+    cart.transform().setPosition(Vector3(20, 0, 0));
+    w.tw.step();
+    EXPECT_EQ(hitBelow(20, 3), "");
+    lid.addComponent<BoxCollider>();
+    cart.transform().setPosition(Vector3(21, 0, 0));
+    EXPECT_EQ(hitBelow(21, 3), "Lid");
+
+    // so does a collider that stood alone and is put into the tree
+    GameObject& post = w.box("Post", Vector3(50, 0, 0), Vector3::one());
+    EXPECT_EQ(hitBelow(50, 0), "Post");
+    cart.transform().setPosition(Vector3(22, 0, 0));
+    w.tw.step();
+    post.transform().setParent(&lid.transform(), false);
+    post.transform().setLocalPosition(Vector3(0, 0, 3));
+    cart.transform().setPosition(Vector3(25, 0, 0));
+    EXPECT_EQ(hitBelow(25, 6), "Post");
+    EXPECT_EQ(hitBelow(50, 0), "");
+
+    // a collider taken out of the tree stays where it was left
+    crate.transform().setParent(nullptr, true);
+    cart.transform().setPosition(Vector3(30, 0, 0));
+    EXPECT_EQ(hitBelow(25, 0), "Crate");
+    EXPECT_EQ(hitBelow(30, 0), "");
+    EXPECT_EQ(hitBelow(30, 3), "Lid");
+    EXPECT_EQ(hitBelow(30, 6), "Post");
+}

@@ -1,0 +1,8 @@
+#include "game/levels/level_color_settings.hpp"
+
+void LevelColorSettings::describe(engine::TypeInfo<LevelColorSettings>& t) {
+    t.field("profiles", &LevelColorSettings::profiles);
+    t.method("SetupNormalProfile", &LevelColorSettings::SetupNormalProfile);
+    t.method("SetupFakeMorning", &LevelColorSettings::SetupFakeMorning);
+    t.method("ChangeToDreamStateColor", &LevelColorSettings::ChangeToDreamStateColor);
+}

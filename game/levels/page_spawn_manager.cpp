@@ -1,0 +1,6 @@
+#include "game/levels/page_spawn_manager.hpp"
+
+void PageSpawnManager::describe(engine::TypeInfo<PageSpawnManager>& t) {
+    t.field("pagesTex", &PageSpawnManager::pagesTex);
+    t.method("RespawnJournal", &PageSpawnManager::RespawnJournal);
+}
