@@ -19,11 +19,15 @@ public:
     void SlamOpenDoorEvent() {
         if (DynamicObject* d = dynamic.get()) d->SlamOpenDoorEvent();
     }
+    void DoorFallEvent() {
+        if (DynamicObject* d = dynamic.get()) d->DoorFallEvent();
+    }
 
     static void describe(engine::TypeInfo<DoorEventPasser>& t) {
         t.field("dynamic", &DoorEventPasser::dynamic);
         t.method("DoorCloseEvent", &DoorEventPasser::DoorCloseEvent);
         t.method("DoorOpenEvent", &DoorEventPasser::DoorOpenEvent);
         t.method("SlamOpenDoorEvent", &DoorEventPasser::SlamOpenDoorEvent);
+        t.method("DoorFallEvent", &DoorEventPasser::DoorFallEvent);
     }
 };

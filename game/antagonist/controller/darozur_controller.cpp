@@ -260,6 +260,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSenses(t);
     describeFrame(t);
     describeOther(t);
+    describeDoors(t);
+    describeRoomSearch(t);
     describeMoves(t);
     describeKnockdowns(t);
     describeBody(t);

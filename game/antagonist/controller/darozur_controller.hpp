@@ -18,6 +18,7 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/texture.hpp"
@@ -379,7 +380,8 @@ public:
     /// Arm: 0 none, 1 light (two shards), 2 heavy (all). Feet: 0 none, 1 (two), 2 (four), 3 (all).
     int armGlassStack = 0;
     int feetGlassStack = 0;
-    /// Hits counted by the callers before a wound (the glass traps count her feet's contacts); reset by each wound.
+    /// Counted by the callers before a wound (panes broken with her arm, her feet's contacts with floor glass);
+    /// reset by each wound.
     int armGlassTriggered = 0;
     int feetGlassTriggered = 0;
     std::vector<engine::Ref<engine::GameObject>> glassShardsArms;
@@ -721,6 +723,83 @@ public:
     void DestroyPocketKey();
     /// Offers the player the key game of the extreme mode.
     void LetsPlayRPSKeyExtreme();
+    /// The room she waits outside of or ambushes.
+    engine::Ref<AIRoom> harrassRoom;
+    /// Seconds; her guided-help prompt starts over when set to 0.
+    float timerToFollowTutorial = 0.0f;
+    void NowWaitOutSideRoom();
+    void WaitForAmbush();
+    void GoToHoldDoorPos(engine::Ref<AIRoom> room);
+    void GetScaredBySound();
+    void PlayerStillInOffice();
+    void HideBehindDesk(engine::Ref<AIRoom> room);
+    /// Walks to the point (world space) in the room and waits there teasing with the key.
+    void GoToTeasingWaitSpotInRoom(engine::Vector3 point);
+
+    // ==== doors, switches, power and traps ====
+    /// Seconds until her next plea at a locked door (sweet).
+    float timeBeforeNareiLoosePatience = 0.0f;
+    /// Kicks at the current door.
+    int numOfTimeKicks = 0;
+    /// Seconds until the next kick.
+    float delayBetweenKicks = 0.0f;
+    /// Seconds spent walking to a glass pane.
+    float failSafeTimer = 0.0f;
+    /// The classroom being trapped.
+    engine::Ref<AIRoom> currentRoomToTrap;
+    /// The locking-in from outside has been done (never cleared).
+    bool isDoorCloseTriggered = false;
+    /// Rope templates for classrooms and halls, set in the scene.
+    engine::Ref<engine::GameObject> trapString;
+    engine::Ref<engine::GameObject> trapStringLong;
+    /// One step of a scripted door use through child node `posToInteract`; `isComplete` is set on the last.
+    void WaitForDoorInteract(int posToInteract, bool& isComplete);
+    void RunDoorClose(engine::Ref<AIInteractibleObject> door);
+    void RunDoorInfirmaryClose(engine::Ref<AIInteractibleObject> door);
+    void RunDoorLock(engine::Ref<AIInteractibleObject> door, AIState prevStates);
+    void RunDoorKeyLock(engine::Ref<AIInteractibleObject> door, engine::Vector3 pointToMove, AIState prevStates);
+    /// Closes the trapped room's first door (a delayed call after the trap is set).
+    void CloseDoor();
+    bool TryBreakGlass();
+    void RunBreakGlass(engine::Ref<AIInteractibleObject> door);
+    bool IsSwitchCanBeInteracted(engine::Ref<AIRoom> room);
+    void RunSwitchOffLights(engine::Ref<AIInteractibleObject> lightswitch);
+    void RunFakeSwitchOffLights(engine::Ref<AIInteractibleObject> lightswitch);
+    void RunBreakerShieldOpening(engine::Ref<AIInteractibleObject> lightswitch);
+    /// A random untrapped classroom with a trap point and an intact door pane; the argument is not used.
+    engine::Ref<AIRoom> FindRoomToTrap(int numberOfKeysUnlocked);
+    void GoAndTrapRoom(engine::Ref<AIRoom> roomToTrap);
+    void GoAndTrapHallway();
+    void SpawnTrapOnHallWay();
+    void GoOutSideAndLockThePlayer();
+
+    // ==== room search, lockers, windows and cameras ====
+    /// Lockers still to open in the current room search.
+    int numberOfLockerSearches = 0;
+    /// Seconds to wait after opening a locker before looking in.
+    float waitingOpenDoor = 0.0f;
+    float waitForLookAroundLocker = 0.0f;
+    float waitForLookingInsideLocker = 0.0f;
+    float timeBeforeRecheckingTheLocker = 0.0f;
+    bool isLookingAround = false;
+    float waitForLookingWindows = 0.0f;
+    /// The one reaction at the window is still to come.
+    bool canDoorBang = false;
+    bool hasFoundThroughWindow = false;
+    engine::Ref<engine::Camera> currentCamToLookAt;
+    float cameraLookAtTimer = 0.0f;
+    float waitUntilDialogFinish = 0.0f;
+    bool alreadySaidDialogue = false;
+    /// Seconds before her search moves on to its next waypoint.
+    float nextWaypointMoveTimer = 0.0f;
+    void DoRoomSearch();
+    void DoRoomSearchForPlayer();
+    void FinishRoomSearch();
+    bool CheckIfCanGoInAnyMoreRooms();
+    bool IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject> locker);
+    void RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker);
+    void LookThroughWindow(engine::Ref<AIRoom> room);
+    void LookAtCamera(int camIndex);
 
     static void describe(engine::TypeInfo<DarozurController>& t);
 
@@ -755,6 +834,25 @@ private:
     engine::Sequence fade(bool appear, float rate, bool trueHide);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.
     void shortenHostileSpellAfterHit();
+
+    static void describeDoors(engine::TypeInfo<DarozurController>& t);
+    static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
+
+    // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.
+    enum class UseBeat { Started, Waiting, Done, Ended };
+    void resumeAfterFitting(bool afterDoor);
+    /// Not interacting: starts the use (trigger, `use`, cooldown, agent stopped). Interacting: counts the
+    /// cooldown down, holding while the upper layer still plays `holdWhile` (when given).
+    UseBeat twoBeatUse(const char* trigger, float coolDown, void (*use)(DarozurController&), const char* holdWhile);
+    /// A door marked broken for kicking that she left before breaking it is usable again.
+    void releaseUnfinishedKick();
+    /// The shared walk and use of jamming or key-locking a door from inside; Ended: the step ends.
+    UseBeat lockFromInside();
+    /// The shared walk and use of a light switch or the power lever; true once she has gone back.
+    bool workSwitch(void (*use)(DarozurController&));
+    engine::Ref<DynamicObject> kickedDoor_;
+    /// The locker of the current check-up; a door dealt with on the way replaces it in playerInteractedDoor.
+    engine::Ref<AIInteractibleObject> lockerInCheck_;
 
     bool firstEnableDone_ = false;
 

@@ -35,6 +35,7 @@ void DarozurController::onPhysicsStep() {
     const NPCDetectionTag* own = myDetectionTag.get();
     if (player == nullptr || const_cast<PlayerController*>(player)->IsDead() || !isActive || own == nullptr || !own->isActive)
         return;
+    releaseUnfinishedKick();
     if (runPrelude()) return;
     if (dispatchState(state(*this))) return;
     runClosingDuties();

@@ -17,10 +17,6 @@ void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: Dar
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
-void DarozurController::SpawnOutSideRoomAndLockThePlayer() {
-    engine::log::info("not built yet: DarozurController::SpawnOutSideRoomAndLockThePlayer");
-}
-
 void DarozurController::SpawnBehindPlayerAsPassive() {
     engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
 }
@@ -62,8 +58,6 @@ void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet
 
 void DarozurController::StartDecapitationTrail() { engine::log::info("not built yet: DarozurController::StartDecapitationTrail"); }
 
-void DarozurController::CloseTheDoorAndKeyLock() { engine::log::info("not built yet: DarozurController::CloseTheDoorAndKeyLock"); }
-
 void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
 
 void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
@@ -71,10 +65,6 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not built yet: DarozurController::DestroyAllKeysInVicinity"); }
-
-void DarozurController::SpawnTrapInRoom(engine::Ref<AIRoom>) {
-    engine::log::info("not built yet: DarozurController::SpawnTrapInRoom");
-}
 
 void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject>) {
     engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
@@ -124,17 +114,30 @@ void DarozurController::AlertToSpecificPosition(engine::Vector3, bool, bool) {
     engine::log::info("not built yet: DarozurController::AlertToSpecificPosition");
 }
 
-void DarozurController::SlamOnPlayerFace() { engine::log::info("not built yet: DarozurController::SlamOnPlayerFace"); }
 
 void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
-void DarozurController::OpenTheDoorForPlayer() { engine::log::info("not built yet: DarozurController::OpenTheDoorForPlayer"); }
+void DarozurController::NowWaitOutSideRoom() { engine::log::info("not built yet: DarozurController::NowWaitOutSideRoom"); }
 
-void DarozurController::delayDropSound() { engine::log::info("not built yet: DarozurController::delayDropSound"); }
+void DarozurController::WaitForAmbush() { engine::log::info("not built yet: DarozurController::WaitForAmbush"); }
+
+void DarozurController::GoToHoldDoorPos(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::GoToHoldDoorPos"); }
+
+void DarozurController::GetScaredBySound() { engine::log::info("not built yet: DarozurController::GetScaredBySound"); }
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
+
+void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
+
+void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::HideBehindDesk"); }
+
+void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
+    engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
+}
+
+void DarozurController::delayDropSound() { engine::log::info("not built yet: DarozurController::delayDropSound"); }
 
 void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
 
@@ -171,10 +174,7 @@ void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { sayOnce("RunDoorCheckUp"); }
-bool DarozurController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject>) { sayOnce("IsDoorCanBeInteracted"); return false; }
 void DarozurController::ScarePlayer() { sayOnce("ScarePlayer"); }
-void DarozurController::RunPowerShutDown(engine::Ref<AIInteractibleObject>) { sayOnce("RunPowerShutDown"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
 void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
 void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
@@ -201,32 +201,23 @@ bool DarozurController::branchFindingSpot() { return pendingBranch("branchFindin
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
 bool DarozurController::branchAttacking() { return pendingBranch("branchAttacking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
-bool DarozurController::branchInteractingWithDoor() { return pendingBranch("branchInteractingWithDoor"); }
-bool DarozurController::branchInteractingWithSwitch() { return pendingBranch("branchInteractingWithSwitch"); }
 bool DarozurController::branchSearching() { return pendingBranch("branchSearching"); }
 bool DarozurController::branchInvestigating() { return pendingBranch("branchInvestigating"); }
 bool DarozurController::branchDialogue() { return pendingBranch("branchDialogue"); }
 bool DarozurController::branchFoundYou() { return pendingBranch("branchFoundYou"); }
-bool DarozurController::branchLockerCheckUp() { return pendingBranch("branchLockerCheckUp"); }
 bool DarozurController::branchScarePlayer() { return pendingBranch("branchScarePlayer"); }
 bool DarozurController::branchKill() { return pendingBranch("branchKill"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
-bool DarozurController::branchAroundLocker() { return pendingBranch("branchAroundLocker"); }
-bool DarozurController::branchLookInsideLocker() { return pendingBranch("branchLookInsideLocker"); }
 bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
-bool DarozurController::branchShutDownPower() { return pendingBranch("branchShutDownPower"); }
 bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
 bool DarozurController::branchLookAround() { return pendingBranch("branchLookAround"); }
-bool DarozurController::branchLookThroughWindows() { return pendingBranch("branchLookThroughWindows"); }
 bool DarozurController::branchKillFromFront() { return pendingBranch("branchKillFromFront"); }
-bool DarozurController::branchBreakGlass() { return pendingBranch("branchBreakGlass"); }
-bool DarozurController::branchLookAtCamera() { return pendingBranch("branchLookAtCamera"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
@@ -246,8 +237,6 @@ bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidna
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
-bool DarozurController::branchAskToOpenDoor() { return pendingBranch("branchAskToOpenDoor"); }
-bool DarozurController::branchBreakTheDoor() { return pendingBranch("branchBreakTheDoor"); }
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
@@ -266,13 +255,8 @@ bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchW
 bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
 bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
 bool DarozurController::branchGiveKeyToPlayer() { return pendingBranch("branchGiveKeyToPlayer"); }
-bool DarozurController::branchSearchInsideTheRoom() { return pendingBranch("branchSearchInsideTheRoom"); }
-bool DarozurController::branchGoOutAndLockTheDoor() { return pendingBranch("branchGoOutAndLockTheDoor"); }
 bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
-bool DarozurController::branchLookForPlayerInRoom() { return pendingBranch("branchLookForPlayerInRoom"); }
-bool DarozurController::branchCloseDoorFromInside() { return pendingBranch("branchCloseDoorFromInside"); }
-bool DarozurController::branchJamDoorFromInside() { return pendingBranch("branchJamDoorFromInside"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
 bool DarozurController::branchTeasePlayerWithKey() { return pendingBranch("branchTeasePlayerWithKey"); }
 bool DarozurController::branchTeaseHidePosition() { return pendingBranch("branchTeaseHidePosition"); }
@@ -285,18 +269,14 @@ bool DarozurController::branchStandingChoking() { return pendingBranch("branchSt
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
-bool DarozurController::branchSetStringTrap() { return pendingBranch("branchSetStringTrap"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
-bool DarozurController::branchSetTrapHallway() { return pendingBranch("branchSetTrapHallway"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
 bool DarozurController::branchWaitingForPlayerToWakeUp() { return pendingBranch("branchWaitingForPlayerToWakeUp"); }
-bool DarozurController::branchLockTheDoorFromInside() { return pendingBranch("branchLockTheDoorFromInside"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
-bool DarozurController::branchOpenTheDoorForPlayer() { return pendingBranch("branchOpenTheDoorForPlayer"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }

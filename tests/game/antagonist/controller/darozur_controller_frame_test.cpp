@@ -125,7 +125,13 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     DarozurController& her = w.narei.controller;
     her.timeBeforeNextAttack = 1.0f;
     w.physicsStep();
-    EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
+    // In this bare world (no rooms) these branches end the step before the closing duties.
+    const AIState value = static_cast<AIState>(GetParam());
+    const bool endsWithoutRooms = value == AIState::SearchInsideTheRoom || value == AIState::LookForPlayerInRoom ||
+                                  value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
+                                  value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows;
+    if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
+    else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllValues, DarozurControllerDispatchTest, ::testing::Values(
