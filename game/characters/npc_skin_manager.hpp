@@ -10,9 +10,14 @@ public:
     void ChangeLayerOfDeattachedHead();
     /// The separate head object back to its normal layer (26).
     void ChangeLayerOfDeattachedHeadBackToNormal();
+    /// The nightmare antagonist's hair tied up (hostile) or let down (sweet).
+    void NightmareHairUp();
+    void NightmareHairUDown();
 
     static void describe(engine::TypeInfo<NPCSkinManager>& t) {
         t.method("ChangeLayerOfDeattachedHead", &NPCSkinManager::ChangeLayerOfDeattachedHead);
         t.method("ChangeLayerOfDeattachedHeadBackToNormal", &NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal);
+        t.method("NightmareHairUp", &NPCSkinManager::NightmareHairUp);
+        t.method("NightmareHairUDown", &NPCSkinManager::NightmareHairUDown);
     }
 };

@@ -51,6 +51,10 @@ void NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal() {
     engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal");
 }
 
+void NPCSkinManager::NightmareHairUp() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUp"); }
+
+void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUDown"); }
+
 void NPCFacialController::PlayVoiceNumber(int, bool) {
     engine::log::info("not built yet: NPCFacialController::PlayVoiceNumber");
 }

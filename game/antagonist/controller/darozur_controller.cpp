@@ -271,6 +271,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeCaptures(t);
     describeMoves(t);
     describeKnockdowns(t);
+    describeBody(t);
+    describeAppearance(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {
@@ -465,8 +467,6 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("SetNormalTexture", &DarozurController::SetNormalTexture);
     t.method("GetUpfromSleep", &DarozurController::GetUpfromSleep);
     t.method("RemoveAllGlass", &DarozurController::RemoveAllGlass);
-    t.field("feetGlassTriggered", &DarozurController::feetGlassTriggered);
-    t.method("HurtSelfWithGlassShardOnLeg", &DarozurController::HurtSelfWithGlassShardOnLeg);
     t.method("DropKickedPlayerAttack", &DarozurController::DropKickedPlayerAttack);
     t.method("ReleaseBookFromHand", &DarozurController::ReleaseBookFromHand);
     t.method("GetsPushedDown", &DarozurController::GetsPushedDown);

@@ -21,6 +21,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
@@ -363,6 +364,113 @@ public:
     bool HasReasonToGoToSafePlace();
     void LetsPlayRPS();
 
+    // ==== her own body: tiredness, health stages, persona switch, knock-downs, stun, hits, deaths ====
+    /// Seconds left in TiredNarei.
+    float nareiTiredTimeOut = 0.0f;
+    /// The tiredness came from attacking.
+    bool isNareiAttackTired = false;
+    /// Damage from glass wounds; never decreases.
+    float darozurDamage = 0.0f;
+    /// Seconds left of the persona transition.
+    float transStateTimer = 0.0f;
+    /// She was knocked down by the power switch.
+    bool shockedByPower = false;
+    /// The point behind her to which a push slides her.
+    engine::Ref<engine::Transform> pushBackPoint;
+    /// Seconds left stunned.
+    float stunTimer = 0.0f;
+    float wakeUpFromDeadTimer = 0.0f;
+    /// Seconds before her next sweet small talk.
+    float delayBetweenNextDarozurTalk = 0.0f;
+    /// Body "_MainTex" per health stage 1..3.
+    std::vector<std::shared_ptr<engine::Texture>> bloodTextures;
+    void EnrageDarozur();
+    void GetsPushedDownByObject();
+    void StayPushedDown(bool manualPush);
+    /// Slides her at speed 20 to pushBackPoint.
+    void PushBack();
+    /// A knife or bat hit: interrupts every sequence of hers, first ending what each held.
+    void ScratchMe();
+    void GetsKilled();
+    void GetsKilledByNPC();
+    void GetsMortallyWoundedByNPC();
+    /// Animation events at the end of the book scene.
+    void GetToNormalStance();
+    void GetToNormalStanceQuick();
+    /// Blends the animator float "darozurHoldType" to its other end, one physics step per rendered frame.
+    engine::Sequence switchBetweenDarozurPos();
+
+    // ==== her appearance: glass, blood, textures, fades ====
+    /// Arm: 0 none, 1 light (two shards), 2 heavy (all). Feet: 0 none, 1 (two), 2 (four), 3 (all).
+    int armGlassStack = 0;
+    int feetGlassStack = 0;
+    /// Counted by the callers before a wound (panes broken with her arm, her feet's contacts with floor glass);
+    /// reset by each wound.
+    int armGlassTriggered = 0;
+    int feetGlassTriggered = 0;
+    std::vector<engine::Ref<engine::GameObject>> glassShardsArms;
+    std::vector<engine::Ref<engine::GameObject>> glassShardsFeets;
+    /// Templates: six blood decals around her body; footprints, 0 right and 1 left.
+    std::vector<engine::Ref<engine::GameObject>> bloodDecals;
+    std::vector<engine::Ref<engine::GameObject>> feetDecals;
+    /// Blood effect template; its position is the spawn point.
+    engine::Ref<engine::GameObject> bloodFx;
+    engine::Ref<engine::GameObject> bloodPoolObj;
+    engine::Ref<engine::Transform> bloodPoolSpawnPoint;
+    engine::Ref<engine::Transform> bloodPoolSpawnPoint2;
+    engine::Ref<engine::GameObject> spawnedBloodPool;
+    std::shared_ptr<engine::Texture> normalBodyTex;
+    std::shared_ptr<engine::Texture> normalClothTex;
+    std::shared_ptr<engine::Texture> cleanBodyTex;
+    std::shared_ptr<engine::Texture> cleanClothTex;
+    /// The nightmare body's render objects, on layer 0 or (truly hidden) 24.
+    std::vector<engine::Ref<engine::GameObject>> nightmareBody;
+    /// Seconds since the last show or hide.
+    float timeAfterApear = 0.0f;
+    void HurtSelfWithGlassShardOnArm();
+    void HurtSelfWithGlassShardOnLeg();
+    void RemoveGlassInFeet();
+    void RemoveGlassFromArm();
+    /// A detour: the action's clip, then back to the state before it.
+    void StandingAction(StandingActionType actionType);
+    void SpawnBlood();
+    void PaintBloodyFeetDecalRight();
+    void PaintBloodyFeetDecalLeft();
+    void SpawnBloodPoolBody();
+    void SpawnBloodPoolHead();
+    void DropDownOnBlood();
+    void CleanNarei();
+    void TrueShowsHerSelf();
+    void DisapearTrueHerSelf();
+    void BreakAllGlassesAroundNarei();
+    /// Jumps a fade to its end: shown, hidden, or (trueHide) hidden on layer 24.
+    void finishFade(bool shown, bool trueHide);
+    /// The nightmare body to a render layer; "_Opacity" on every nightmare material.
+    void setNightmareLayer(int layer);
+    void setOpacity(float opacity);
+    /// Fades of the nightmare body; each advances once per physics step.
+    engine::Sequence showHerSelf();
+    engine::Sequence trueshowHerSelf();
+    engine::Sequence disapearHerSelf();
+    engine::Sequence disapearTrueHerSelf();
+    /// Breaks the tagged panes and lamps one by one, 0.2 s apart.
+    engine::Sequence breakAllGlasses(std::vector<engine::Ref<engine::GameObject>> objects);
+
+    // ==== sweet persona and calming: what her own body uses ====
+    void StopActingDarozur();
+    void StartActingWithOutGift();
+    void CalmNareiToDarozurForce();
+    void CalmNareiToDarozurActingForce();
+
+    // ==== keys and items: what her own body uses ====
+    void DropStolenKeyKey();
+
+    // ==== gifts and the journal book: what her own body uses ====
+    /// The thing shown in her hand, or none.
+    engine::Ref<engine::GameObject> spawnedGift;
+    bool alreadySawBookAndHappy = false;
+    void ThrowBook();
+
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
     void DisablePendingAnimations();
@@ -515,10 +623,6 @@ public:
     void GetUpfromSleep();
     /// Pulls out the glass stuck in her feet and arm.
     void RemoveAllGlass();
-    /// Contacts of her feet with floor glass since her last foot wound; the glass traps count them.
-    int feetGlassTriggered = 0;
-    /// She steps on a shard: the pain, the shards shown in her feet, and her glass count back to 0.
-    void HurtSelfWithGlassShardOnLeg();
     /// Her drop kick lands on the player: serious damage, camera shake, a shorter hostile timer.
     void DropKickedPlayerAttack();
     /// With `bypassMercy`, starts her front kill of her current target (state KillFromFront).
@@ -636,8 +740,6 @@ public:
     void WaitForAmbush();
     void GoToHoldDoorPos(engine::Ref<AIRoom> room);
     void GetScaredBySound();
-    void StopActingDarozur();
-    void HurtSelfWithGlassShardOnArm();
     void PlayerStillInOffice();
     void HideBehindDesk(engine::Ref<AIRoom> room);
     /// Walks to the point (world space) in the room and waits there teasing with the key.
@@ -652,8 +754,6 @@ public:
     float delayBetweenKicks = 0.0f;
     /// Seconds spent walking to a glass pane.
     float failSafeTimer = 0.0f;
-    /// Panes broken with her arm.
-    int armGlassTriggered = 0;
     /// The classroom being trapped.
     engine::Ref<AIRoom> currentRoomToTrap;
     /// The locking-in from outside has been done (never cleared).
@@ -707,10 +807,8 @@ public:
 
     // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
     // her hubs hand over to.
-    void EnrageDarozur();
     void TemperThrowBook();
     void JumpAndGrab();
-    void StandingAction(StandingActionType type);
     void GiveGiftToSenpai();
     void GiveMeDiary();
     void GiveSpace();
@@ -732,8 +830,6 @@ public:
     AIState combinedActionAIState = AIState::Idle;
     /// Seconds a paired action on an NPC has waited for her to reach the spot.
     float failedTimer = 0.0f;
-    /// Seconds before her next sweet-talk line.
-    float delayBetweenNextDarozurTalk = 0.0f;
     /// The kill of the current arrival has been started.
     bool animationStarted = false;
     /// Seconds; the walking timer of the kill states and the timer of other states that set it on entry.
@@ -798,10 +894,6 @@ public:
     engine::Sequence playNPCCombineAction();
     engine::Sequence stabbedOnTheGround();
 
-    // ==== own body (pending here) ====
-    /// She stays knocked down, or gets up.
-    void StayPushedDown(bool toggle);
-    engine::Sequence switchBetweenDarozurPos();
 
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
@@ -932,6 +1024,12 @@ private:
     void afterStabCycleStrike();
     static void describeMoves(engine::TypeInfo<DarozurController>& t);
     static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
+    static void describeBody(engine::TypeInfo<DarozurController>& t);
+    static void describeAppearance(engine::TypeInfo<DarozurController>& t);
+    /// Ends what each running scene of hers holds, as its own end would, then stops them all.
+    void stopAllScenesReleasing();
+    /// One fade of the nightmare body: `rate` times the physics step per step, to shown or hidden.
+    engine::Sequence fade(bool appear, float rate, bool trueHide);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.
     void shortenHostileSpellAfterHit();
 

@@ -9,17 +9,10 @@
 
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
-void DarozurController::RemoveAllGlass() { engine::log::info("not built yet: DarozurController::RemoveAllGlass"); }
 
-void DarozurController::HurtSelfWithGlassShardOnLeg() {
-    engine::log::info("not built yet: DarozurController::HurtSelfWithGlassShardOnLeg");
-}
-
-void DarozurController::SetNormalTexture() { engine::log::info("not built yet: DarozurController::SetNormalTexture"); }
 
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
-void DarozurController::GetsPushedDown(bool) { engine::log::info("not built yet: DarozurController::GetsPushedDown"); }
 
 void DarozurController::SpawnBehindPlayerAsPassive() {
     engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
@@ -49,7 +42,6 @@ void DarozurController::PlaySittingOnTableDialogues() {
 }
 
 
-void DarozurController::SpawnBloodFx() { engine::log::info("not built yet: DarozurController::SpawnBloodFx"); }
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
@@ -88,14 +80,8 @@ void DarozurController::SwitchKeyPositionRandom() {
     engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
 }
 
-void DarozurController::GetStunned() { engine::log::info("not built yet: DarozurController::GetStunned"); }
 
 
-// Called every physics step by her mood while a spell has run out: said once.
-void DarozurController::SwitchNareiState() {
-    static bool said = false;
-    if (!std::exchange(said, true)) engine::log::info("not built yet: DarozurController::SwitchNareiState");
-}
 
 void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
 
@@ -111,10 +97,6 @@ void DarozurController::GetScaredBySound() { engine::log::info("not built yet: D
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
-void DarozurController::HurtSelfWithGlassShardOnArm() {
-    engine::log::info("not built yet: DarozurController::HurtSelfWithGlassShardOnArm");
-}
-
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
 void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::HideBehindDesk"); }
@@ -123,17 +105,26 @@ void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
     engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
 }
 
-void DarozurController::StayPushedDown(bool) { engine::log::info("not built yet: DarozurController::StayPushedDown"); }
 
-engine::Sequence DarozurController::switchBetweenDarozurPos() {
-    engine::log::info("not built yet: DarozurController::switchBetweenDarozurPos");
-    co_return;
-}
 
 void DarozurController::EnableControllerAndAttachToPlayerBack() {
     engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
 }
 
+
+void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
+
+void DarozurController::CalmNareiToDarozurForce() { engine::log::info("not built yet: DarozurController::CalmNareiToDarozurForce"); }
+
+void DarozurController::CalmNareiToDarozurActingForce() {
+    engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
+}
+
+void DarozurController::DropStolenKey() { engine::log::info("not built yet: DarozurController::DropStolenKey"); }
+
+void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
+
+void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -146,8 +137,6 @@ void sayOnce(const char* name) {
 }  // namespace
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::NareiAttackTired() { sayOnce("NareiAttackTired"); }
-void DarozurController::NareiRunningTired() { sayOnce("NareiRunningTired"); }
 void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
@@ -156,10 +145,6 @@ void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
-void DarozurController::ShowsHerSelf() { sayOnce("ShowsHerSelf"); }
-void DarozurController::DisapearHerSelf() { sayOnce("DisapearHerSelf"); }
-void DarozurController::CalculateDarozurHealthState() { sayOnce("CalculateDarozurHealthState"); }
-void DarozurController::InduceNightmareAroundNarei() { sayOnce("InduceNightmareAroundNarei"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
@@ -169,11 +154,9 @@ bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce(
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
-void DarozurController::EnrageDarozur() { sayOnce("EnrageDarozur"); }
 bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
-void DarozurController::StandingAction(StandingActionType) { sayOnce("StandingAction"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
@@ -186,7 +169,6 @@ void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
-void DarozurController::DropStolenKey() { sayOnce("DropStolenKey"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -222,14 +204,12 @@ bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchL
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
-bool DarozurController::branchSwitchNareiState() { return pendingBranch("branchSwitchNareiState"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
-bool DarozurController::branchGetsPushedDown() { return pendingBranch("branchGetsPushedDown"); }
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
@@ -255,13 +235,11 @@ bool DarozurController::branchTeasePlayerWithKey() { return pendingBranch("branc
 bool DarozurController::branchTeaseHidePosition() { return pendingBranch("branchTeaseHidePosition"); }
 bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch("branchWaitForPlayerToComeInside"); }
 bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
-bool DarozurController::branchTiredNarei() { return pendingBranch("branchTiredNarei"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
-bool DarozurController::branchStandingAction() { return pendingBranch("branchStandingAction"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
@@ -282,12 +260,9 @@ bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branch
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
-bool DarozurController::branchGetStunned() { return pendingBranch("branchGetStunned"); }
-bool DarozurController::branchGetsKilled() { return pendingBranch("branchGetsKilled"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
-bool DarozurController::branchGetsMortalWounded() { return pendingBranch("branchGetsMortalWounded"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }

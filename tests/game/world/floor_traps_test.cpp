@@ -158,8 +158,13 @@ TEST(GlassTrapTest, HerFeetAreCutOnTheThirdOrFourthContact) {
             } else {
                 g.trap->onTriggerExit(foot);
             }
-            EXPECT_EQ(her.body->feetGlassTriggered, contact);
-            if (w.played("GlassCut") > 0) first = contact;
+            if (w.played("GlassCut") > 0) {
+                first = contact;
+                EXPECT_EQ(her.body->feetGlassTriggered, 0) << "the wound starts her count again";
+                EXPECT_EQ(her.body->feetGlassStack, 1);
+            } else {
+                EXPECT_EQ(her.body->feetGlassTriggered, contact);
+            }
         }
         EXPECT_TRUE(first == 3 || first == 4) << "seed " << seed << " first cut at " << first;
         cutAt.insert(first);
