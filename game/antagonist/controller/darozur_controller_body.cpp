@@ -25,10 +25,6 @@ void stopAgent(DarozurController& her) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get(); agent != nullptr && agent->enabled()) agent->setIsStopped(true);
 }
 
-void resumeAgent(DarozurController& her) {
-    if (engine::NavMeshAgent* agent = her.playerAgent.get(); agent != nullptr && agent->enabled()) agent->setIsStopped(false);
-}
-
 void setStoppingDistance(DarozurController& her, float distance) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(distance);
 }
