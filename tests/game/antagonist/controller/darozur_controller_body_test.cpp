@@ -324,7 +324,7 @@ TEST_P(DarozurControllerStunTest, ABrickDropsTheKeyEnragesHerOrStunsHer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DarozurControllerStunTest,
-                         ::testing::Values(StunCase{"WithAKeyInHand", Brick::WithKey, AIState::Searching},
+                         ::testing::Values(StunCase{"WithAKeyInHand", Brick::WithKey, AIState::Investigating},
                                            StunCase{"AngerAboveThree", Brick::AngerThreeToFour, AIState::Kill},
                                            StunCase{"Plain", Brick::Plain, AIState::GetStunned}),
                          [](const ::testing::TestParamInfo<StunCase>& info) { return info.param.name; });
@@ -338,7 +338,7 @@ TEST(DarozurControllerBodyTest, TheStunHoldsHerFiveSeconds) {
     EXPECT_TRUE(w.agent->isStopped());
     w.tw.step(2);
     EXPECT_LE(w.her().stunTimer, 0.0f);
-    EXPECT_FALSE(w.agent->isStopped()) << "the stun's end lets her move again";
+    EXPECT_EQ(w.state(), AIState::LookingAroundCrazy) << "the stun's end hands her to the crazy look-around";
 }
 
 // -- hits and deaths --

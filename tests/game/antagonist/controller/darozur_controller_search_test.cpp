@@ -97,6 +97,7 @@ TEST(DarozurControllerSearchTest, NoiseMakesHerRunOnlyAfterMoreThanThreeSeconds)
 
 TEST(DarozurControllerSearchTest, HostileCloseToAVisibleTargetLooksAroundInsteadOfReactingToSight) {
     SearchWorld w;
+    w.narei.controller.nareiStamina = 10.0f;  // not worn out by the chase
     w.activate(AIState::Searching);
     w.playerAt(6.0f);
     w.physicsStep();
