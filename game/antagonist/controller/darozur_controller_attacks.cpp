@@ -172,15 +172,7 @@ bool DarozurController::branchAttacking() {
         }
     }
 
-    playerInteractedDoor = mind->DetectDoor(false);
-    if (IsLockerCanBeInteracted(lockerToCheck)) {
-        RunLockUpCheckUp(lockerToCheck);
-        return true;
-    }
-    if (IsDoorCanBeInteracted(playerInteractedDoor)) {
-        RunDoorCheckUp(playerInteractedDoor);
-        return true;
-    }
+    if (lockerOrDoorCheckUp(*this)) return true;
 
     if (closerThan(*this, 2.0f) && timeBeforeNextAttack <= 0.0f && seesTarget(*this)) {
         if (currentAttackState != AttackState::Surprise) {

@@ -175,15 +175,7 @@ bool DarozurController::branchKill() {
     NPCDetectionTag* target = currentTarget.get();
     if (mind == nullptr || target == nullptr) return true;
     CheckIfPlayerInLocker();
-    playerInteractedDoor = mind->DetectDoor(false);
-    if (IsLockerCanBeInteracted(lockerToCheck)) {
-        RunLockUpCheckUp(lockerToCheck);
-        return true;
-    }
-    if (IsDoorCanBeInteracted(playerInteractedDoor)) {
-        RunDoorCheckUp(playerInteractedDoor);
-        return true;
-    }
+    if (lockerOrDoorCheckUp(*this)) return true;
     if (mind->GetPlayerDistance() < 3.0f && mind->PlayerCanDetectAI(currentTarget)) {
         if (!isAttacking) {
             if (yangirebunny) InstaKillPlayer();
