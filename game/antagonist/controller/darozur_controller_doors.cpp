@@ -76,6 +76,18 @@ void startPowerTrip(DarozurController& her) {
     her.MoveToCertainLocation(point->position());
 }
 
+/// The walk to a point inside the room from which she shuts the door.
+void walkToCloseFromInside(DarozurController& her, const engine::Ref<AIInteractibleObject>& door, engine::Vector3 to) {
+    her.playerInteractedDoor = door;
+    her.isInteracting = false;
+    setPrevious(her, state(her));
+    her.DisablePendingAnimations();
+    setState(her, AIState::CloseDoorFromInside);
+    her.isLookingAround = false;
+    her.RunToDestination(to);
+    stoppingDistance(her, 0.0f);
+}
+
 /// Whether the rope's sleeping gas is armed: the mood's keys and anger, then a 3-in-4 draw.
 bool armGas(DarozurController& her) {
     const DarozurMoodController* feelings = her.mood.get();
@@ -644,27 +656,13 @@ void DarozurController::WaitForDoorInteract(int posToInteract, bool& isComplete)
 void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject> door) {
     engine::Transform* point = interactionPoint(door, 0, "door.pointsOfInteraction");
     if (point == nullptr) return;
-    playerInteractedDoor = door;
-    isInteracting = false;
-    setPrevious(*this, state(*this));
-    DisablePendingAnimations();
-    setState(*this, AIState::CloseDoorFromInside);
-    isLookingAround = false;
-    RunToDestination(point->position());
-    stoppingDistance(*this, 0.0f);
+    walkToCloseFromInside(*this, door, point->position());
 }
 
 void DarozurController::RunDoorInfirmaryClose(engine::Ref<AIInteractibleObject> door) {
     engine::Transform* point = roomPoint(targetRoom(*this).get(), "targetRoom.roomPoint");
     if (door.get() == nullptr || point == nullptr) return;
-    playerInteractedDoor = door;
-    isInteracting = false;
-    setPrevious(*this, state(*this));
-    DisablePendingAnimations();
-    setState(*this, AIState::CloseDoorFromInside);
-    isLookingAround = false;
-    RunToDestination(point->position());
-    stoppingDistance(*this, 0.0f);
+    walkToCloseFromInside(*this, door, point->position());
 }
 
 void DarozurController::RunDoorLock(engine::Ref<AIInteractibleObject> door, AIState prevStates) {
