@@ -243,6 +243,44 @@ TEST(DarozurControllerHidingTest, GuardedKeyInHisHandBehindHerBackOpensTheLocker
     EXPECT_EQ(w.narei.controller.guardKey.get(), nullptr);
 }
 
+struct PowerRoomCase {
+    std::string name;
+    float fromSwitch;
+    /// He turns to face her once she has opened the locker.
+    bool turnsToHer;
+    AIState after;
+};
+
+class DarozurControllerPowerRoomLockerTest : public ::testing::TestWithParam<PowerRoomCase> {};
+
+TEST_P(DarozurControllerPowerRoomLockerTest, InTheStorageSheBurstsOutWhenHeReachesThePowerSwitch) {
+    const PowerRoomCase& c = GetParam();
+    LockerHideWorld w;
+    w.classroom.roomName = "Storage";
+    engine::GameObject& lever = w.tw.create("powerswitch");
+    lever.transform().setPosition({c.fromSwitch, 0.0f, 12.0f});
+    DoorAndKeyManager& keys = w.tw.create("Keys").addComponent<DoorAndKeyManager>();
+    keys.powerSwitch = &lever.addComponent<AIInteractibleObject>();
+    DoorAndKeyManager::instance = &keys;
+    w.place(w.you.root, {0.0f, 0.0f, 12.0f}, 0.0f);
+    w.physicsStep();
+    if (c.turnsToHer && w.leaf.isOpened) w.place(w.you.root, {0.0f, 0.0f, 12.0f}, 180.0f);
+    w.stepsUntilSheLeaves(100);
+    EXPECT_EQ(w.narei.mind.currentState, c.after);
+    if (c.after == AIState::HideInsideLocker) {
+        EXPECT_FALSE(w.leaf.isOpened);
+        return;
+    }
+    EXPECT_TRUE(w.leaf.isOpened) << "she opens the locker herself";
+    EXPECT_EQ(w.narei.controller.currentLockerForHide.get() == nullptr, c.after != AIState::Attacking);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locker, DarozurControllerPowerRoomLockerTest,
+                         ::testing::Values(PowerRoomCase{"HeIsTooFarFromTheSwitch", 3.0f, false, AIState::HideInsideLocker},
+                                           PowerRoomCase{"HisBackTurnedGetsAScare", 2.9f, false, AIState::ScarePlayer},
+                                           PowerRoomCase{"TurningToHerGetsTheAttack", 2.9f, true, AIState::Attacking}),
+                         [](const ::testing::TestParamInfo<PowerRoomCase>& info) { return info.param.name; });
+
 TEST(DarozurControllerHidingTest, LockerWaitExpiresAfterSixtySecondsWithAnAlert) {
     LockerHideWorld w;
     w.place(w.you.root, {0.0f, 0.0f, 12.0f}, 0.0f);
