@@ -61,6 +61,50 @@ struct AmbushWorld : BuildingWorld {
     }
 };
 
+// ---- whether she may ambush ----
+
+struct CanAmbushCase {
+    std::string name;
+    bool opened;
+    bool broken;
+    float playerZ;
+    float playerYaw;
+    int waitingPoints;
+    bool drugged;
+    float cooldown;
+    bool expected;
+};
+
+class DarozurControllerCheckIfCanAmbushTest : public ::testing::TestWithParam<CanAmbushCase> {};
+
+TEST_P(DarozurControllerCheckIfCanAmbushTest, SameRoomOpenDoorAwayFromItAndNotLookingAtIt) {
+    const CanAmbushCase& c = GetParam();
+    AmbushWorld w;
+    for (int i = 0; i < c.waitingPoints; ++i) w.classroom.pointsForWaitingPlayer.push_back(&w.spot("Wait" + std::to_string(i), {0.0f, 0.0f, 6.0f}));
+    w.classDoor.dynamicObj->isOpened = c.opened;
+    w.classDoor.dynamicObj->isBroken = c.broken;
+    w.place(w.you.root, {0.0f, 0.0f, c.playerZ}, c.playerYaw);
+    w.you.controller.isDrugged = c.drugged;
+    w.mood.AmbushPlayerCooldown = c.cooldown;
+    w.herIn(w.classroomTile);
+    w.playerIn(&w.classroom);
+    w.activate(AIState::Searching);
+    EXPECT_EQ(w.her.CheckIfCanAmbush(), c.expected);
+}
+
+// The door stands at z = 4; yaw 180 turns the player away from it, yaw 0 toward it.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, DarozurControllerCheckIfCanAmbushTest,
+    ::testing::Values(CanAmbushCase{"AllHold", true, false, -2.0f, 180.0f, 2, false, 0.0f, true},
+                      CanAmbushCase{"ABrokenDoorCountsAsOpen", false, true, -2.0f, 180.0f, 2, false, 0.0f, true},
+                      CanAmbushCase{"DoorShut", false, false, -2.0f, 180.0f, 2, false, 0.0f, false},
+                      CanAmbushCase{"PlayerLooksTowardTheDoor", true, false, -2.0f, 0.0f, 2, false, 0.0f, false},
+                      CanAmbushCase{"PlayerWithinTwoOfTheDoor", true, false, 2.5f, 180.0f, 2, false, 0.0f, false},
+                      CanAmbushCase{"OnlyTheWaitingOutsideSpot", true, false, -2.0f, 180.0f, 1, false, 0.0f, false},
+                      CanAmbushCase{"DruggedPlayer", true, false, -2.0f, 180.0f, 2, true, 0.0f, false},
+                      CanAmbushCase{"CooldownRunning", true, false, -2.0f, 180.0f, 2, false, 5.0f, false}),
+    [](const ::testing::TestParamInfo<CanAmbushCase>& info) { return info.param.name; });
+
 // ---- the ambush spots beside the door ----
 
 struct SpotCase {
