@@ -274,6 +274,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKnockdowns(t);
     describeBody(t);
     describeAppearance(t);
+    describeHiding(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -919,6 +919,12 @@ public:
 
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
+    /// The get-up-from-sleep sequence runs.
+    bool isGettingUpFromSleep = false;
+    /// Starts the get-up from her rest.
+    void GetUpFromSleep();
+    /// Swaps her sleeping posture between 0 and 1.
+    void ChangeSleepPosition();
 
     // ==== key teasing (pending here) ====
     bool IfCanAskKey();
@@ -926,6 +932,26 @@ public:
     // ==== keys and items (pending here) ====
     /// The item she walks to pick up.
     engine::Ref<PickableItem> currentItemPickUpTarget;
+    /// Takes her stolen key to another room to hide it there.
+    void HideTheKeyInOtherRoom();
+
+    // ==== hiding, rest, new knife and the safe room ====
+    /// The locker she hides in.
+    engine::Ref<AIInteractibleObject> currentLockerForHide;
+    /// Seconds the hiding locker has stood open; never reset.
+    float waitForTheLockerToOpen = 0.0f;
+    /// Countdown of the Hiding state (seconds).
+    float hidingCoolDown = 0.0f;
+    /// Her sleeping posture.
+    int sleepPos = 0;
+    /// Seconds since her last posture change at rest.
+    float timeBeforeSleepPositionChange = 0.0f;
+    /// Set from outside to end her rest at once.
+    bool forcedWakeup = false;
+    /// Shown when she arms herself against a character other than the player.
+    engine::Ref<engine::GameObject> gasMask;
+    /// Of the room's hiding spots, the one whose direction from the room's first door lies nearest the target's.
+    engine::Ref<HideBehind> GetHideBehindDesk(engine::Ref<AIRoom> room);
     // ==== attacks: strikes, combos, stab cycles, combat mode and the standing strangle ====
     /// Any harm counts as lethal in the mercy test: what a kill starter passes.
     static constexpr float kMercyAnyHarm = 1.0e30f;
@@ -1057,6 +1083,7 @@ private:
 
     static void describeDoors(engine::TypeInfo<DarozurController>& t);
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
+    static void describeHiding(engine::TypeInfo<DarozurController>& t);
     static void describeAmbushes(engine::TypeInfo<DarozurController>& t);
 
     // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.

@@ -95,7 +95,6 @@ void DarozurController::StopActingDarozur() { engine::log::info("not built yet: 
 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
-void DarozurController::HideBehindDesk(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::HideBehindDesk"); }
 
 void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
     engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
@@ -137,27 +136,22 @@ void sayOnce(const char* name) {
 }  // namespace
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
+void DarozurController::GetUpFromSleep() { sayOnce("GetUpFromSleep"); }
+void DarozurController::ChangeSleepPosition() { sayOnce("ChangeSleepPosition"); }
+void DarozurController::HideTheKeyInOtherRoom() { sayOnce("HideTheKeyInOtherRoom"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
 bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
-void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
-void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
-void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
 bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
-bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
-void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
-bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
-bool DarozurController::CheckIfCanHideBehindDesk(engine::Ref<AIRoom>) { sayOnce("CheckIfCanHideBehindDesk"); return false; }
 bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
 void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
 void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
@@ -178,15 +172,12 @@ bool pendingBranch(const char* name) {
 }  // namespace
 
 bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
-bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
 bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
-bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
-bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
@@ -203,7 +194,6 @@ bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEndin
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
-bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
@@ -228,9 +218,7 @@ bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch
 bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
-bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
-bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
