@@ -204,7 +204,9 @@ TEST_P(DarozurControllerTeaseGiveUpTest, AfterFiftySecondsSheOffersTheKeyButNeve
     k.mood.timeSinceKeyTeaseMode = 51.0f;
     k.steps(1);
     EXPECT_EQ(k.state(), GetParam().expected);
-    if (GetParam().exitKeyUnderOfficeRule) EXPECT_LT(k.mood.timeSinceKeyTeaseMode, 1.0f) << "the tease clock starts over";
+    if (GetParam().exitKeyUnderOfficeRule) {
+        EXPECT_LT(k.mood.timeSinceKeyTeaseMode, 1.0f) << "the tease clock starts over";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OfficeRule, DarozurControllerTeaseGiveUpTest,
