@@ -275,6 +275,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeBody(t);
     describeAppearance(t);
     describeHiding(t);
+    describeKeyGames(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -20,6 +20,7 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -470,6 +471,8 @@ public:
     engine::Ref<engine::GameObject> spawnedGift;
     bool alreadySawBookAndHappy = false;
     void ThrowBook();
+    /// Lets whatever she holds in her hand fall as a loose pick-up.
+    void DropSpawnedGift();
 
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
@@ -926,8 +929,44 @@ public:
     /// Swaps her sleeping posture between 0 and 1.
     void ChangeSleepPosition();
 
-    // ==== key teasing (pending here) ====
+    // ==== key teasing, the waiting room, tricks, offers and fakes, the key struggle, asking and giving keys ====
+    /// Hand position (0..3) of the key trick she shows now; `prevTrick` holds the one before.
+    float currentTrick = 0.0f;
+    /// Seconds she has been seen while teasing at a distance.
+    float followUpTimer = 0.0f;
+    /// Seconds she has run after the player while teasing.
+    float timeNareiChasing = 0.0f;
+    /// Seconds left of her give-me-the-key request.
+    float waitToPointTimer = 0.0f;
+    /// Seconds before the gift or key comes out of her hand (shared with gifts).
+    float timeBeforeGiftApears = 0.0f;
+    /// Seconds a gift is held out; set by the key gift, read by gifts.
+    float timeBeforeGiftExpires = 0.0f;
+    /// Whether she may ask for, or grab, the key the player holds.
     bool IfCanAskKey();
+    /// Waits at the drag point of the room she chose for the key (state WaitForPlayerToComeInside).
+    void GoToTeasingWaitSpotInRoom();
+    /// Waits with the exit key at the final exit point (state WaitForPlayerToCloseCloseToExit).
+    void GoToFinalTeasingExitSpot();
+    /// The key trick: a new hand position drawn from those that are neither the current nor the previous.
+    engine::Sequence switchKeyPositionRandom();
+    /// Brings the key back for real (state OffersKeyBack).
+    void OffersKeyBack();
+    void OfferKeyWithFake();
+    /// Has the level make a key with that id, puts it in her hand and offers it as a fake.
+    void TakeOutKeyAndFakeOffer(int keyId);
+    /// Animation events: ask for the player's key; take the key he dropped.
+    void GiveMeKey();
+    void YourKey();
+    /// The sweet persona's key gift.
+    void GiveKeyToSenpai();
+    /// The key struggle: she grabs for the key in his hand, or he for hers. Its length is counted in waits of
+    /// 0.01 s that last at least one frame each, so in seconds it depends on the frame rate.
+    engine::Sequence stealingKey();
+    void KickPlayerInGutsWhileStealing();
+    /// Lets go of what the key struggle holds: both handles, her agent and collider, the head-follow camera.
+    /// `brokenOff` (a hit, or the player gone): also his control back, and she leaves the struggle's state.
+    void releaseKeyStruggle(bool brokenOff);
 
     // ==== keys and items (pending here) ====
     /// The item she walks to pick up.
@@ -935,6 +974,12 @@ public:
     /// Takes her stolen key to another room to hide it there.
     void HideTheKeyInOtherRoom();
 
+    /// The renderer of the pick-up copy in her hand; disabled once the player has taken the copy.
+    engine::Ref<engine::MeshRenderer> keyRenderer;
+    /// Creates (or shows) the "pocketkey" copy of her stolen key in her hand.
+    void SpawnKeyInNareiHandForTease();
+    /// Destroys the pocket key and makes a pick-up copy of her stolen key in her hand.
+    void SpawnKeyInNareiHand();
     // ==== hiding, rest, new knife and the safe room ====
     /// The locker she hides in.
     engine::Ref<AIInteractibleObject> currentLockerForHide;
@@ -1084,6 +1129,11 @@ private:
     static void describeDoors(engine::TypeInfo<DarozurController>& t);
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
     static void describeHiding(engine::TypeInfo<DarozurController>& t);
+    static void describeKeyGames(engine::TypeInfo<DarozurController>& t);
+
+    // Key games: which part of the key struggle is under way, for a hit that breaks it off.
+    enum class KeyStruggle { None, Approaching, Holding };
+    KeyStruggle keyStruggle_ = KeyStruggle::None;
     static void describeAmbushes(engine::TypeInfo<DarozurController>& t);
 
     // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.

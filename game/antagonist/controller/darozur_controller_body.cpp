@@ -506,6 +506,7 @@ const HeldScene kHeldScenes[] = {
          her.turn = false;
          her.isTurning = false;
      }},
+    {"stealingKey", [](DarozurController& her) { her.releaseKeyStruggle(true); }},
     {"MoveAcrossNavMeshLink",
      [](DarozurController& her) {
          her.MoveAcrossNavMeshesStarted = false;

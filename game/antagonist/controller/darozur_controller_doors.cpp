@@ -1257,5 +1257,5 @@ void DarozurController::describeDoors(engine::TypeInfo<DarozurController>& t) {
     t.method("HurtSelfWithGlassShardOnArm", &DarozurController::HurtSelfWithGlassShardOnArm);
     t.method("PlayerStillInOffice", &DarozurController::PlayerStillInOffice);
     t.method("HideBehindDesk", &DarozurController::HideBehindDesk);
-    t.method("GoToTeasingWaitSpotInRoom", &DarozurController::GoToTeasingWaitSpotInRoom);
+    t.method("GoToTeasingWaitSpotInRoom", static_cast<void (DarozurController::*)(engine::Vector3)>(&DarozurController::GoToTeasingWaitSpotInRoom));
 }

@@ -23,7 +23,6 @@ void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built ye
 
 
 
-void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
 
 void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurController::CalmNarei"); }
 
@@ -74,11 +73,7 @@ void DarozurController::StartRPSGame() { engine::log::info("not built yet: Daroz
 
 void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
 
-void DarozurController::TeaseTheKeyForPlayer() { engine::log::info("not built yet: DarozurController::TeaseTheKeyForPlayer"); }
 
-void DarozurController::SwitchKeyPositionRandom() {
-    engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
-}
 
 
 
@@ -96,9 +91,6 @@ void DarozurController::StopActingDarozur() { engine::log::info("not built yet: 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
 
-void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
-    engine::log::info("not built yet: DarozurController::GoToTeasingWaitSpotInRoom");
-}
 
 
 
@@ -118,6 +110,14 @@ void DarozurController::CalmNareiToDarozurActingForce() {
 void DarozurController::DropStolenKey() { engine::log::info("not built yet: DarozurController::DropStolenKey"); }
 
 void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
+
+void DarozurController::SpawnKeyInNareiHandForTease() {
+    engine::log::info("not built yet: DarozurController::SpawnKeyInNareiHandForTease");
+}
+
+void DarozurController::SpawnKeyInNareiHand() { engine::log::info("not built yet: DarozurController::SpawnKeyInNareiHand"); }
+
+void DarozurController::DropSpawnedGift() { engine::log::info("not built yet: DarozurController::DropSpawnedGift"); }
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
@@ -157,7 +157,6 @@ void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoT
 void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
 void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
-bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
@@ -177,7 +176,6 @@ bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWait
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
-bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
@@ -186,7 +184,6 @@ bool DarozurController::branchChokePlayer() { return pendingBranch("branchChokeP
 bool DarozurController::branchDragPlayerToRoom() { return pendingBranch("branchDragPlayerToRoom"); }
 bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchLockRoomAndCount"); }
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
-bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
@@ -208,16 +205,10 @@ bool DarozurController::branchTalkToPlayer() { return pendingBranch("branchTalkT
 bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchWaitingForPlayer"); }
 bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
 bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
-bool DarozurController::branchGiveKeyToPlayer() { return pendingBranch("branchGiveKeyToPlayer"); }
 bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
-bool DarozurController::branchTeasePlayerWithKey() { return pendingBranch("branchTeasePlayerWithKey"); }
-bool DarozurController::branchTeaseHidePosition() { return pendingBranch("branchTeaseHidePosition"); }
-bool DarozurController::branchWaitForPlayerToComeInside() { return pendingBranch("branchWaitForPlayerToComeInside"); }
-bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchStealKeyFromHand"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
@@ -230,7 +221,6 @@ bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS");
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
 bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
-bool DarozurController::branchFakeOfferKey() { return pendingBranch("branchFakeOfferKey"); }
 bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
 bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
 bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }

@@ -97,6 +97,9 @@ TEST(DarozurMoodControllerTest, SweetSpellRunsDownOnlyWhileSearchingThenTurnsHer
     far.mood->timeSinceTurnedDarozur = 30.0f;
     far.state(AIState::TeasePlayerWithKey);
     far.her->mind.teaseKeyState = TeaseKeyState::RunToPlayer;
+    // She holds a key and he hides in a locker, so her own step keeps her tease as it is.
+    far.body().stolenKey = &far.w.tw.create("NormalKey");
+    far.player->controller.isInLocker = true;
     far.steps(1);
     EXPECT_FLOAT_EQ(far.mood->timeSinceTurnedDarozur, 30.0f - kStep);
     far.player->root.transform().setPosition({0.0f, 0.0f, 8.0f});
@@ -264,6 +267,7 @@ TEST(DarozurMoodControllerTest, TimersFollowTheirConditions) {
     m.mood->delayBetweenNextMercy = 5.0f;
     m.state(AIState::TeasePlayerWithKey);
     m.her->mind.teaseKeyState = TeaseKeyState::RunToPlayer;
+    m.body().stolenKey = &m.w.tw.create("NormalKey");  // she holds a key, so her tease goes on
     m.steps(1);
     EXPECT_EQ(m.mood->lookingAtCameraCoolDown, 5.0f);
     EXPECT_EQ(m.mood->ridingCoolDown, 5.0f);
