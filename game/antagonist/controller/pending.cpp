@@ -10,17 +10,12 @@
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
 
-
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
 void DarozurController::SpawnBehindPlayerAsPassive() {
     engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
 }
-
-void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
-
-
 
 
 void DarozurController::GoOnAndStealKey() { engine::log::info("not built yet: DarozurController::GoOnAndStealKey"); }
@@ -34,13 +29,11 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
 
-
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
 void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
-
 
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
@@ -52,23 +45,11 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
-void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not built yet: DarozurController::DestroyAllKeysInVicinity"); }
-
-void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject>) {
-    engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
-}
-
-
-void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
-
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
-void DarozurController::DropCurrentHoldingWeapon() {
-    engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
-}
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
@@ -79,8 +60,6 @@ void DarozurController::TeaseTheKeyForPlayer() { engine::log::info("not built ye
 void DarozurController::SwitchKeyPositionRandom() {
     engine::log::info("not built yet: DarozurController::SwitchKeyPositionRandom");
 }
-
-
 
 
 void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
@@ -106,7 +85,6 @@ void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
 }
 
 
-
 void DarozurController::EnableControllerAndAttachToPlayerBack() {
     engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
 }
@@ -120,9 +98,6 @@ void DarozurController::CalmNareiToDarozurActingForce() {
     engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
 }
 
-void DarozurController::DropStolenKey() { engine::log::info("not built yet: DarozurController::DropStolenKey"); }
-
-void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
@@ -138,7 +113,6 @@ void sayOnce(const char* name) {
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
-bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
 bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
 void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
@@ -147,11 +121,8 @@ void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
 void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
 void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
-bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
-void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
 bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
@@ -189,7 +160,6 @@ bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTh
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
 bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
 bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
-bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
 bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
@@ -238,9 +208,7 @@ bool DarozurController::branchStealKeyFromHand() { return pendingBranch("branchS
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchOffersKeyBack() { return pendingBranch("branchOffersKeyBack"); }
 bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"); }
-bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
-bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
@@ -256,7 +224,6 @@ bool DarozurController::branchFakeOfferKey() { return pendingBranch("branchFakeO
 bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
 bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
 bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }
-bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branchDropKeyAndRunAWay"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
@@ -265,4 +232,3 @@ bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopH
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
-bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
