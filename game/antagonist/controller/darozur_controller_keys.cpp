@@ -610,7 +610,7 @@ void DarozurController::SwitchKeyToOfficeKey() { DestroyPocketKey(); }
 bool DarozurController::branchDropKeyAndRunAWay() {
     setTrigger(*this, "snapout");
     gameObject().setActive(false);
-    return true;
+    return false;
 }
 
 void DarozurController::describeKeys(engine::TypeInfo<DarozurController>& t) {
