@@ -1,7 +1,17 @@
 #include "game/levels/items_manager.hpp"
 
+#include <algorithm>
+
+void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem> item) {
+    PickableItem* listed = item.get();
+    if (listed == nullptr) return;
+    if (std::find(ItemsInVicinity.begin(), ItemsInVicinity.end(), item) == ItemsInVicinity.end()) ItemsInVicinity.push_back(item);
+    listed->pickedUp = false;
+}
+
 void ItemsManager::describe(engine::TypeInfo<ItemsManager>& t) {
     t.field("keysInVicinity", &ItemsManager::keysInVicinity);
+    t.field("ItemsInVicinity", &ItemsManager::ItemsInVicinity);
     t.method("AddItemsToItemsInVicinity", &ItemsManager::AddItemsToItemsInVicinity);
     t.method("AddSkeletonRemain", &ItemsManager::AddSkeletonRemain);
 }

@@ -16,6 +16,8 @@ public:
 
     /// Keys lying where searchers can find them.
     std::vector<engine::Ref<KeyNameTag>> keysInVicinity;
+    /// Loose items (each lists itself when first active) and the weapons disarmed characters drop.
+    std::vector<engine::Ref<PickableItem>> ItemsInVicinity;
 
     /// Lists a loose item once and clears its `pickedUp`.
     void AddItemsToItemsInVicinity(engine::Ref<PickableItem> item);

@@ -63,10 +63,6 @@ void LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro() {
 
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
-void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem>) {
-    engine::log::info("not built yet: ItemsManager::AddItemsToItemsInVicinity");
-}
-
 void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
     engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
 }

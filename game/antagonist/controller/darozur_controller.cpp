@@ -276,6 +276,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeAppearance(t);
     describeHiding(t);
     describeKeyGames(t);
+    describeKeys(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -39,6 +39,7 @@ class NPCController;
 class NPCSkinManager;
 class ItemsManager;
 class PickableItem;
+class KeyNameTag;
 
 /// Phase of her office-window opening and of the sweet bad ending.
 enum class BehaviourPhase : int { First = 0, Second = 1, Third = 2, Forth = 3, Fifth = 4 };
@@ -471,7 +472,7 @@ public:
     engine::Ref<engine::GameObject> spawnedGift;
     bool alreadySawBookAndHappy = false;
     void ThrowBook();
-    /// Lets whatever she holds in her hand fall as a loose pick-up.
+    /// Lets whatever she holds in her hand fall as a loose object.
     void DropSpawnedGift();
 
     // ==== core operations ====
@@ -968,18 +969,41 @@ public:
     /// `brokenOff` (a hit, or the player gone): also his control back, and she leaves the struggle's state.
     void releaseKeyStruggle(bool brokenOff);
 
-    // ==== keys and items (pending here) ====
+    // ==== keys and items: noticing, pick-up, hanging, hiding, copies in her hand, drops, weapons ====
     /// The item she walks to pick up.
     engine::Ref<PickableItem> currentItemPickUpTarget;
-    /// Takes her stolen key to another room to hide it there.
-    void HideTheKeyInOtherRoom();
-
-    /// The renderer of the pick-up copy in her hand; disabled once the player has taken the copy.
+    /// The key she walks to pick up.
+    engine::Ref<KeyNameTag> currentKeyPickUpTarget;
+    /// Her hand point: key copies are made there and keys she lets go of appear there.
+    engine::Ref<engine::Transform> keySpawnPoint;
+    /// Template of the pick-up key copy she holds out.
+    engine::Ref<engine::GameObject> keyPrefab;
+    /// Where a held key lands when she is knocked over.
+    engine::Ref<engine::Transform> objectDropOutPoint;
+    /// Renderer of the copy in her hand; disabled once the player has taken the copy.
     engine::Ref<engine::MeshRenderer> keyRenderer;
-    /// Creates (or shows) the "pocketkey" copy of her stolen key in her hand.
+    /// The key hook she walks to.
+    engine::Ref<AIInteractibleObject> currentHanger;
+    /// The picked-up weapon she holds (not her own knife or scissors).
+    engine::Ref<engine::GameObject> currentHoldingWeapon;
+    /// A newly seen key she may take now, or none.
+    engine::Ref<KeyNameTag> GetKeyInVicinity();
+    engine::Ref<PickableItem> GetPickableItemInVicinity();
+    /// The last remembered key or item not yet picked up, or none.
+    engine::Ref<KeyNameTag> GetRememberedKey();
+    engine::Ref<PickableItem> GetRememberedItem();
+    void PickUpKey(engine::Ref<KeyNameTag> keyFound);
+    void PickUpItem(engine::Ref<PickableItem> itemFound);
+    /// Animation event of the pick-up clip: the key or the weapon goes into her hand.
+    void PickedUpKeyInAnim();
+    void PickUpCurrentWeapon();
+    void HideTheKeyInOtherRoom();
+    /// Makes (or shows) the "pocketkey" copy of her stolen key in her hand.
     void SpawnKeyInNareiHandForTease();
     /// Destroys the pocket key and makes a pick-up copy of her stolen key in her hand.
     void SpawnKeyInNareiHand();
+    void TakeBackStolenKey();
+
     // ==== hiding, rest, new knife and the safe room ====
     /// The locker she hides in.
     engine::Ref<AIInteractibleObject> currentLockerForHide;
@@ -1119,6 +1143,7 @@ private:
     static void describeKnockdowns(engine::TypeInfo<DarozurController>& t);
     static void describeBody(engine::TypeInfo<DarozurController>& t);
     static void describeAppearance(engine::TypeInfo<DarozurController>& t);
+    static void describeKeys(engine::TypeInfo<DarozurController>& t);
     /// Ends what each running scene of hers holds, as its own end would, then stops them all.
     void stopAllScenesReleasing();
     /// One fade of the nightmare body: `rate` times the physics step per step, to shown or hidden.

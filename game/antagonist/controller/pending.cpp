@@ -10,17 +10,12 @@
 void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
 
-
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
 void DarozurController::SpawnBehindPlayerAsPassive() {
     engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
 }
-
-void DarozurController::SwitchKeyToOfficeKey() { engine::log::info("not built yet: DarozurController::SwitchKeyToOfficeKey"); }
-
-
 
 
 
@@ -33,13 +28,11 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
 
-
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
 void DarozurController::PlaySittingOnTableDialogues() {
     engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
 }
-
 
 
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
@@ -51,29 +44,15 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
-void DarozurController::DestroyAllKeysInVicinity() { engine::log::info("not built yet: DarozurController::DestroyAllKeysInVicinity"); }
-
-void DarozurController::SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject>) {
-    engine::log::info("not built yet: DarozurController::SpawnKeyInNareiFromStolen");
-}
-
-
-void DarozurController::DropKey() { engine::log::info("not built yet: DarozurController::DropKey"); }
-
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
-void DarozurController::DropCurrentHoldingWeapon() {
-    engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
-}
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
 void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
-
-
 
 
 
@@ -93,7 +72,6 @@ void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet
 
 
 
-
 void DarozurController::EnableControllerAndAttachToPlayerBack() {
     engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
 }
@@ -107,17 +85,9 @@ void DarozurController::CalmNareiToDarozurActingForce() {
     engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
 }
 
-void DarozurController::DropStolenKey() { engine::log::info("not built yet: DarozurController::DropStolenKey"); }
 
-void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: DarozurController::DropStolenKeyKey"); }
 
-void DarozurController::SpawnKeyInNareiHandForTease() {
-    engine::log::info("not built yet: DarozurController::SpawnKeyInNareiHandForTease");
-}
 
-void DarozurController::SpawnKeyInNareiHand() { engine::log::info("not built yet: DarozurController::SpawnKeyInNareiHand"); }
-
-void DarozurController::DropSpawnedGift() { engine::log::info("not built yet: DarozurController::DropSpawnedGift"); }
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
@@ -138,15 +108,10 @@ void sayOnce(const char* name) {
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::GetUpFromSleep() { sayOnce("GetUpFromSleep"); }
 void DarozurController::ChangeSleepPosition() { sayOnce("ChangeSleepPosition"); }
-void DarozurController::HideTheKeyInOtherRoom() { sayOnce("HideTheKeyInOtherRoom"); }
-bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
 bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
-bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
-void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
@@ -175,7 +140,6 @@ bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass");
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
-bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
@@ -209,8 +173,6 @@ bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchB
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
-bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
@@ -224,7 +186,6 @@ bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLet
 bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
 bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
 bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }
-bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branchDropKeyAndRunAWay"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
@@ -232,4 +193,3 @@ bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
-bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
