@@ -273,6 +273,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKnockdowns(t);
     describeBody(t);
     describeAppearance(t);
+    describeFear(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -64,7 +64,6 @@ void DarozurController::DropKey() { engine::log::info("not built yet: DarozurCon
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
-void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 void DarozurController::DropCurrentHoldingWeapon() {
     engine::log::info("not built yet: DarozurController::DropCurrentHoldingWeapon");
@@ -93,7 +92,6 @@ void DarozurController::WaitForAmbush() { engine::log::info("not built yet: Daro
 
 void DarozurController::GoToHoldDoorPos(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::GoToHoldDoorPos"); }
 
-void DarozurController::GetScaredBySound() { engine::log::info("not built yet: DarozurController::GetScaredBySound"); }
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
@@ -126,6 +124,8 @@ void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: D
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
+void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
+
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
 
@@ -139,8 +139,6 @@ void sayOnce(const char* name) {
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
-bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
-bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
 void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
@@ -169,6 +167,7 @@ void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
+bool DarozurController::SearchingForAmbushPoint() { sayOnce("SearchingForAmbushPoint"); return false; }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -253,16 +252,11 @@ bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPl
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
 bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
 bool DarozurController::branchFakeOfferKey() { return pendingBranch("branchFakeOfferKey"); }
-bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
-bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
-bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }
 bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branchDropKeyAndRunAWay"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
-bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
-bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
