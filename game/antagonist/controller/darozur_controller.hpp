@@ -758,8 +758,6 @@ public:
     float timeBeforeRelaxes = 0.0f;
     /// Seconds before a fleeing body may stop and look at a close target again.
     float timeBeforeDarozurFindsPlayerWhileRunning = 0.0f;
-    /// The point behind her she backs off to.
-    engine::Ref<engine::Transform> backPoint;
     /// Sweet only: the frightened look-around on or off (agent stopped, "LookingToEscape").
     void ToggleLookingAroundScared(bool toggle);
     /// Counts the spooky-noise countdown down one physics step; true when the scare fired on the target.
@@ -771,10 +769,6 @@ public:
     // ==== passive persona and guided help (pending here) ====
     /// Tells the player about the body she found and leads on.
     void TellPlayerAboutIt();
-
-    // ==== ambushes (pending here) ====
-    /// Looks for an ambush point near her; true when she went for one.
-    bool SearchingForAmbushPoint();
 
     // ==== keys and items: her hand point (pending here) ====
     /// Her hand point where key copies are created and dropped keys appear.
@@ -930,6 +924,25 @@ public:
     engine::Sequence stabbedOnTheGround();
 
 
+    // ==== ambushes, door holding and counting ====
+    /// World space: the corner spot of the hallway ambush.
+    engine::Vector3 positionChosenForHallwayAmbush;
+    /// She peeks from the left: the first of the tile's two corner spots was drawn.
+    bool isLeftSidePeeking = false;
+    /// Seconds until her next peek or look-around gesture: first 2 to 4, then 5 to 7.
+    float peekingCornerTime = 0.0f;
+    /// Seconds the hallway ambush may still last; 50 at its start.
+    float timeWaitingInHallwayAmbush = 0.0f;
+    /// Her corner pose at a stalk point.
+    bool IsAmbushLeft = false;
+    bool IsAmbushRight = false;
+    /// A point behind her (set in her prefab): where she backs off to.
+    engine::Ref<engine::Transform> backPoint;
+    /// True when the corner ambush at a stalk point has started.
+    bool SearchingForAmbushPoint();
+    /// Counts aloud at the level's hide-and-seek spot; nothing in her controller calls it.
+    void GoToCountAndSeek();
+
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
 
@@ -1070,6 +1083,7 @@ private:
 
     static void describeDoors(engine::TypeInfo<DarozurController>& t);
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
+    static void describeAmbushes(engine::TypeInfo<DarozurController>& t);
 
     // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.
     enum class UseBeat { Started, Waiting, Done, Ended };

@@ -427,7 +427,6 @@ void DarozurController::describeFear(engine::TypeInfo<DarozurController>& t) {
     t.field("yangireDamageInterval", &DarozurController::yangireDamageInterval);
     t.field("timeBeforeRelaxes", &DarozurController::timeBeforeRelaxes);
     t.field("timeBeforeDarozurFindsPlayerWhileRunning", &DarozurController::timeBeforeDarozurFindsPlayerWhileRunning);
-    t.field("backPoint", &DarozurController::backPoint);
     t.field("keySpawnPoint", &DarozurController::keySpawnPoint);
     t.method("ToggleLookingAroundScared", &DarozurController::ToggleLookingAroundScared);
     t.method("CheckToSeeGetSpooked", &DarozurController::CheckToSeeGetSpooked);
