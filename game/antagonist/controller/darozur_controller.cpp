@@ -277,6 +277,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeHiding(t);
     describeKeyGames(t);
     describeKeys(t);
+    describeFear(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

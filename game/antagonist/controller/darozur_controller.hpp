@@ -749,6 +749,31 @@ public:
     /// Walks to the point (world space) in the room and waits there teasing with the key.
     void GoToTeasingWaitSpotInRoom(engine::Vector3 point);
 
+    // ==== fear: scares, the spooky noise, the ward, the mask and escape ====
+    /// The spooky noise has scared her; once per life.
+    bool alreadyGotScared = false;
+    /// Seconds without the ward or mask working on her.
+    float timeBeforeNotScared = 0.0f;
+    /// Seconds of ward exposure summed over every episode; 37.4 defeats the bunny form. Never reset.
+    float yangireTotalDamage = 0.0f;
+    /// Seconds since her last ward pain line.
+    float yangireDamageInterval = 0.0f;
+    /// Seconds she keeps looking around after a run-away before she searches again.
+    float timeBeforeRelaxes = 0.0f;
+    /// Seconds before a fleeing body may stop and look at a close target again.
+    float timeBeforeDarozurFindsPlayerWhileRunning = 0.0f;
+    /// Sweet only: the frightened look-around on or off (agent stopped, "LookingToEscape").
+    void ToggleLookingAroundScared(bool toggle);
+    /// Counts the spooky-noise countdown down one physics step; true when the scare fired on the target.
+    bool CheckToSeeGetSpooked();
+    /// One step: the noise frightens her and sends her to the body in the locker.
+    engine::Sequence getScaredBySound();
+    static void describeFear(engine::TypeInfo<DarozurController>& t);
+
+    // ==== passive persona and guided help (pending here) ====
+    /// Tells the player about the body she found and leads on.
+    void TellPlayerAboutIt();
+
     // ==== doors, switches, power and traps ====
     /// Seconds until her next plea at a locked door (sweet).
     float timeBeforeNareiLoosePatience = 0.0f;
@@ -917,9 +942,6 @@ public:
     bool SearchingForAmbushPoint();
     /// Counts aloud at the level's hide-and-seek spot; nothing in her controller calls it.
     void GoToCountAndSeek();
-
-    // ==== fear, scares and escape (pending here) ====
-    void ToggleLookingAroundScared(bool toggle);
 
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();

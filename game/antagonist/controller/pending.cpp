@@ -47,7 +47,6 @@ void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("no
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
-void DarozurController::ScreamInFear() { engine::log::info("not built yet: DarozurController::ScreamInFear"); }
 
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
@@ -63,7 +62,6 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 void DarozurController::NowWaitOutSideRoom() { engine::log::info("not built yet: DarozurController::NowWaitOutSideRoom"); }
 
-void DarozurController::GetScaredBySound() { engine::log::info("not built yet: DarozurController::GetScaredBySound"); }
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
@@ -91,9 +89,7 @@ void DarozurController::CalmNareiToDarozurActingForce() {
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
-void DarozurController::ToggleLookingAroundScared(bool) {
-    engine::log::info("not built yet: DarozurController::ToggleLookingAroundScared");
-}
+void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -108,8 +104,6 @@ void sayOnce(const char* name) {
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::GetUpFromSleep() { sayOnce("GetUpFromSleep"); }
 void DarozurController::ChangeSleepPosition() { sayOnce("ChangeSleepPosition"); }
-bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
-bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
@@ -183,13 +177,8 @@ bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS");
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
 bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
-bool DarozurController::branchFoundBodyInLocker() { return pendingBranch("branchFoundBodyInLocker"); }
-bool DarozurController::branchScared() { return pendingBranch("branchScared"); }
-bool DarozurController::branchScaredByMask() { return pendingBranch("branchScaredByMask"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
 bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
-bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
-bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }

@@ -31,6 +31,16 @@ struct HuntWorld : ControllerWorld {
     }
 
     AIState state() const { return narei.mind.currentState; }
+
+    /// Steps while she stays in `s`, at most `limit` times; the number of steps taken, the leaving one included.
+    int stepsWhile(AIState s, int limit) {
+        int n = 0;
+        while (n < limit && state() == s) {
+            physicsStep();
+            ++n;
+        }
+        return n;
+    }
 };
 
 }  // namespace controller_test
