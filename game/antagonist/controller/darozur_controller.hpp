@@ -895,6 +895,41 @@ public:
     engine::Sequence stabbedOnTheGround();
 
 
+    // ==== stalking and harassment ====
+    /// Seconds until she acts at her stalk point; drawn from 2 to 5 when 0.
+    float attackTimer = 0.0f;
+    /// Seconds spent walking to the harassment door; past 1 she attacks instead.
+    float timeBeforeHarrassExpires = 0.0f;
+    bool doorInteractedForHarrass = false;
+    float waitToPointTimer = 0.0f;
+    /// Sweet, and the chosen stalk point's room (else her room) may be harassed and has a waiting point.
+    bool CheckIfCanHarrass();
+    /// Slams the room's door on the player (door point 1) or plays hide-and-seek in it (door point 0).
+    void HarrassPlayer(engine::Ref<AIRoom> room);
+
+    // ==== haunting, the lying strangle, the infirmary wait and the get-ups ====
+    /// Which of her two sleeping poses is shown (0 or 1); mirrored into "SleepPosIndex".
+    int sleepPos = 0;
+    bool isGettingUpFromSleep = false;
+    /// Seconds the hostile persona has slept on the infirmary desk while the player is free.
+    float timeBeforeWakeUpSleepingDesk = 0.0f;
+    /// Lines said while the kidnapped player wakes (0, 1, 2).
+    int numeOfDialogueWhileWakeUp = 0;
+    /// Where she sits in the infirmary while the kidnapped player wakes, and where she respawns after his escape.
+    engine::Ref<engine::Transform> infirmarySittingPosition;
+    engine::Ref<engine::Transform> getUpFromSleepPosition;
+    /// The invisible nightmare form climbs onto the player's head.
+    void JumpAndHaunt();
+    void DisableControllerAndAttachToPlayerBackForHaunt();
+    void EnableControllerAndAttachToPlayerBackHaunted();
+    void StopHaunting();
+    /// Walks to the player's front spot and strangles him lying down.
+    void GetOnAndStrangle();
+    engine::Sequence strangled();
+    void GetUpFromSleep();
+    engine::Sequence getUpFromSleep();
+    void ChangeSleepPosition();
+
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
 
@@ -994,6 +1029,7 @@ private:
     static void describeSearch(engine::TypeInfo<DarozurController>& t);
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
+    static void describeWakeup(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
     static void describeKills(engine::TypeInfo<DarozurController>& t);
 
