@@ -924,6 +924,40 @@ public:
     engine::Sequence stabbedOnTheGround();
 
 
+    // ==== stalking and harassment ====
+    /// Seconds until she acts at her stalk point; drawn from 2 to 5 when 0.
+    float attackTimer = 0.0f;
+    /// Seconds spent walking to the harassment door; past 1 she attacks instead.
+    float timeBeforeHarrassExpires = 0.0f;
+    bool doorInteractedForHarrass = false;
+    /// Sweet, and the chosen stalk point's room (else her room) may be harassed and has a waiting point.
+    bool CheckIfCanHarrass();
+    /// Slams the room's door on the player (door point 1) or plays hide-and-seek in it (door point 0).
+    void HarrassPlayer(engine::Ref<AIRoom> room);
+
+    // ==== haunting, the lying strangle, the infirmary wait and the get-ups ====
+    /// Which of her two sleeping poses is shown (0 or 1); mirrored into "SleepPosIndex".
+    int sleepPos = 0;
+    bool isGettingUpFromSleep = false;
+    /// Seconds the hostile persona has slept on the infirmary desk while the player is free.
+    float timeBeforeWakeUpSleepingDesk = 0.0f;
+    /// Lines said while the kidnapped player wakes (0, 1, 2).
+    int numeOfDialogueWhileWakeUp = 0;
+    /// Where she sits in the infirmary while the kidnapped player wakes, and where she respawns after his escape.
+    engine::Ref<engine::Transform> infirmarySittingPosition;
+    engine::Ref<engine::Transform> getUpFromSleepPosition;
+    /// The invisible nightmare form climbs onto the player's head.
+    void JumpAndHaunt();
+    void DisableControllerAndAttachToPlayerBackForHaunt();
+    void EnableControllerAndAttachToPlayerBackHaunted();
+    void StopHaunting();
+    /// Walks to the player's front spot and strangles him lying down.
+    void GetOnAndStrangle();
+    engine::Sequence strangled();
+    void GetUpFromSleep();
+    engine::Sequence getUpFromSleep();
+    void ChangeSleepPosition();
+
     // ==== ambushes, door holding and counting ====
     /// World space: the corner spot of the hallway ambush.
     engine::Vector3 positionChosenForHallwayAmbush;
@@ -945,12 +979,6 @@ public:
 
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
-    /// The get-up-from-sleep sequence runs.
-    bool isGettingUpFromSleep = false;
-    /// Starts the get-up from her rest.
-    void GetUpFromSleep();
-    /// Swaps her sleeping posture between 0 and 1.
-    void ChangeSleepPosition();
 
     // ==== key teasing, the waiting room, tricks, offers and fakes, the key struggle, asking and giving keys ====
     /// Hand position (0..3) of the key trick she shows now; `prevTrick` holds the one before.
@@ -1033,8 +1061,6 @@ public:
     float waitForTheLockerToOpen = 0.0f;
     /// Countdown of the Hiding state (seconds).
     float hidingCoolDown = 0.0f;
-    /// Her sleeping posture.
-    int sleepPos = 0;
     /// Seconds since her last posture change at rest.
     float timeBeforeSleepPositionChange = 0.0f;
     /// Set from outside to end her rest at once.
@@ -1133,6 +1159,7 @@ private:
     static void describeSearch(engine::TypeInfo<DarozurController>& t);
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
+    static void describeWakeup(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
     static void describeKills(engine::TypeInfo<DarozurController>& t);
 

@@ -483,13 +483,8 @@ void DarozurController::describeHiding(engine::TypeInfo<DarozurController>& t) {
     t.field("currentLockerForHide", &DarozurController::currentLockerForHide);
     t.field("waitForTheLockerToOpen", &DarozurController::waitForTheLockerToOpen);
     t.field("hidingCoolDown", &DarozurController::hidingCoolDown);
-    t.field("sleepPos", &DarozurController::sleepPos);
     t.field("timeBeforeSleepPositionChange", &DarozurController::timeBeforeSleepPositionChange);
     t.field("forcedWakeup", &DarozurController::forcedWakeup);
-    t.field("isGettingUpFromSleep", &DarozurController::isGettingUpFromSleep);
     t.field("gasMask", &DarozurController::gasMask);
     t.method("GetHideBehindDesk", &DarozurController::GetHideBehindDesk);
-    t.method("GetUpFromSleep", &DarozurController::GetUpFromSleep);
-    t.method("ChangeSleepPosition", &DarozurController::ChangeSleepPosition);
-    t.method("HideTheKeyInOtherRoom", &DarozurController::HideTheKeyInOtherRoom);
 }

@@ -853,26 +853,20 @@ bool DarozurController::branchGiveKeyToPlayer() {
 void DarozurController::describeKeyGames(engine::TypeInfo<DarozurController>& t) {
     using T = DarozurController;
     t.field("currentTrick", &T::currentTrick);
-    t.field("prevTrick", &T::prevTrick);
     t.field("followUpTimer", &T::followUpTimer);
     t.field("timeNareiChasing", &T::timeNareiChasing);
     t.field("waitToPointTimer", &T::waitToPointTimer);
     t.field("timeBeforeAIStartsToAttract", &T::timeBeforeAIStartsToAttract);
     t.field("timeBeforeGiftApears", &T::timeBeforeGiftApears);
     t.field("timeBeforeGiftExpires", &T::timeBeforeGiftExpires);
-    t.method("TeaseTheKeyForPlayer", &T::TeaseTheKeyForPlayer);
-    t.method("GoToTeasingWaitSpotInRoom", static_cast<void (T::*)(engine::Vector3)>(&T::GoToTeasingWaitSpotInRoom));
     t.method("GoToFinalTeasingExitSpot", &T::GoToFinalTeasingExitSpot);
-    t.method("SwitchKeyPositionRandom", &T::SwitchKeyPositionRandom);
     t.sequence("switchKeyPositionRandom", &T::switchKeyPositionRandom);
     t.method("OffersKeyBack", &T::OffersKeyBack);
     t.method("OfferKeyWithFake", &T::OfferKeyWithFake);
     t.method("TakeOutKeyAndFakeOffer", &T::TakeOutKeyAndFakeOffer);
-    t.method("IfCanAskKey", &T::IfCanAskKey);
     t.method("GiveMeKey", &T::GiveMeKey);
     t.method("YourKey", &T::YourKey);
     t.method("GiveKeyToSenpai", &T::GiveKeyToSenpai);
-    t.method("GoOnAndStealKey", &T::GoOnAndStealKey);
     t.sequence("stealingKey", &T::stealingKey);
     t.method("KickPlayerInGutsWhileStealing", &T::KickPlayerInGutsWhileStealing);
 }

@@ -7,7 +7,6 @@
 #include "game/antagonist/controller/darozur_controller.hpp"
 
 
-void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
 
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
@@ -38,7 +37,6 @@ void DarozurController::PlaySittingOnTableDialogues() {
 void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
 
-void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
 
 void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
 
@@ -60,7 +58,6 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
-void DarozurController::NowWaitOutSideRoom() { engine::log::info("not built yet: DarozurController::NowWaitOutSideRoom"); }
 
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
@@ -102,8 +99,6 @@ void sayOnce(const char* name) {
 }  // namespace
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::GetUpFromSleep() { sayOnce("GetUpFromSleep"); }
-void DarozurController::ChangeSleepPosition() { sayOnce("ChangeSleepPosition"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
@@ -129,11 +124,6 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
-bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
-bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
-bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
-bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
@@ -148,7 +138,6 @@ bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidna
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
-bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
@@ -170,7 +159,6 @@ bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsC
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
-bool DarozurController::branchWaitingForPlayerToWakeUp() { return pendingBranch("branchWaitingForPlayerToWakeUp"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
@@ -180,5 +168,3 @@ bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLet
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
-bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
-bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }

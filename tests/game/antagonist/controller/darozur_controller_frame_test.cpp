@@ -73,7 +73,8 @@ TEST(DarozurControllerFrameTest, AgressionTimerHoldsTheTargetUntilItIsExactlyZer
 
 TEST(DarozurControllerFrameTest, RunningTargetNeverAgesHerSightingMemory) {
     ControllerWorld w;
-    w.activate(AIState::Stalking);
+    // A state that keeps her sighting memory and, in this bare world, stays where it is.
+    w.activate(AIState::Kill);
     DarozurController& her = w.narei.controller;
     her.lastTimeDetected = 0.5f;
     w.you.controller.run = true;
@@ -127,11 +128,11 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     her.timeBeforeNextAttack = 1.0f;
     her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
-    // In this bare world (no rooms, no hall corner, no key in her hand) these branches end the step before the
-    // closing duties (behind a desk she gives up at once on a target in no room).
+    // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
+    // before the closing duties (behind a desk she gives up at once on a target in no room).
     const AIState value = static_cast<AIState>(GetParam());
-    const bool endsWithoutRooms = value == AIState::SearchInsideTheRoom || value == AIState::LookForPlayerInRoom ||
-                                  value == AIState::TeasePlayerWithKey ||
+    const bool endsWithoutRooms = value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
+                                  value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
                                   value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush ||
