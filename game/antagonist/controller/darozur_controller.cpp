@@ -269,6 +269,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKills(t);
     describeAttacks(t);
     describeCaptures(t);
+    describeDrags(t);
     describeMoves(t);
     describeKnockdowns(t);
     describeBody(t);

@@ -506,6 +506,9 @@ const HeldScene kHeldScenes[] = {
          her.turn = false;
          her.isTurning = false;
      }},
+    {"atemptKidnapPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
+    {"chokingPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
+    {"stranglingOnTheGround", [](DarozurController& her) { her.releaseCaptureHold(); }},
     {"MoveAcrossNavMeshLink",
      [](DarozurController& her) {
          her.MoveAcrossNavMeshesStarted = false;

@@ -31,7 +31,6 @@ void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet:
 
 void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
-void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
 
 
@@ -43,7 +42,6 @@ void DarozurController::PlaySittingOnTableDialogues() {
 
 
 
-void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
 
 
 void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
@@ -107,9 +105,6 @@ void DarozurController::GoToTeasingWaitSpotInRoom(engine::Vector3) {
 
 
 
-void DarozurController::EnableControllerAndAttachToPlayerBack() {
-    engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
-}
 
 
 void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
@@ -145,7 +140,6 @@ void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
-void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
 void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
@@ -156,7 +150,6 @@ bool DarozurController::CanTakeRest() { sayOnce("CanTakeRest"); return false; }
 void DarozurController::GoTakeRest() { sayOnce("GoTakeRest"); }
 bool DarozurController::HasReasonToGoToSafePlace() { sayOnce("HasReasonToGoToSafePlace"); return false; }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
@@ -197,19 +190,11 @@ bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHid
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
-bool DarozurController::branchRideOnTheBack() { return pendingBranch("branchRideOnTheBack"); }
-bool DarozurController::branchChokePlayer() { return pendingBranch("branchChokePlayer"); }
-bool DarozurController::branchDragPlayerToRoom() { return pendingBranch("branchDragPlayerToRoom"); }
-bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchLockRoomAndCount"); }
-bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
-bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
 bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
-bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
