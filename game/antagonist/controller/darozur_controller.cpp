@@ -265,6 +265,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeSearch(t);
     describeFoundYou(t);
     describeStalking(t);
+    describeWakeup(t);
     describeSweet(t);
     describeKills(t);
     describeAttacks(t);

@@ -895,6 +895,41 @@ public:
     engine::Sequence stabbedOnTheGround();
 
 
+    // ==== stalking and harassment ====
+    /// Seconds until she acts at her stalk point; drawn from 2 to 5 when 0.
+    float attackTimer = 0.0f;
+    /// Seconds spent walking to the harassment door; past 1 she attacks instead.
+    float timeBeforeHarrassExpires = 0.0f;
+    bool doorInteractedForHarrass = false;
+    float waitToPointTimer = 0.0f;
+    /// Sweet, and the chosen stalk point's room (else her room) may be harassed and has a waiting point.
+    bool CheckIfCanHarrass();
+    /// Slams the room's door on the player (door point 1) or plays hide-and-seek in it (door point 0).
+    void HarrassPlayer(engine::Ref<AIRoom> room);
+
+    // ==== haunting, the lying strangle, the infirmary wait and the get-ups ====
+    /// Which of her two sleeping poses is shown (0 or 1); mirrored into "SleepPosIndex".
+    int sleepPos = 0;
+    bool isGettingUpFromSleep = false;
+    /// Seconds the hostile persona has slept on the infirmary desk while the player is free.
+    float timeBeforeWakeUpSleepingDesk = 0.0f;
+    /// Lines said while the kidnapped player wakes (0, 1, 2).
+    int numeOfDialogueWhileWakeUp = 0;
+    /// Where she sits in the infirmary while the kidnapped player wakes, and where she respawns after his escape.
+    engine::Ref<engine::Transform> infirmarySittingPosition;
+    engine::Ref<engine::Transform> getUpFromSleepPosition;
+    /// The invisible nightmare form climbs onto the player's head.
+    void JumpAndHaunt();
+    void DisableControllerAndAttachToPlayerBackForHaunt();
+    void EnableControllerAndAttachToPlayerBackHaunted();
+    void StopHaunting();
+    /// Walks to the player's front spot and strangles him lying down.
+    void GetOnAndStrangle();
+    engine::Sequence strangled();
+    void GetUpFromSleep();
+    engine::Sequence getUpFromSleep();
+    void ChangeSleepPosition();
+
     // ==== captures: riding, the kidnap attempt, the choke, the drag, lock and count, the ground strangle ====
     /// Off his back: her agent and capsule on, `lerpingToPos` 0, his ridden flag cleared.
     void EnableControllerAndAttachToPlayerBack();
@@ -925,6 +960,10 @@ public:
     /// Up to six checks 0.4 s apart while her target stays attacked; `stopQuickTimeEvent` ends his
     /// struggle after the sixth. Either way a hold through all six clears his attacked flag.
     engine::Sequence holdForSixChecks(bool stopQuickTimeEvent, HoldEnd& result);
+    /// He won free of a hold from behind: she lets go and turns to chase him; `result` Gone when he went away.
+    engine::Sequence letGoAtHisEscape(HoldEnd& result);
+    /// The end of a kidnap hold: he is dropped and carried off; `dropPose` plays his drop to the floor first.
+    engine::Sequence carryHimOff(bool dropPose);
     /// A hold broken off from outside (she was hit): he is let go as at an escape, her body freed.
     void releaseCaptureHold();
 
@@ -1024,6 +1063,7 @@ private:
     static void describeSearch(engine::TypeInfo<DarozurController>& t);
     static void describeFoundYou(engine::TypeInfo<DarozurController>& t);
     static void describeStalking(engine::TypeInfo<DarozurController>& t);
+    static void describeWakeup(engine::TypeInfo<DarozurController>& t);
     static void describeSweet(engine::TypeInfo<DarozurController>& t);
     static void describeKills(engine::TypeInfo<DarozurController>& t);
 

@@ -197,19 +197,8 @@ engine::Sequence DarozurController::atemptKidnapPlayer() {
     co_await holdForSixChecks(true, end);
     if (end == HoldEnd::Gone || gone()) co_return;
     if (end == HoldEnd::Escaped) {
-        setTrigger(*this, "chokingCancel");
-        playerBodyTrigger(*playerRef, "ChokeCancel");
-        eyeTrigger(*playerRef, "OpenEyes");
-        co_await engine::seconds(0.1f);
-        if (gone()) co_return;
-        eyeTrigger(*playerRef, "ForceOpen");
-        co_await engine::nextFrame();
-        co_await engine::seconds(0.5f);
-        if (gone()) co_return;
-        setStopping(*this, 0.0f);
-        setStopping(*this, 1.0f);
-        timeBeforeNextAttack = 5.0f;
-        setState(*this, AIState::FoundYou);
+        co_await letGoAtHisEscape(end);
+        if (end == HoldEnd::Gone || gone()) co_return;
         if (DarozurMoodController* feelings = mood.get()) feelings->IncreaseAngerNumber();
         endHold(*this, *playerRef, *targetRef);
         draggingRoom = nullptr;
@@ -218,12 +207,39 @@ engine::Sequence DarozurController::atemptKidnapPlayer() {
     setStopping(*this, 0.0f);
     setTrigger(*this, "chokingEnd");
     playerBodyTrigger(*playerRef, "ChokedEnd");
+    co_await carryHimOff(true);
+}
+
+engine::Sequence DarozurController::letGoAtHisEscape(HoldEnd& result) {
+    engine::Ref<NPCDetectionTag> targetRef = currentTarget;
+    engine::Ref<PlayerController> playerRef = playerOf(*this);
+    const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
+    result = HoldEnd::Gone;
+    if (gone()) co_return;
+    setTrigger(*this, "chokingCancel");
+    playerBodyTrigger(*playerRef, "ChokeCancel");
+    eyeTrigger(*playerRef, "OpenEyes");
+    co_await engine::seconds(0.1f);
+    if (gone()) co_return;
+    eyeTrigger(*playerRef, "ForceOpen");
+    co_await engine::nextFrame();
+    co_await engine::seconds(0.5f);
+    if (gone()) co_return;
+    setStopping(*this, 0.0f);
+    setStopping(*this, 1.0f);
+    timeBeforeNextAttack = 5.0f;
+    setState(*this, AIState::FoundYou);
+    result = HoldEnd::Escaped;
+}
+
+engine::Sequence DarozurController::carryHimOff(bool dropPose) {
+    engine::Ref<PlayerController> playerRef = playerOf(*this);
     co_await engine::seconds(2.0f);
     co_await engine::seconds(0.1f);
-    if (gone()) co_return;
-    playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
+    if (playerRef.get() == nullptr) co_return;
+    if (dropPose) playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
     co_await engine::seconds(0.1f);
-    if (gone()) co_return;
+    if (playerRef.get() == nullptr) co_return;
     isChoking = false;
     playerRef->numberOfTimesKidnapped += 1;
     playerRef->DropKeyAndGetKidnapped();
@@ -284,14 +300,7 @@ engine::Sequence DarozurController::stranglingOnTheGround() {
     if (end == HoldEnd::Gone || gone()) co_return;
     // Struggling only shortens the hold: the kidnap follows either way.
     setStopping(*this, 0.0f);
-    co_await engine::seconds(2.0f);
-    co_await engine::seconds(0.1f);
-    co_await engine::seconds(0.1f);
-    if (gone()) co_return;
-    isChoking = false;
-    playerRef->numberOfTimesKidnapped += 1;
-    playerRef->DropKeyAndGetKidnapped();
-    co_await engine::nextFrame();
+    co_await carryHimOff(false);
 }
 
 void DarozurController::GoOnAndStrangleStanding() {

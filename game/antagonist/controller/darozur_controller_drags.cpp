@@ -53,19 +53,8 @@ engine::Sequence DarozurController::chokingPlayer() {
     if (end == HoldEnd::Gone || gone()) co_return;
     if (end == HoldEnd::Escaped) {
         playerRef->lastDroppedKey = nullptr;
-        setTrigger(*this, "chokingCancel");
-        playerBodyTrigger(*playerRef, "ChokeCancel");
-        eyeTrigger(*playerRef, "OpenEyes");
-        co_await engine::seconds(0.1f);
-        if (gone()) co_return;
-        eyeTrigger(*playerRef, "ForceOpen");
-        co_await engine::nextFrame();
-        co_await engine::seconds(0.5f);
-        if (gone()) co_return;
-        setStopping(*this, 0.0f);
-        setStopping(*this, 1.0f);
-        timeBeforeNextAttack = 5.0f;
-        setState(*this, AIState::FoundYou);
+        co_await letGoAtHisEscape(end);
+        if (end == HoldEnd::Gone || gone()) co_return;
         endHold(*this, *playerRef, *targetRef);
         draggingRoom = nullptr;
         GetsPushedDown(true);

@@ -1,9 +1,16 @@
 // Her play with the player before an attack: the sneak-up behind the player and its reveal.
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/breakable_glass.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
+#include "game/antagonist/mind/stalk_point.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/framework/zemt_game_manager.hpp"
+#include "game/presentation/sound_manager.hpp"
+#include "game/world/dynamic_node.hpp"
 
 using namespace darozur;
 
@@ -48,6 +55,52 @@ void unmask(DarozurController& her) {
 bool hostileActing(DarozurController& her) {
     const DarozurMoodController* feelings = her.mood.get();
     return hostile(her) && feelings != nullptr && feelings->isActing;
+}
+
+void hideIfNightmare(DarozurController& her) {
+    if (her.nightmare) her.DisapearHerSelf();
+}
+
+/// To attack: the stalk point is dropped and she walks at her target. The caller ends the step.
+void attack(DarozurController& her) {
+    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
+    setState(her, AIState::Attacking);
+    NPCDetectionTag* target = her.currentTarget.get();
+    her.attackTarget = target != nullptr ? &target->gameObject() : nullptr;
+    her.PatrolToDestination(targetAt(her));
+}
+
+/// To the scare: the stalk point is dropped and she runs for the target's back. The caller ends the step.
+void sendToScare(DarozurController& her) {
+    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
+    setState(her, AIState::ScarePlayer);
+    her.scareTimer = 20.0f;
+    NPCDetectionTag* target = her.currentTarget.get();
+    const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
+    if (back != nullptr) her.RunToDestination(back->position());
+}
+
+/// The kill-you line of the hostile persona when she may kill outright.
+void killYouLine(DarozurController& her) {
+    DarozurAI* mind = her.aI.get();
+    DarozurFacialControl* voice = her.facial.get();
+    if (actsSweet(her) || mind == nullptr || voice == nullptr) return;
+    if (mind->GetPlayerDistance() < 5.0f && her.CanDirectlyKillPlayer() && voice->CheckIfCanSayKillYou()) {
+        if (engine::LipSync* lips = voice->lipSync.get()) lips->stop();
+        voice->PlayVoiceNumber(16);
+        voice->delayBetweenNextVoice = 8.0f;
+        voice->delayBetweenNextKillYou = 8.0f;
+    }
+}
+
+/// The first door of the room she harasses, through the checked accessor.
+AIInteractibleObject* harrassDoor(DarozurController& her) {
+    AIRoom* room = her.harrassRoom.get();
+    return room != nullptr ? at(room->door, 0, "harrassRoom.door").get() : nullptr;
+}
+
+engine::GameObject* doorPoint(AIInteractibleObject& door, std::size_t index) {
+    return at(door.pointsOfInteraction, index, "door.pointsOfInteraction").get();
 }
 
 }  // namespace
@@ -293,7 +346,277 @@ bool DarozurController::branchScarePlayer() {
     return false;
 }
 
+bool DarozurController::branchStalking() {
+    DarozurAI* mind = aI.get();
+    DarozurMoodController* feelings = mood.get();
+    NPCDetectionTag* target = currentTarget.get();
+    if (mind == nullptr || feelings == nullptr || target == nullptr) return true;
+    // 1.
+    feelings->SetTrappingInBetweenDelay();
+    const PlayerController* player = targetIsPlayer(*this) ? target->playerController.get() : nullptr;
+    if (player != nullptr && player->canBeKidnapped) {
+        setState(*this, AIState::KidnapSenpai);
+        return true;
+    }
+    // 2.
+    CheckIfPlayerInLocker();
+    const bool faced = mind->playerLookingAt();
+    if (faced && !playerKnows) {
+        playerKnows = true;
+        if (!(nightmare && turnedInvisible))
+            if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayRandomAIDetectedSound();
+    }
+    if (playerKnows && !feelings->IsDarozur() && chance(100, 5))
+        if (DarozurFacialControl* voice = facial.get()) voice->PlayRandomLaugh();
+    // 3. A timer drawn in this step is also counted in it, so she never acts in the step that drew it.
+    DisablePendingAnimations();
+    speed = 0.0f;
+    if (attackTimer == 0.0f) attackTimer = engine::Random::range(2.0f, 5.0f);
+    attackTimer -= fixedStep();
+    const StalkPoint* point = mind->chosenStalkPoint.get();
+    // 4.
+    if (point != nullptr && !stateInfo.isName("Stalk_R") && !stateInfo.isName("Stalk_L")) {
+        if (nightmare) ShowsHerSelf();
+        SetAnimatorState(ActionState::Stalking, true);
+    }
+    // 5.
+    if (!mind->CheckIfChosenPointIsStillValid()) {
+        mind->chosenStalkPoint = nullptr;
+        setState(*this, AIState::FindingSpot);
+        return true;
+    }
+    point = mind->chosenStalkPoint.get();
+    // 6. A glass door at her point is broken through first.
+    if (!feelings->IsDarozur() && point != nullptr) {
+        const AIInteractibleObject* glassDoor = point->glassDoor.get();
+        const engine::BreakableGlass* pane = glassDoor != nullptr ? glassDoor->glassWindow.get() : nullptr;
+        if (pane != nullptr && !pane->isBroken()) {
+            hideIfNightmare(*this);
+            RunBreakGlass(point->glassDoor);
+            mind->chosenStalkPoint = nullptr;
+            return true;
+        }
+    }
+    const engine::Transform* mid = point != nullptr ? point->midPoint.get() : nullptr;
+    const bool nearMid = mid != nullptr && engine::Vector3::distance(target->transform().position(), mid->position()) < 8.0f;
+    // 7.
+    if (attackTimer <= 0.0f && timeBeforeNextAttack <= 0.0f) {
+        attackTimer = 0.0f;
+        if (!faced) {
+            engine::log::info("player not looking at");
+            if (nearMid) {
+                hideIfNightmare(*this);
+                playerKnows = false;
+                sendToScare(*this);
+                return true;
+            }
+        }
+        if (mind->DistanceReachedPlayerAndAI(12.0f)) {
+            hideIfNightmare(*this);
+            if (chance(2, 1)) attack(*this);
+            else FakeAttack();
+            return true;
+        }
+        return false;
+    }
+    // 8.
+    if (point == nullptr || !nearMid) return false;
+    if (faced) {
+        if (!feelings->IsDarozur()) {
+            DarozurFacialControl* voice = facial.get();
+            if (target->TimeUntilSlowed() > 0.0f || target->CheckHealth() == 1.0f) {
+                if (chance(100, 2) && voice != nullptr && !voice->IsPlaying()) voice->RunSenpaiRun();
+            } else if (numberOfTimeAttackMissed == 0 &&
+                       engine::Vector3::distance(target->transform().position(), mid->position()) > 4.0f) {
+                if (chance(100, 5)) {
+                    if (voice != nullptr) voice->PlayRandomLaugh();
+                } else if (chance(100, 1) && voice != nullptr && !voice->IsPlaying()) {
+                    voice->RunSenpaiRun();
+                }
+            }
+        }
+        hideIfNightmare(*this);
+        setState(*this, AIState::FoundYou);
+        attackTarget = &target->gameObject();
+        PatrolToDestination(target->transform().position());
+        return true;
+    }
+    hideIfNightmare(*this);
+    playerKnows = false;
+    sendToScare(*this);
+    return true;
+}
+
+bool DarozurController::CheckIfCanHarrass() {
+    DarozurMoodController* feelings = mood.get();
+    if (feelings == nullptr || feelings->nareiState != NareiState::Rovedov) return false;
+    const DarozurAI* mind = aI.get();
+    const StalkPoint* point = mind != nullptr ? mind->chosenStalkPoint.get() : nullptr;
+    const AIRoom* room = point != nullptr ? point->roomStalkPoint.get() : herRoom(*this).get();
+    return room != nullptr && (feelings->CanHarrassPlayer() || feelings->CanSecondHarrassPlayer()) &&
+           !room->pointsForWaitingPlayer.empty();
+}
+
+void DarozurController::HarrassPlayer(engine::Ref<AIRoom> roomRef) {
+    AIRoom* room = roomRef.get();
+    if (room == nullptr) return;
+    engine::log::info("Harrassing room " + room->gameObject().name());
+    isInteracting = false;
+    timeBeforeHarrassExpires = 0.0f;
+    harrassRoom = roomRef;
+    setState(*this, AIState::Harrass);
+    DarozurMoodController* feelings = mood.get();
+    DarozurAI* mind = aI.get();
+    AIInteractibleObject* door = harrassDoor(*this);
+    if (feelings != nullptr && feelings->CanHarrassPlayer()) {
+        if (mind != nullptr) mind->harrassMethodChosen = HarrassMethod::SlamPlayerWithDoor;
+        if (const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 1) : nullptr)
+            PatrolToDestination(spot->transform().position());
+    } else {
+        const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 0) : nullptr;
+        if (mind != nullptr && spot != nullptr) {
+            const float length = mind->GetDistanceWithNavmeshPathFinding(transform().position(), spot->transform().position(), "enemy");
+            engine::log::info("distance found " + std::to_string(length));
+        }
+        if (mind != nullptr) mind->harrassMethodChosen = HarrassMethod::HideAndSeek;
+        if (spot != nullptr) RunToDestination(spot->transform().position());
+    }
+    doorInteractedForHarrass = false;
+}
+
+void DarozurController::NowWaitOutSideRoom() {
+    waitToPointTimer = 0.0f;
+    setState(*this, AIState::WaitForPlayer);
+    const AIRoom* room = harrassRoom.get();
+    const engine::Transform* spot = room != nullptr ? at(room->pointsForWaitingPlayer, 0, "harrassRoom.pointsForWaitingPlayer").get() : nullptr;
+    if (spot != nullptr) PatrolToDestination(spot->position());
+    setStopping(*this, 0.0f);
+}
+
+bool DarozurController::branchHarrass() {
+    lastTimeDetected = 0.0f;
+    AIInteractibleObject* door = harrassDoor(*this);
+    playerInteractedDoor = door;
+    if (door == nullptr) return false;
+    DarozurAI* mind = aI.get();
+    DarozurMoodController* feelings = mood.get();
+    if (!PathCompleted()) {
+        if (timeBeforeHarrassExpires > 1.0f) {
+            isInteracting = false;
+            timeBeforeHarrassExpires = 0.0f;
+            attack(*this);
+            return true;
+        }
+        timeBeforeHarrassExpires += fixedStep();
+        return false;
+    }
+    bool complete = false;
+    if (mind == nullptr || mind->harrassMethodChosen == HarrassMethod::SlamPlayerWithDoor) {
+        if (feelings != nullptr) feelings->HarrassPlayerCooldown = 200.0f;
+        door->lastPointInteracted = 1;
+        WaitForDoorInteract(0, complete);
+        isInteracting = false;
+        NowWaitOutSideRoom();
+        return true;
+    }
+    if (feelings != nullptr) feelings->HarrassPlayerSecondCooldown = 100.0f;
+    door->lastPointInteracted = 0;
+    WaitForDoorInteract(1, complete);
+    isInteracting = false;
+    RotateTowardsObject(targetAt(*this));
+    mind->chosenStalkPoint = nullptr;
+    setState(*this, AIState::RoomChase);
+    NPCDetectionTag* target = currentTarget.get();
+    attackTarget = target != nullptr ? &target->gameObject() : nullptr;
+    PatrolToDestination(targetAt(*this));
+    return true;
+}
+
+bool DarozurController::branchWaitForPlayer() {
+    AIInteractibleObject* door = harrassDoor(*this);
+    if (PathCompleted()) {
+        DarozurMoodController* feelings = mood.get();
+        if (feelings != nullptr) {
+            feelings->waitingExpireTimer += fixedStep();
+            if (feelings->waitingExpireTimer >= 60.0f) {
+                feelings->waitingExpireTimer = 0.0f;
+                AlertToPlayerPosition(true, false);
+                return true;
+            }
+        }
+        lastTimeDetected = 0.0f;
+        StopAgent(true);
+        RotateTowardsObject(targetAt(*this));
+        if (door == nullptr) return false;
+        const DynamicObject* leaf = door->dynamicObj.get();
+        if (leaf != nullptr && leaf->isOpened) {
+            attack(*this);
+            return true;
+        }
+        // The kick waits for the player near the door, wherever she stands.
+        if (engine::Vector3::distance(targetAt(*this), door->transform().position()) < 3.0f) {
+            if (DynamicNode* node = at(door->childrenNodes, 0, "door.childrenNodes").get()) node->DarozurUseObject();
+            setTrigger(*this, "Kick");
+            if (DarozurFacialControl* voice = facial.get()) voice->PlayFullLaugh(true);
+            setState(*this, AIState::SlamTheDoor);
+            kickingTime = 0.25f;
+            return true;
+        }
+        return false;
+    }
+    if (within(*this, 10.0f) && targetFacesHer(*this)) {
+        isInteracting = false;
+        attack(*this);
+        return true;
+    }
+    if (const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 0) : nullptr)
+        RotateTowardsObjectForward(spot->transform().forward());
+    return false;
+}
+
+bool DarozurController::branchSlamTheDoor() {
+    if (kickingTime > 0.0f) {
+        lastTimeDetected = 0.0f;
+        kickingTime -= fixedStep();
+        StopAgent(true);
+        return false;
+    }
+    isAttacking = false;
+    StopAgent(true);
+    if (DarozurAI* mind = aI.get()) mind->stateBeforeDialogue = AIState::Attacking;
+    setState(*this, AIState::Dialogue);
+    timeBeforeNextAttack = 0.0f;
+    if (DarozurFacialControl* voice = facial.get()) voice->PlayFullLaugh(true);
+    return false;
+}
+
+bool DarozurController::branchRoomChase() {
+    CheckIfPlayerInLocker();
+    enemyKnows = true;
+    inChase = true;
+    playerKnows = true;
+    killYouLine(*this);
+    if (IsLockerCanBeInteracted(lockerToCheck)) {
+        RunLockUpCheckUp(lockerToCheck);
+        return true;
+    }
+    if (within(*this, 2.0f) && seesTarget(*this)) {
+        InstaKillPlayer();
+        return true;
+    }
+    setPace(*this, patrolSpeed);
+    SetDestinationOnly(targetAt(*this));
+    if (targetRoom(*this).get() == nullptr) setState(*this, AIState::FindingSpot);
+    return false;
+}
+
 void DarozurController::describeStalking(engine::TypeInfo<DarozurController>& t) {
     t.field("runningTimeAtBack", &DarozurController::runningTimeAtBack);
     t.field("cantAcceptBook", &DarozurController::cantAcceptBook);
+    t.field("attackTimer", &DarozurController::attackTimer);
+    t.field("timeBeforeHarrassExpires", &DarozurController::timeBeforeHarrassExpires);
+    t.field("doorInteractedForHarrass", &DarozurController::doorInteractedForHarrass);
+    t.field("waitToPointTimer", &DarozurController::waitToPointTimer);
+    t.method("CheckIfCanHarrass", &DarozurController::CheckIfCanHarrass);
+    t.method("HarrassPlayer", &DarozurController::HarrassPlayer);
 }

@@ -7,7 +7,6 @@
 #include "game/antagonist/controller/darozur_controller.hpp"
 
 
-void DarozurController::GetUpfromSleep() { engine::log::info("not built yet: DarozurController::GetUpfromSleep"); }
 
 
 
@@ -44,7 +43,6 @@ void DarozurController::PlaySittingOnTableDialogues() {
 
 
 
-void DarozurController::GoToWaitForPlayerToSleepPosition() { engine::log::info("not built yet: DarozurController::GoToWaitForPlayerToSleepPosition"); }
 
 void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
 
@@ -85,7 +83,6 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
-void DarozurController::NowWaitOutSideRoom() { engine::log::info("not built yet: DarozurController::NowWaitOutSideRoom"); }
 
 void DarozurController::WaitForAmbush() { engine::log::info("not built yet: DarozurController::WaitForAmbush"); }
 
@@ -174,12 +171,7 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchStalking() { return pendingBranch("branchStalking"); }
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
-bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass"); }
-bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
-bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
-bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
 bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
 bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
@@ -196,7 +188,6 @@ bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiv
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
-bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
@@ -230,7 +221,6 @@ bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHall
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
-bool DarozurController::branchWaitingForPlayerToWakeUp() { return pendingBranch("branchWaitingForPlayerToWakeUp"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
@@ -245,8 +235,6 @@ bool DarozurController::branchDropKeyAndRunAWay() { return pendingBranch("branch
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
-bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
-bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
 bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
