@@ -516,6 +516,26 @@ const HeldScene kHeldScenes[] = {
          setBool(her, "BreakIn", false);
          setUpdateRotation(her, true);
      }},
+    {"strangled",
+     [](DarozurController& her) {
+         if (NPCDetectionTag* target = her.currentTarget.get()) {
+             target->IsAttacked(false);
+             target->BeingRide(false);
+         }
+         if (PlayerController* player = playerOf(her)) {
+             player->beingHoldDown = false;
+             if (CameraMotionController* rig = player->cameraMotionController.get())
+                 if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setBool("strangled", false);
+         }
+         her.lerpingToPos = 0.0f;
+         if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
+         if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+     }},
+    {"getUpFromSleep",
+     [](DarozurController& her) {
+         her.isGettingUpFromSleep = false;
+         if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+     }},
 };
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST(DarozurControllerFrameTest, AgressionTimerHoldsTheTargetUntilItIsExactlyZer
 
 TEST(DarozurControllerFrameTest, RunningTargetNeverAgesHerSightingMemory) {
     ControllerWorld w;
-    w.activate(AIState::Stalking);
+    // A state that keeps her sighting memory and, in this bare world, stays where it is.
+    w.activate(AIState::Kill);
     DarozurController& her = w.narei.controller;
     her.lastTimeDetected = 0.5f;
     w.you.controller.run = true;

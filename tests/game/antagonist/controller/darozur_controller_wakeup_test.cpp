@@ -137,4 +137,28 @@ TEST(DarozurControllerWakeUpTest, HauntLastsWhileTheNPCSheWantsHimToSeeLives) {
     EXPECT_FLOAT_EQ(her.scareTimer, 1.0f) << "she retries a second later";
 }
 
+TEST(DarozurControllerWakeUpTest, LyingStrangleTakesFivePointsEveryTwentyFramesUntilHeKicksHerOff) {
+    WakeUpWorld w;
+    DarozurController& her = w.narei.controller;
+    w.narei.mind.currentState = AIState::Attacking;
+    w.standAt(w.narei.root.transform().position());
+    her.startSequence("strangled");
+    // One second settling onto him and 0.7 s more before the hold: 85 frames of 0.02 s.
+    w.tw.step(90);
+    ASSERT_EQ(w.state(), AIState::StranglePlayer);
+    ASSERT_TRUE(w.you.controller.attacked);
+    const float before = w.you.health.Health;
+    w.tw.step(40);
+    EXPECT_FLOAT_EQ(before - w.you.health.Health, 10.0f) << "each 0.01 s wait lasts one frame";
+    w.you.controller.beingHoldDown = true;
+    w.you.controller.attacked = false;
+    w.tw.step(25);
+    EXPECT_TRUE(w.tw.logContains("cancelled strangled"));
+    EXPECT_FALSE(w.tw.logContains("strangling ended"));
+    w.tw.step(130);
+    EXPECT_TRUE(w.tw.logContains("strangling ended"));
+    EXPECT_FALSE(w.you.controller.beingHoldDown);
+    EXPECT_FLOAT_EQ(her.lerpingToPos, 0.0f);
+}
+
 }  // namespace
