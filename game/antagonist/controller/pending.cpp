@@ -84,10 +84,6 @@ void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: Da
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
 
-void DarozurController::WaitForAmbush() { engine::log::info("not built yet: DarozurController::WaitForAmbush"); }
-
-void DarozurController::GoToHoldDoorPos(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::GoToHoldDoorPos"); }
-
 void DarozurController::GetScaredBySound() { engine::log::info("not built yet: DarozurController::GetScaredBySound"); }
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
@@ -118,6 +114,10 @@ void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: D
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
+void DarozurController::ToggleLookingAroundScared(bool) {
+    engine::log::info("not built yet: DarozurController::ToggleLookingAroundScared");
+}
+
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
 
@@ -133,13 +133,10 @@ void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
 bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
-void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
-void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
-void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
 void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
 bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
@@ -158,7 +155,6 @@ void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
-bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -172,22 +168,17 @@ bool pendingBranch(const char* name) {
 }  // namespace
 
 bool DarozurController::branchHiding() { return pendingBranch("branchHiding"); }
-bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
-bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
-bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
-bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
@@ -217,7 +208,6 @@ bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
-bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
@@ -237,5 +227,4 @@ bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("b
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
-bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }
