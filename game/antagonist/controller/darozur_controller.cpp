@@ -271,6 +271,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKills(t);
     describeAttacks(t);
     describeCaptures(t);
+    describeDrags(t);
     describeMoves(t);
     describeKnockdowns(t);
     describeBody(t);

@@ -977,8 +977,42 @@ public:
     /// Counts aloud at the level's hide-and-seek spot; nothing in her controller calls it.
     void GoToCountAndSeek();
 
-    // ==== captures (pending here) ====
+    // ==== captures: riding, the kidnap attempt, the choke, the drag, lock and count, the ground strangle ====
+    /// Off his back: her agent and capsule on, `lerpingToPos` 0, his ridden flag cleared.
     void EnableControllerAndAttachToPlayerBack();
+    /// Onto his back: agent and capsule off, placed at his ride point facing him, "Riding" on.
+    void DisableControllerAndAttachToPlayerBack();
+    /// She starts getting off his back (the nightmare body fades first).
+    void GetOffBack();
+    void AtemptKidnapPlayer();
+    void ChokePlayer();
+    /// Walks to his front spot to take hold of him for the drag.
+    void PositionForDragPlayer();
+    /// Drags him backwards to the room's drag point, holding him at `dragPoint`.
+    void DragPlayerToTheRoom(engine::Ref<AIRoom> room);
+    /// Walks to the drag room's light switch to shut, darken and lock the room.
+    void GoLockRoomAndCount();
+    /// As GoLockRoomAndCount, walking to the room's third waiting point.
+    void GoOutSideRoomAndWait();
+    /// A capture that failed on the way: he gets up, she is respawned and searches (and may trap a room).
+    void KidnapFailedResetNareiAndPlayer();
+    void KidnapSenpai();
+    void DragPlayer();
+    engine::Sequence atemptKidnapPlayer();
+    engine::Sequence chokingPlayer();
+    engine::Sequence startDragginToRoomAfterTriggeredTrap();
+    engine::Sequence stranglingOnTheGround();
+    /// How a hold of six checks ended: held through all six, let go early, or her target went away.
+    enum class HoldEnd { Held, Escaped, Gone };
+    /// Up to six checks 0.4 s apart while her target stays attacked; `stopQuickTimeEvent` ends his
+    /// struggle after the sixth. Either way a hold through all six clears his attacked flag.
+    engine::Sequence holdForSixChecks(bool stopQuickTimeEvent, HoldEnd& result);
+    /// He won free of a hold from behind: she lets go and turns to chase him; `result` Gone when he went away.
+    engine::Sequence letGoAtHisEscape(HoldEnd& result);
+    /// The end of a kidnap hold: he is dropped and carried off; `dropPose` plays his drop to the floor first.
+    engine::Sequence carryHimOff(bool dropPose);
+    /// A hold broken off from outside (she was hit): he is let go as at an escape, her body freed.
+    void releaseCaptureHold();
 
     // ==== key teasing, the waiting room, tricks, offers and fakes, the key struggle, asking and giving keys ====
     /// Hand position (0..3) of the key trick she shows now; `prevTrick` holds the one before.
@@ -1174,6 +1208,7 @@ private:
                            float after);
     static void describeAttacks(engine::TypeInfo<DarozurController>& t);
     static void describeCaptures(engine::TypeInfo<DarozurController>& t);
+    static void describeDrags(engine::TypeInfo<DarozurController>& t);
     /// Mercy tokens above 0 and `damage` would leave her target at 0 health or less.
     bool mercyHolds(float damage);
     /// Her agent back on (if it was off) and standing.

@@ -507,6 +507,9 @@ const HeldScene kHeldScenes[] = {
          her.isTurning = false;
      }},
     {"stealingKey", [](DarozurController& her) { her.releaseKeyStruggle(true); }},
+    {"atemptKidnapPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
+    {"chokingPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
+    {"stranglingOnTheGround", [](DarozurController& her) { her.releaseCaptureHold(); }},
     {"MoveAcrossNavMeshLink",
      [](DarozurController& her) {
          her.MoveAcrossNavMeshesStarted = false;

@@ -1,62 +1,307 @@
-// Her captures of the player: the standing strangle and its release.
+// Her captures of the player: riding, the kidnap attempt, the ground strangle and the standing strangle.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/physics/capsule_collider.hpp"
-#include "engine/physics/character_controller.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/controller/darozur_controller_capture_helpers.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
-#include "game/framework/zemt_game_manager.hpp"
-#include "game/player/camera_motion_controller.hpp"
 #include "game/presentation/sound_manager.hpp"
 
 using namespace darozur;
+using namespace darozur::captures;
 
-namespace {
+// ---- riding ----
 
-/// The spot in front of the player where she stands to strangle him (world space), if the rig has it.
-bool frontSpot(PlayerController& player, engine::Vector3& out) {
-    const engine::GameObject* spot = player.frontSpotnew2.get();
-    if (spot == nullptr) return false;
-    out = spot->transform().position();
-    return true;
+void DarozurController::JumpAndGrab() {
+    setState(*this, AIState::RideOnTheBack);
+    NPCDetectionTag* target = currentTarget.get();
+    const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
+    if (back != nullptr) RunToDestination(back->position());
+    setStopping(*this, 0.0f);
 }
 
-void setEyeStrangled(PlayerController& player, bool value) {
-    if (CameraMotionController* rig = player.cameraMotionController.get())
-        if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setBool("strangled", value);
+void DarozurController::DisableControllerAndAttachToPlayerBack() {
+    NPCDetectionTag* target = currentTarget.get();
+    if (target == nullptr) return;
+    target->BeingRide(true);
+    if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
+    setCapsule(*this, false);
+    if (PlayerController* player = target->playerController.get())
+        transform().setPosition(spotOf(player->playerRidePos, transform().position()));
+    RotateTowardsObject(target->transform().position());
+    setBool(*this, "Riding", true);
 }
 
-void playerBodyTrigger(PlayerController& player, const char* name) {
-    if (engine::Animator* body = player.playerAnimModel.get()) body->setTrigger(name);
+void DarozurController::EnableControllerAndAttachToPlayerBack() {
+    lerpingToPos = 0.0f;
+    if (NPCDetectionTag* target = currentTarget.get()) target->BeingRide(false);
+    if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
+    setCapsule(*this, true);
 }
 
-void facePlayerToHer(PlayerController& player, DarozurController& her, bool freeze) {
-    if (CameraMotionController* rig = player.cameraMotionController.get()) rig->RotatePlayerToFaceEnemy(freeze, &her.transform());
+void DarozurController::GetOffBack() {
+    if (nightmare) DisapearHerSelf();
+    setState(*this, AIState::GetOffFromBack);
 }
 
-void setCapsule(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
+bool DarozurController::branchRideOnTheBack() {
+    NPCDetectionTag* target = currentTarget.get();
+    DarozurMoodController* feelings = mood.get();
+    if (target == nullptr || feelings == nullptr) return false;
+    const engine::Transform* back = target->BackSpot().get();
+    const engine::Vector3 backAt = back != nullptr ? back->position() : transform().position();
+    if (!target->BeingRide()) {
+        if (PathCompleted()) DisableControllerAndAttachToPlayerBack();
+        else if (!seesTarget(*this)) {
+            setState(*this, AIState::FoundYou);
+            return true;
+        }
+        return false;
+    }
+    // 1. The nightmare body climbs on unseen and shows itself after a while.
+    if (nightmare && turnedInvisible) {
+        if (timeAfterApear > 2.0f) ShowsHerSelf();
+        else timeAfterApear += fixedStep();
+    }
+    // 2.
+    RotateTowardsObject(target->transform().position());
+    if (DarozurFacialControl* face = facial.get(); face != nullptr && !face->IsPlaying() && face->CheckIfCanSayVoice()) {
+        face->PlayVoiceNumber(engine::Random::range(12, 15));
+        face->delayBetweenNextVoice = engine::Random::range(8.0f, 16.0f);
+    }
+    // 3.
+    const bool canGetOff = !target->IsCornered() && CheckBackInPath() && !target->HasBackCollided() && !target->IsInLocker();
+    // 4. Deliberately no way off while her back spot cannot be reached: the timer retries.
+    if (scareTimer <= 0.0f) {
+        if (CanReachPath(backAt)) {
+            GetOffBack();
+            return true;
+        }
+        scareTimer = 1.0f;
+    } else {
+        if (!target->IsInLocker()) scareTimer -= fixedStep();
+        if (!canGetOff && scareTimer < 1.0f) {
+            engine::log::info("cant get off back");
+            scareTimer = 5.0f;
+        }
+    }
+    // 5. Once settled on his back.
+    if (lerpingToPos < 1.0f || nightmare) return false;
+    const bool exitOpen = feelings->CanExitAtemptKidnap() || feelings->CanEndExtremeMode();
+    const bool askKey = target->HasKeyInHand() && IfCanAskKey();
+    if (!(feelings->CanDoHideAndSeek() || askKey || exitOpen)) return false;
+    if (exitOpen) {
+        AtemptKidnapPlayer();
+        return false;
+    }
+    if (askKey) {
+        draggingRoom = nullptr;
+        ChokePlayer();
+        return false;
+    }
+    PlayerController* player = target->playerController.get();
+    engine::Ref<AIRoom> roomRef = target->GetCurrentRoom();
+    if (roomRef.get() == nullptr && player != nullptr) roomRef = player->GetOutSideRoom();
+    AIRoom* room = roomRef.get();
+    if (room == nullptr) return false;
+    const DynamicObject* leaf = firstLeaf(*room);
+    if (target->FellDown() || leaf == nullptr || leaf->isLocked || leaf->isBroken || room->pointToDrag.get() == nullptr ||
+        target->IsCornered() || target->HasBackCollided() || target->IsInLocker())
+        return false;
+    draggingRoom = roomRef;
+    feelings->SetHideAndSeekCooldown();
+    ChokePlayer();
+    return false;
 }
 
-void agentOnAndMoving(DarozurController& her) {
-    engine::NavMeshAgent* agent = her.playerAgent.get();
-    if (agent == nullptr) return;
-    agent->setEnabled(true);
-    agent->setIsStopped(false);
+bool DarozurController::branchGetOffFromBack() {
+    NPCDetectionTag* target = currentTarget.get();
+    if (target == nullptr || !target->BeingRide()) return false;
+    PlayerController* player = target->playerController.get();
+    lerpingToPos = std::max(0.0f, lerpingToPos - 5.0f * fixedStep());
+    const engine::Vector3 from = spotOf(target->BackSpot(), transform().position());
+    const engine::Vector3 to = player != nullptr ? spotOf(player->playerRidePos, from) : from;
+    transform().setPosition(engine::Vector3::lerp(from, to, lerpingToPos));
+    RotateTowardsObject(target->transform().position());
+    if (lerpingToPos > 0.0f) return false;
+    if (DarozurMoodController* feelings = mood.get()) feelings->SetRidingCooldown();
+    EnableControllerAndAttachToPlayerBack();
+    setBool(*this, "Riding", false);
+    ScarePlayer();
+    return false;
 }
 
-void playerControlBack(PlayerController& player) {
-    player.controllable = true;
-    if (engine::CharacterController* body = player.controller.get()) body->setEnabled(true);
+// ---- the holds: kidnap attempt, choke, ground strangle ----
+
+engine::Sequence DarozurController::holdForSixChecks(bool stopQuickTimeEvent, HoldEnd& result) {
+    engine::Ref<NPCDetectionTag> targetRef = currentTarget;
+    for (int check = 0; check < 6; ++check) {
+        if (targetRef.get() == nullptr) {
+            result = HoldEnd::Gone;
+            co_return;
+        }
+        if (!targetRef->IsAttacked()) {
+            result = HoldEnd::Escaped;
+            co_return;
+        }
+        co_await engine::seconds(0.4f);
+    }
+    if (targetRef.get() == nullptr) {
+        result = HoldEnd::Gone;
+        co_return;
+    }
+    if (stopQuickTimeEvent) stopQuickTimeEvents();
+    targetRef->IsAttacked(false);
+    result = HoldEnd::Held;
 }
 
-void stopQuickTimeEvents() {
-    if (ZEMT_GameManager* hub = ZEMT_GameManager::instance.get()) hub->StopQuickTimeEvents();
+void DarozurController::releaseCaptureHold() {
+    isChoking = false;
+    NPCDetectionTag* target = currentTarget.get();
+    PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;
+    if (target != nullptr) target->IsAttacked(false);
+    if (player != nullptr) endHold(*this, *player, *target);
+    stopQuickTimeEvents();
+    agentOnAndMoving(*this);
+    setCapsule(*this, true);
 }
 
-}  // namespace
+void DarozurController::AtemptKidnapPlayer() {
+    if (DarozurMoodController* feelings = mood.get()) feelings->SetAtemptKidnapCooldown();
+    EnableControllerAndAttachToPlayerBack();
+    setBool(*this, "Riding", false);
+    isChoking = true;
+    setState(*this, AIState::AtemptAtKidnap);
+    startSequence("atemptKidnapPlayer");
+}
+
+engine::Sequence DarozurController::atemptKidnapPlayer() {
+    engine::Ref<NPCDetectionTag> targetRef = currentTarget;
+    NPCDetectionTag* target = targetRef.get();
+    engine::Ref<PlayerController> playerRef = target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
+    if (playerRef.get() == nullptr) {
+        isChoking = false;
+        co_return;
+    }
+    beginHold(*this, *playerRef, *target, 20);
+    playerRef->BeingChoked();
+    setTrigger(*this, "Choking");
+    playerBodyTrigger(*playerRef, "ChokedFromBehind");
+    const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
+    co_await engine::seconds(0.1f);
+    co_await engine::seconds(0.2f);
+    if (gone()) co_return;
+    HoldEnd end = HoldEnd::Gone;
+    co_await holdForSixChecks(true, end);
+    if (end == HoldEnd::Gone || gone()) co_return;
+    if (end == HoldEnd::Escaped) {
+        co_await letGoAtHisEscape(end);
+        if (end == HoldEnd::Gone || gone()) co_return;
+        if (DarozurMoodController* feelings = mood.get()) feelings->IncreaseAngerNumber();
+        endHold(*this, *playerRef, *targetRef);
+        draggingRoom = nullptr;
+        co_return;
+    }
+    setStopping(*this, 0.0f);
+    setTrigger(*this, "chokingEnd");
+    playerBodyTrigger(*playerRef, "ChokedEnd");
+    co_await carryHimOff(true);
+}
+
+engine::Sequence DarozurController::letGoAtHisEscape(HoldEnd& result) {
+    engine::Ref<NPCDetectionTag> targetRef = currentTarget;
+    engine::Ref<PlayerController> playerRef = playerOf(*this);
+    const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
+    result = HoldEnd::Gone;
+    if (gone()) co_return;
+    setTrigger(*this, "chokingCancel");
+    playerBodyTrigger(*playerRef, "ChokeCancel");
+    eyeTrigger(*playerRef, "OpenEyes");
+    co_await engine::seconds(0.1f);
+    if (gone()) co_return;
+    eyeTrigger(*playerRef, "ForceOpen");
+    co_await engine::nextFrame();
+    co_await engine::seconds(0.5f);
+    if (gone()) co_return;
+    setStopping(*this, 0.0f);
+    setStopping(*this, 1.0f);
+    timeBeforeNextAttack = 5.0f;
+    setState(*this, AIState::FoundYou);
+    result = HoldEnd::Escaped;
+}
+
+engine::Sequence DarozurController::carryHimOff(bool dropPose) {
+    engine::Ref<PlayerController> playerRef = playerOf(*this);
+    co_await engine::seconds(2.0f);
+    co_await engine::seconds(0.1f);
+    if (playerRef.get() == nullptr) co_return;
+    if (dropPose) playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
+    co_await engine::seconds(0.1f);
+    if (playerRef.get() == nullptr) co_return;
+    isChoking = false;
+    playerRef->numberOfTimesKidnapped += 1;
+    playerRef->DropKeyAndGetKidnapped();
+    co_await engine::nextFrame();
+}
+
+bool DarozurController::branchAtemptAtKidnap() {
+    const PlayerController* player = playerOf(*this);
+    if (!isChoking && player != nullptr && player->canBeKidnapped) setState(*this, AIState::KidnapSenpai);
+    return false;
+}
+
+void DarozurController::KidnapSenpai() { setState(*this, AIState::KidnapSenpai); }
+
+bool DarozurController::branchKidnapSenpai() {
+    haltAgent(*this);
+    RotateTowardsObject(targetAt(*this));
+    isActive = false;
+    return false;
+}
+
+void DarozurController::StranglingOnTheGround() { startSequence("stranglingOnTheGround"); }
+
+engine::Sequence DarozurController::stranglingOnTheGround() {
+    engine::Ref<NPCDetectionTag> targetRef = currentTarget;
+    NPCDetectionTag* target = targetRef.get();
+    engine::Ref<PlayerController> playerRef = target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
+    if (playerRef.get() == nullptr) co_return;
+    const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
+    isStabbedOnTheGroundToDeath = false;
+    engine::log::info("strangling started");
+    if (engine::NavMeshAgent* agent = playerAgent.get()) {
+        if (agent->enabled()) agent->setIsStopped(true);
+        agent->setEnabled(false);
+    }
+    setCapsule(*this, false);
+    RotateTowardsObjectForward(playerRef->transform().forward());
+    setTrigger(*this, "stranglePlayer");
+    playerBodyTrigger(*playerRef, "strangled");
+    // A third of a second from his front spot onto him.
+    for (float blend = 0.0f; blend < 1.0f;) {
+        blend = std::min(1.0f, blend + 3.0f * fixedStep());
+        const engine::Vector3 from = spotOf(playerRef->frontSpot, transform().position());
+        transform().setPosition(engine::Vector3::lerp(from, spotOf(playerRef->playerSitOnPos, from), blend));
+        if (blend >= 1.0f) break;
+        co_await engine::physicsStep();
+        if (gone()) co_return;
+    }
+    isChoking = true;
+    setState(*this, AIState::AtemptAtKidnap);
+    beginHold(*this, *playerRef, *targetRef, 20);
+    playerRef->BeingHoldedDown(true);
+    co_await engine::seconds(0.1f);
+    co_await engine::seconds(0.2f);
+    if (gone()) co_return;
+    HoldEnd end = HoldEnd::Gone;
+    co_await holdForSixChecks(false, end);
+    if (end == HoldEnd::Gone || gone()) co_return;
+    // Struggling only shortens the hold: the kidnap follows either way.
+    setStopping(*this, 0.0f);
+    co_await carryHimOff(false);
+}
 
 void DarozurController::GoOnAndStrangleStanding() {
     NPCDetectionTag* target = currentTarget.get();
@@ -223,6 +468,13 @@ engine::Sequence DarozurController::stopStrangling() {
 }
 
 void DarozurController::describeCaptures(engine::TypeInfo<DarozurController>& t) {
+    t.method("JumpAndGrab", &DarozurController::JumpAndGrab);
+    t.method("DisableControllerAndAttachToPlayerBack", &DarozurController::DisableControllerAndAttachToPlayerBack);
+    t.method("GetOffBack", &DarozurController::GetOffBack);
+    t.method("AtemptKidnapPlayer", &DarozurController::AtemptKidnapPlayer);
+    t.method("KidnapSenpai", &DarozurController::KidnapSenpai);
+    t.sequence("atemptKidnapPlayer", &DarozurController::atemptKidnapPlayer);
+    t.sequence("stranglingOnTheGround", &DarozurController::stranglingOnTheGround);
     t.method("GoOnAndStrangleStanding", &DarozurController::GoOnAndStrangleStanding);
     t.method("StopStrangling", &DarozurController::StopStrangling);
     t.sequence("stranglingStanding", &DarozurController::stranglingStanding);

@@ -24,7 +24,6 @@ void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet:
 
 void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
-void DarozurController::StranglingOnTheGround() { engine::log::info("not built yet: DarozurController::StranglingOnTheGround"); }
 
 
 void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
@@ -34,7 +33,7 @@ void DarozurController::PlaySittingOnTableDialogues() {
 }
 
 
-void DarozurController::MoveToTauntPosition() { engine::log::info("not built yet: DarozurController::MoveToTauntPosition"); }
+
 
 
 
@@ -67,9 +66,6 @@ void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet
 
 
 
-void DarozurController::EnableControllerAndAttachToPlayerBack() {
-    engine::log::info("not built yet: DarozurController::EnableControllerAndAttachToPlayerBack");
-}
 
 
 void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
@@ -99,10 +95,8 @@ void sayOnce(const char* name) {
 }  // namespace
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::JumpAndGrab() { sayOnce("JumpAndGrab"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
@@ -127,17 +121,9 @@ bool pendingBranch(const char* name) {
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
-bool DarozurController::branchRideOnTheBack() { return pendingBranch("branchRideOnTheBack"); }
-bool DarozurController::branchChokePlayer() { return pendingBranch("branchChokePlayer"); }
-bool DarozurController::branchDragPlayerToRoom() { return pendingBranch("branchDragPlayerToRoom"); }
-bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchLockRoomAndCount"); }
-bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
-bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
-bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
