@@ -262,6 +262,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeOther(t);
     describeDoors(t);
     describeRoomSearch(t);
+    describeAmbushes(t);
     describeSearch(t);
     describeFoundYou(t);
     describeStalking(t);

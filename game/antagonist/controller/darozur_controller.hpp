@@ -895,6 +895,28 @@ public:
     engine::Sequence stabbedOnTheGround();
 
 
+    // ==== ambushes, door holding and counting ====
+    /// World space: the corner spot of the hallway ambush.
+    engine::Vector3 positionChosenForHallwayAmbush;
+    /// She peeks from the left: the first of the tile's two corner spots was drawn.
+    bool isLeftSidePeeking = false;
+    /// Seconds until her next peek or look-around gesture: first 2 to 4, then 5 to 7.
+    float peekingCornerTime = 0.0f;
+    /// Seconds the hallway ambush may still last; 50 at its start.
+    float timeWaitingInHallwayAmbush = 0.0f;
+    /// Her corner pose at a stalk point.
+    bool IsAmbushLeft = false;
+    bool IsAmbushRight = false;
+    /// A point behind her (set in her prefab): where she backs off to.
+    engine::Ref<engine::Transform> backPoint;
+    /// True when the corner ambush at a stalk point has started.
+    bool SearchingForAmbushPoint();
+    /// Counts aloud at the level's hide-and-seek spot; nothing in her controller calls it.
+    void GoToCountAndSeek();
+
+    // ==== fear, scares and escape (pending here) ====
+    void ToggleLookingAroundScared(bool toggle);
+
     // ==== captures (pending here) ====
     void EnableControllerAndAttachToPlayerBack();
 
@@ -1035,6 +1057,7 @@ private:
 
     static void describeDoors(engine::TypeInfo<DarozurController>& t);
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
+    static void describeAmbushes(engine::TypeInfo<DarozurController>& t);
 
     // Doors: what she does after a fitting, and the two-beat use that doors, lockers and switches share.
     enum class UseBeat { Started, Waiting, Done, Ended };

@@ -89,10 +89,6 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 void DarozurController::NowWaitOutSideRoom() { engine::log::info("not built yet: DarozurController::NowWaitOutSideRoom"); }
 
-void DarozurController::WaitForAmbush() { engine::log::info("not built yet: DarozurController::WaitForAmbush"); }
-
-void DarozurController::GoToHoldDoorPos(engine::Ref<AIRoom>) { engine::log::info("not built yet: DarozurController::GoToHoldDoorPos"); }
-
 void DarozurController::GetScaredBySound() { engine::log::info("not built yet: DarozurController::GetScaredBySound"); }
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
@@ -126,6 +122,10 @@ void DarozurController::DropStolenKeyKey() { engine::log::info("not built yet: D
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
+void DarozurController::ToggleLookingAroundScared(bool) {
+    engine::log::info("not built yet: DarozurController::ToggleLookingAroundScared");
+}
+
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
 
@@ -141,14 +141,11 @@ void DarozurController::GoToSafePlace() { sayOnce("GoToSafePlace"); }
 bool DarozurController::DoKeyAndItemPickupInVicinityCheck() { sayOnce("DoKeyAndItemPickupInVicinityCheck"); return false; }
 bool DarozurController::CanBeScared() { sayOnce("CanBeScared"); return false; }
 bool DarozurController::IsPlayerAThreat() { sayOnce("IsPlayerAThreat"); return false; }
-void DarozurController::GoDoHallwayAmbush() { sayOnce("GoDoHallwayAmbush"); }
-void DarozurController::GoDoHallwayAmbush(engine::Ref<CustomTag>) { sayOnce("GoDoHallwayAmbush"); }
 void DarozurController::GoTakeNewKnife() { sayOnce("GoTakeNewKnife"); }
 void DarozurController::GoOutAndCloseTheSafeRoom() { sayOnce("GoOutAndCloseTheSafeRoom"); }
 void DarozurController::StartDragginToRoomAfterTriggeredTrap() { sayOnce("StartDragginToRoomAfterTriggeredTrap"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::RemoveKeyFromVicinity(int) { sayOnce("RemoveKeyFromVicinity"); }
-void DarozurController::WaitForAmbushInsideRoom() { sayOnce("WaitForAmbushInsideRoom"); }
 void DarozurController::HideInsideLockerCurrentRoom() { sayOnce("HideInsideLockerCurrentRoom"); }
 bool DarozurController::HasAvailableHangerForKey(engine::Ref<AIRoom>) { sayOnce("HasAvailableHangerForKey"); return false; }
 void DarozurController::HangKeyOnTheAvailableHanger(engine::Ref<AIRoom>) { sayOnce("HangKeyOnTheAvailableHanger"); }
@@ -168,7 +165,6 @@ void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 bool DarozurController::IfCanAskKey() { sayOnce("IfCanAskKey"); return false; }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
-bool DarozurController::CheckIfCanAmbush() { sayOnce("CheckIfCanAmbush"); return false; }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -187,11 +183,8 @@ bool DarozurController::branchHarrass() { return pendingBranch("branchHarrass");
 bool DarozurController::branchWaitForPlayer() { return pendingBranch("branchWaitForPlayer"); }
 bool DarozurController::branchSlamTheDoor() { return pendingBranch("branchSlamTheDoor"); }
 bool DarozurController::branchRoomChase() { return pendingBranch("branchRoomChase"); }
-bool DarozurController::branchAmbushing() { return pendingBranch("branchAmbushing"); }
-bool DarozurController::branchWaitInsideRoom() { return pendingBranch("branchWaitInsideRoom"); }
 bool DarozurController::branchHideTheKey() { return pendingBranch("branchHideTheKey"); }
 bool DarozurController::branchHideInsideLocker() { return pendingBranch("branchHideInsideLocker"); }
-bool DarozurController::branchCountingTen() { return pendingBranch("branchCountingTen"); }
 bool DarozurController::branchYourKey() { return pendingBranch("branchYourKey"); }
 bool DarozurController::branchHideBehindDesk() { return pendingBranch("branchHideBehindDesk"); }
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
@@ -204,13 +197,11 @@ bool DarozurController::branchLockRoomAndCount() { return pendingBranch("branchL
 bool DarozurController::branchGetOffFromBack() { return pendingBranch("branchGetOffFromBack"); }
 bool DarozurController::branchGiveMeKey() { return pendingBranch("branchGiveMeKey"); }
 bool DarozurController::branchPositionForDrag() { return pendingBranch("branchPositionForDrag"); }
-bool DarozurController::branchWaitOutSide() { return pendingBranch("branchWaitOutSide"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchKidnapSenpai() { return pendingBranch("branchKidnapSenpai"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchAtemptAtKidnap() { return pendingBranch("branchAtemptAtKidnap"); }
-bool DarozurController::branchHoldTheDoor() { return pendingBranch("branchHoldTheDoor"); }
 bool DarozurController::branchStranglePlayer() { return pendingBranch("branchStranglePlayer"); }
 bool DarozurController::branchTakeNewKnife() { return pendingBranch("branchTakeNewKnife"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
@@ -241,7 +232,6 @@ bool DarozurController::branchTakeRest() { return pendingBranch("branchTakeRest"
 bool DarozurController::branchHangTheKey() { return pendingBranch("branchHangTheKey"); }
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() { return pendingBranch("branchGoOutAndCloseTheSafeRoom"); }
 bool DarozurController::branchPickUpKey() { return pendingBranch("branchPickUpKey"); }
-bool DarozurController::branchHallwayAmbush() { return pendingBranch("branchHallwayAmbush"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
@@ -264,5 +254,4 @@ bool DarozurController::branchHaunt() { return pendingBranch("branchHaunt"); }
 bool DarozurController::branchStopHaunting() { return pendingBranch("branchStopHaunting"); }
 bool DarozurController::branchLookingToEscape() { return pendingBranch("branchLookingToEscape"); }
 bool DarozurController::branchRunAway() { return pendingBranch("branchRunAway"); }
-bool DarozurController::branchAmbushOnCorner() { return pendingBranch("branchAmbushOnCorner"); }
 bool DarozurController::branchPickUpItem() { return pendingBranch("branchPickUpItem"); }

@@ -127,11 +127,12 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     her.timeBeforeNextAttack = 1.0f;
     her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
-    // In this bare world (no rooms) these branches end the step before the closing duties.
+    // In this bare world (no rooms, no hall corner) these branches end the step before the closing duties.
     const AIState value = static_cast<AIState>(GetParam());
     const bool endsWithoutRooms = value == AIState::SearchInsideTheRoom || value == AIState::LookForPlayerInRoom ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
-                                  value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows;
+                                  value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
+                                  value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush;
     if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
     else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }
