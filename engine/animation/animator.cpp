@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/animation/animation_system.hpp"
 #include "engine/animation/ik_solver.hpp"
@@ -17,6 +19,16 @@ constexpr float kDurationTolerance = 1e-6f;
 const char* accessName(int access) {
     static const char* const kNames[] = {"Float", "Int", "Bool", "Trigger"};
     return kNames[access];
+}
+
+/// Whether a type's table has the root-motion receiver. Asked once per type and thread: every animator
+/// asks it of every component of its object each frame, and tables do not change once registered.
+bool receivesMove(const TypeDescriptor& type, const char* method) {
+    thread_local std::vector<std::int8_t> known;  // by type index: 0 not asked yet, 1 no, 2 yes
+    const std::size_t i = type.index();
+    if (i >= known.size()) known.resize(i + 1, 0);
+    if (known[i] == 0) known[i] = type.method(method) ? 2 : 1;
+    return known[i] == 2;
 }
 }  // namespace
 
@@ -650,7 +662,7 @@ void Animator::moveBody() {
     rootPoseSet_ = true;
     std::vector<Ref<Component>> movers;
     for (const auto& c : g.components()) {
-        if (c->type().method(kMoveMethod)) movers.emplace_back(c.get());
+        if (receivesMove(c->type(), kMoveMethod)) movers.emplace_back(c.get());
     }
     if (movers.empty()) {
         // an unmoved body keeps its transform untouched, so physics has nothing to resync

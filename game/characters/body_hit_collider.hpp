@@ -11,5 +11,5 @@ public:
     /// The character object that owns this collider.
     engine::Ref<engine::GameObject> parentObject;
 
-    static void describe(engine::TypeInfo<BodyHitCollider>& t) { t.field("parentObject", &BodyHitCollider::parentObject); }
+    static void describe(engine::TypeInfo<BodyHitCollider>& t);
 };

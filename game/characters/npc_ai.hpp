@@ -85,8 +85,5 @@ public:
     /// The state the controller's physics step switches on.
     NPCAIState currentState = NPCAIState::Idle;
 
-    static void describe(engine::TypeInfo<NPCAI>& t) {
-        t.field("controller", &NPCAI::controller);
-        t.field("currentState", &NPCAI::currentState);
-    }
+    static void describe(engine::TypeInfo<NPCAI>& t);
 };

@@ -19,9 +19,5 @@ public:
     /// Plays voice line `index` unless the NPC has no tongue or, not `forced`, is on voice cool-down.
     void PlayVoiceNumber(int index, bool forced);
 
-    static void describe(engine::TypeInfo<NPCFacialController>& t) {
-        t.field("controller_", &NPCFacialController::controller_);
-        t.field("skinManager", &NPCFacialController::skinManager);
-        t.field("lipSync", &NPCFacialController::lipSync);
-    }
+    static void describe(engine::TypeInfo<NPCFacialController>& t);
 };

@@ -21,9 +21,5 @@ public:
     /// Moves Ulmira (NPC slot 3) to the point in the loaded forest level, searching.
     void SpawnUlmiraInForest(engine::Ref<engine::Transform> npcSpawnPoint);
 
-    static void describe(engine::TypeInfo<NPCManager>& t) {
-        t.field("npcs", &NPCManager::npcs);
-        t.method("SpawnDuzInForest", &NPCManager::SpawnDuzInForest);
-        t.method("SpawnUlmiraInForest", &NPCManager::SpawnUlmiraInForest);
-    }
+    static void describe(engine::TypeInfo<NPCManager>& t);
 };

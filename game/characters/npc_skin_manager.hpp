@@ -14,10 +14,5 @@ public:
     void NightmareHairUp();
     void NightmareHairUDown();
 
-    static void describe(engine::TypeInfo<NPCSkinManager>& t) {
-        t.method("ChangeLayerOfDeattachedHead", &NPCSkinManager::ChangeLayerOfDeattachedHead);
-        t.method("ChangeLayerOfDeattachedHeadBackToNormal", &NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal);
-        t.method("NightmareHairUp", &NPCSkinManager::NightmareHairUp);
-        t.method("NightmareHairUDown", &NPCSkinManager::NightmareHairUDown);
-    }
+    static void describe(engine::TypeInfo<NPCSkinManager>& t);
 };

@@ -13,5 +13,5 @@ public:
     /// Restores from such a record; a dead zombie is destroyed.
     void SetNPCData(const engine::Json& token);
 
-    static void describe(engine::TypeInfo<ZombieBehaviour>&) {}
+    static void describe(engine::TypeInfo<ZombieBehaviour>& t);
 };

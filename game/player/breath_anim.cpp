@@ -9,3 +9,9 @@ void BreathAnim::onFrame() {
     if (engine::Input::getMouseButton(1)) a->crossFade(idleAnim);
     else a->play(breathAnim);
 }
+
+void BreathAnim::describe(engine::TypeInfo<BreathAnim>& t) {
+    t.field("anim", &BreathAnim::anim);
+    t.field("breathAnim", &BreathAnim::breathAnim);
+    t.field("idleAnim", &BreathAnim::idleAnim);
+}

@@ -16,9 +16,5 @@ public:
 
     void onFrame() override;
 
-    static void describe(engine::TypeInfo<BreathAnim>& t) {
-        t.field("anim", &BreathAnim::anim);
-        t.field("breathAnim", &BreathAnim::breathAnim);
-        t.field("idleAnim", &BreathAnim::idleAnim);
-    }
+    static void describe(engine::TypeInfo<BreathAnim>& t);
 };

@@ -12,5 +12,5 @@ public:
     void onTriggerStay(engine::Collider&) override { isTriggered = true; }
     void onTriggerExit(engine::Collider&) override { isTriggered = false; }
 
-    static void describe(engine::TypeInfo<CollideTrigger>& t) { t.field("isTriggered", &CollideTrigger::isTriggered); }
+    static void describe(engine::TypeInfo<CollideTrigger>& t);
 };

@@ -8,5 +8,5 @@ class DefaultTimeScale : public engine::Behaviour {
 public:
     void onCreate() override;
 
-    static void describe(engine::TypeInfo<DefaultTimeScale>&) {}
+    static void describe(engine::TypeInfo<DefaultTimeScale>& t);
 };

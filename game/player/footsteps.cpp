@@ -214,6 +214,11 @@ engine::Sequence Footsteps::RemoveFoam() {
     isRemovingFoam = false;
 }
 
+void footsteps::describe(engine::TypeInfo<footsteps>& t) {
+    t.field("groundTag", &footsteps::groundTag);
+    t.field("footstep", &footsteps::footstep);
+}
+
 void Footsteps::describe(engine::TypeInfo<Footsteps>& t) {
     using F = Footsteps;
     t.field("soundsGO", &F::soundsGO);

@@ -23,10 +23,7 @@ struct footsteps {
     std::string groundTag;
     std::vector<std::shared_ptr<engine::AudioClip>> footstep;
 
-    static void describe(engine::TypeInfo<footsteps>& t) {
-        t.field("groundTag", &footsteps::groundTag);
-        t.field("footstep", &footsteps::footstep);
-    }
+    static void describe(engine::TypeInfo<footsteps>& t);
 };
 
 class Footsteps : public engine::Behaviour {

@@ -22,3 +22,10 @@ void Heal::UseObject() {
     if (HealSound != nullptr) engine::AudioSource::playClipAtPoint(HealSound, transform().position(), 1.0f);
     gameObject().world().destroy(gameObject());
 }
+
+void Heal::describe(engine::TypeInfo<Heal>& t) {
+    t.field("HealAmout", &Heal::HealAmout);
+    t.field("HealSound", &Heal::HealSound);
+    t.field("hm", &Heal::hm);
+    t.method("UseObject", &Heal::UseObject);
+}

@@ -21,10 +21,5 @@ public:
 
     void onFirstFrame() override;
 
-    static void describe(engine::TypeInfo<Heal>& t) {
-        t.field("HealAmout", &Heal::HealAmout);
-        t.field("HealSound", &Heal::HealSound);
-        t.field("hm", &Heal::hm);
-        t.method("UseObject", &Heal::UseObject);
-    }
+    static void describe(engine::TypeInfo<Heal>& t);
 };

@@ -103,6 +103,14 @@ void HeartBeat::setSaturation(float value) {
     if (auto grading = profile->getSetting<engine::ColorGrading>()) grading->saturation.setOverride(value);
 }
 
+void HeartBeatSpeed::describe(engine::TypeInfo<HeartBeatSpeed>& t) {
+    t.field("health", &HeartBeatSpeed::health);
+    t.field("speed", &HeartBeatSpeed::speed);
+    t.field("audioClipIndex", &HeartBeatSpeed::audioClipIndex);
+    t.field("volume", &HeartBeatSpeed::volume);
+    t.field("saturation", &HeartBeatSpeed::saturation);
+}
+
 void HeartBeat::describe(engine::TypeInfo<HeartBeat>& t) {
     t.field("m_animation", &HeartBeat::m_animation);
     t.field("m_heartAnimation", &HeartBeat::m_heartAnimation);

@@ -22,13 +22,7 @@ struct HeartBeatSpeed {
     float volume = 1.0f;
     float saturation = 0.0f;
 
-    static void describe(engine::TypeInfo<HeartBeatSpeed>& t) {
-        t.field("health", &HeartBeatSpeed::health);
-        t.field("speed", &HeartBeatSpeed::speed);
-        t.field("audioClipIndex", &HeartBeatSpeed::audioClipIndex);
-        t.field("volume", &HeartBeatSpeed::volume);
-        t.field("saturation", &HeartBeatSpeed::saturation);
-    }
+    static void describe(engine::TypeInfo<HeartBeatSpeed>& t);
 };
 
 class HeartBeat : public engine::Behaviour {

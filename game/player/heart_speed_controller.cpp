@@ -27,3 +27,12 @@ void HeartSpeedController::onPhysicsStep() {
     if (anim != nullptr) anim->play("heartBeat");
     lastHeartSpeed = heartSpeed;
 }
+
+void HeartSpeedController::describe(engine::TypeInfo<HeartSpeedController>& t) {
+    t.field("heartAnim", &HeartSpeedController::heartAnim);
+    t.field("heartSpeed", &HeartSpeedController::heartSpeed);
+    t.field("source", &HeartSpeedController::source);
+    t.field("heartRateSounds", &HeartSpeedController::heartRateSounds);
+    t.field("lastHeartSpeed", &HeartSpeedController::lastHeartSpeed);
+    t.method("SetHeartRateSpeed", &HeartSpeedController::SetHeartRateSpeed);
+}

@@ -26,12 +26,5 @@ public:
 
     void onPhysicsStep() override;
 
-    static void describe(engine::TypeInfo<HeartSpeedController>& t) {
-        t.field("heartAnim", &HeartSpeedController::heartAnim);
-        t.field("heartSpeed", &HeartSpeedController::heartSpeed);
-        t.field("source", &HeartSpeedController::source);
-        t.field("heartRateSounds", &HeartSpeedController::heartRateSounds);
-        t.field("lastHeartSpeed", &HeartSpeedController::lastHeartSpeed);
-        t.method("SetHeartRateSpeed", &HeartSpeedController::SetHeartRateSpeed);
-    }
+    static void describe(engine::TypeInfo<HeartSpeedController>& t);
 };

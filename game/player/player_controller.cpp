@@ -610,6 +610,12 @@ engine::Sequence PlayerController::fallingIntoDreamState() {
     if (LevelChanger* changer = LevelChanger::instance.get()) changer->SpawnApartmentAndLoadNightmare();
 }
 
+void m_bulletmarks::describe(engine::TypeInfo<m_bulletmarks>& t) {
+    t.field("Tag", &m_bulletmarks::Tag);
+    t.field("BulletHole", &m_bulletmarks::BulletHole);
+    t.field("isFlesh", &m_bulletmarks::isFlesh);
+}
+
 void PlayerController::describe(engine::TypeInfo<PlayerController>& t) {
     using P = PlayerController;
     t.field("hm", &P::hm);

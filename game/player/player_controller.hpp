@@ -56,11 +56,7 @@ struct m_bulletmarks {
     engine::Ref<engine::GameObject> BulletHole;
     bool isFlesh = false;
 
-    static void describe(engine::TypeInfo<m_bulletmarks>& t) {
-        t.field("Tag", &m_bulletmarks::Tag);
-        t.field("BulletHole", &m_bulletmarks::BulletHole);
-        t.field("isFlesh", &m_bulletmarks::isFlesh);
-    }
+    static void describe(engine::TypeInfo<m_bulletmarks>& t);
 };
 
 class PlayerController : public engine::Behaviour {

@@ -9,3 +9,8 @@ void StabilizeKickback::onLateFrame() {
     t->setLocalRotation(engine::Quaternion::slerp(t->localRotation(), engine::Quaternion::identity(),
                                                   engine::Time::deltaTime() * returnSpeed));
 }
+
+void StabilizeKickback::describe(engine::TypeInfo<StabilizeKickback>& t) {
+    t.field("returnSpeed", &StabilizeKickback::returnSpeed);
+    t.field("myTransform", &StabilizeKickback::myTransform);
+}

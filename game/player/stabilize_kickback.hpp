@@ -14,8 +14,5 @@ public:
 
     void onLateFrame() override;
 
-    static void describe(engine::TypeInfo<StabilizeKickback>& t) {
-        t.field("returnSpeed", &StabilizeKickback::returnSpeed);
-        t.field("myTransform", &StabilizeKickback::myTransform);
-    }
+    static void describe(engine::TypeInfo<StabilizeKickback>& t);
 };

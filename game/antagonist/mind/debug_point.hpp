@@ -6,5 +6,5 @@
 
 class DebugPoint : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<DebugPoint>&) {}
+    static void describe(engine::TypeInfo<DebugPoint>& t);
 };

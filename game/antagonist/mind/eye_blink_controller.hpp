@@ -12,8 +12,5 @@ public:
     engine::Ref<engine::Transform> topEye;
     engine::Ref<engine::Transform> bottomEye;
 
-    static void describe(engine::TypeInfo<EyeBlinkController>& t) {
-        t.field("topEye", &EyeBlinkController::topEye);
-        t.field("bottomEye", &EyeBlinkController::bottomEye);
-    }
+    static void describe(engine::TypeInfo<EyeBlinkController>& t);
 };

@@ -12,7 +12,5 @@ class KeyPointsInRoom : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Transform>> keySpawnPoints;
 
-    static void describe(engine::TypeInfo<KeyPointsInRoom>& t) {
-        t.field("keySpawnPoints", &KeyPointsInRoom::keySpawnPoints);
-    }
+    static void describe(engine::TypeInfo<KeyPointsInRoom>& t);
 };

@@ -6,5 +6,5 @@
 
 class RoomPoint : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<RoomPoint>&) {}
+    static void describe(engine::TypeInfo<RoomPoint>& t);
 };

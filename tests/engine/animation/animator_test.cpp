@@ -334,6 +334,28 @@ TEST_F(AnimatorBodyTest, AMoverOnTheObjectPlacesTheBodyInsteadOfTheAnimator) {
     EXPECT_NEAR(walker.transform().position().x, 1.5f, 1e-4f);
 }
 
+TEST_F(AnimatorBodyTest, AMoverAddedAfterFramesWithoutOneTakesOverTheBody) {
+    animator->applyRootMotion = true;
+    animator->play("Walk");
+    tw.step(32);  // half a second moved by the animator itself
+    EXPECT_NEAR(walker.transform().position().x, 0.75f, 1e-4f);
+    auto& mover = walker.addComponent<Mover>();
+    walker.transform().setPosition({0.0f, 3.0f, 0.0f});
+    tw.step(32);
+    EXPECT_EQ(mover.moves, 32);
+    EXPECT_NEAR(walker.transform().position().x, 0.75f, 1e-4f) << "the mover placed the body from its new pose";
+    EXPECT_NEAR(walker.transform().position().y, 3.0f, 1e-5f);
+    // a second walker of the same kinds asks nothing again and still hands its body to its mover
+    GameObject& other = tw.create("other");
+    auto& otherAnimator = other.addComponent<Animator>();
+    otherAnimator.setController(animator->controller());
+    otherAnimator.applyRootMotion = true;
+    otherAnimator.play("Walk");
+    auto& otherMover = other.addComponent<Mover>();
+    tw.step(4);
+    EXPECT_EQ(otherMover.moves, 4);
+}
+
 TEST_F(AnimatorBodyTest, LookAtPassReachesEachIkLayerAndTurnsTheHeadWithinTheClamp) {
     GameObject& head = tw.create("head");
     head.transform().setParent(&walker.transform(), false);

@@ -1,0 +1,3 @@
+#include "game/antagonist/mind/debug_point.hpp"
+
+void DebugPoint::describe(engine::TypeInfo<DebugPoint>&) {}

@@ -1,0 +1,6 @@
+#include "game/antagonist/mind/eye_blink_controller.hpp"
+
+void EyeBlinkController::describe(engine::TypeInfo<EyeBlinkController>& t) {
+    t.field("topEye", &EyeBlinkController::topEye);
+    t.field("bottomEye", &EyeBlinkController::bottomEye);
+}

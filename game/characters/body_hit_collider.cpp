@@ -1,0 +1,5 @@
+#include "game/characters/body_hit_collider.hpp"
+
+void BodyHitCollider::describe(engine::TypeInfo<BodyHitCollider>& t) {
+    t.field("parentObject", &BodyHitCollider::parentObject);
+}

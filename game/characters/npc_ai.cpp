@@ -1,0 +1,6 @@
+#include "game/characters/npc_ai.hpp"
+
+void NPCAI::describe(engine::TypeInfo<NPCAI>& t) {
+    t.field("controller", &NPCAI::controller);
+    t.field("currentState", &NPCAI::currentState);
+}

@@ -1,0 +1,7 @@
+#include "game/characters/npc_facial_controller.hpp"
+
+void NPCFacialController::describe(engine::TypeInfo<NPCFacialController>& t) {
+    t.field("controller_", &NPCFacialController::controller_);
+    t.field("skinManager", &NPCFacialController::skinManager);
+    t.field("lipSync", &NPCFacialController::lipSync);
+}
