@@ -34,16 +34,6 @@ void goAttack(DarozurController& her) {
     her.PatrolToDestination(target->transform().position());
 }
 
-/// Clears the stalk point and sends her running to the target's back for the scare.
-void sendToScare(DarozurController& her) {
-    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
-    setState(her, AIState::ScarePlayer);
-    her.scareTimer = 20.0f;
-    NPCDetectionTag* target = her.currentTarget.get();
-    const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
-    if (back != nullptr) her.RunToDestination(back->position());
-}
-
 /// The waiting expiry of every lying-in-wait state; true when it ran out (the step ends).
 bool waitingExpired(DarozurController& her) {
     DarozurMoodController* feelings = her.mood.get();

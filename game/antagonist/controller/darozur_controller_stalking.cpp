@@ -70,16 +70,6 @@ void attack(DarozurController& her) {
     her.PatrolToDestination(targetAt(her));
 }
 
-/// To the scare: the stalk point is dropped and she runs for the target's back. The caller ends the step.
-void sendToScare(DarozurController& her) {
-    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
-    setState(her, AIState::ScarePlayer);
-    her.scareTimer = 20.0f;
-    NPCDetectionTag* target = her.currentTarget.get();
-    const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
-    if (back != nullptr) her.RunToDestination(back->position());
-}
-
 /// The kill-you line of the hostile persona when she may kill outright.
 void killYouLine(DarozurController& her) {
     DarozurAI* mind = her.aI.get();

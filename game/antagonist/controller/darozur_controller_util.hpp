@@ -275,4 +275,14 @@ inline void answerNoise(DarozurController& her) {
     setStopping(her, 0.0f);
 }
 
+/// To the scare: the stalk point is dropped and she runs for the target's back. The caller ends the step.
+inline void sendToScare(DarozurController& her) {
+    if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
+    setState(her, AIState::ScarePlayer);
+    her.scareTimer = 20.0f;
+    NPCDetectionTag* target = her.currentTarget.get();
+    const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
+    if (back != nullptr) her.RunToDestination(back->position());
+}
+
 }  // namespace darozur
