@@ -18,12 +18,6 @@ namespace {
 
 float step() { return engine::Time::fixedDeltaTime(); }
 
-/// Her persona is the sweet one (acting does not count).
-bool sweetPersona(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Rovedov;
-}
-
 /// Clears the stalk point and sends her walking at the target to attack it.
 void goAttack(DarozurController& her) {
     if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;

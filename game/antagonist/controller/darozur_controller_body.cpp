@@ -42,11 +42,6 @@ void faceTarget(DarozurController& her) {
     if (const NPCDetectionTag* target = her.currentTarget.get()) her.RotateTowardsObject(target->transform().position());
 }
 
-bool sweet(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Rovedov;
-}
-
 bool linePlaying(DarozurController& her) {
     DarozurFacialControl* face = her.facial.get();
     return face != nullptr && face->IsPlaying();
@@ -161,10 +156,10 @@ void DarozurController::CalculateDarozurHealthState() {
     }
     const bool talkState = stateIn(*this, AIState::FoundYou, AIState::Searching, AIState::Investigating, AIState::GiveSpace);
     if (damageDealthSoFar >= feelings->damageDealthBeforeDecidingToTakeRest) {
-        if (talkState && sweet(*this) && !linePlaying(*this)) HurtsSenpai();
+        if (talkState && sweetPersona(*this) && !linePlaying(*this)) HurtsSenpai();
         return;
     }
-    if (damageDealthSoFar < 5.0f || !sweet(*this) || !anyGlass) return;
+    if (damageDealthSoFar < 5.0f || !sweetPersona(*this) || !anyGlass) return;
     timeBeforeNextStandingAction = std::max(0.0f, timeBeforeNextStandingAction - step());
     if (state(*this) == AIState::TeasePlayerWithKey) {
         DropKey();
@@ -252,7 +247,7 @@ bool DarozurController::branchSwitchNareiState() {
     DarozurFacialControl* face = facial.get();
     const bool rage = triggerSuperAnger && feelings != nullptr && feelings->numberOfTimesCanSeeBook < 1;
     if (!linePlaying(*this) && face != nullptr && feelings != nullptr) {
-        if (!sweet(*this)) {
+        if (!sweetPersona(*this)) {
             if (rage && maySpeak(*this)) {
                 voiceDelay(*this, 15.0f);
                 face->PlayVoiceNumber(69);
@@ -275,7 +270,7 @@ bool DarozurController::branchSwitchNareiState() {
     if (transStateTimer > 0.0f) return false;
 
     DarozurAI* mind = aI.get();
-    if (!sweet(*this) && nightmare && !turnedInvisible) {
+    if (!sweetPersona(*this) && nightmare && !turnedInvisible) {
         if (mind != nullptr) mind->SwitchNightmareEyes(true);
         if (face != nullptr) face->PlayNightmareScream();
         BreakAllGlassesAroundNarei();
@@ -335,7 +330,7 @@ void DarozurController::GetsPushedDown(bool manualPush) {
         if (engine::GameObject* gift = spawnedGift.get()) engine::destroy(*gift);
     } else {
         if (state(*this) == AIState::TeasePlayerWithKey && stolenKey.get() != nullptr) DropStolenKey();
-        delayAfterGetAngry = sweet(*this) ? 2.0f : 0.0f;
+        delayAfterGetAngry = sweetPersona(*this) ? 2.0f : 0.0f;
     }
     if (PlayerController* player = playerOf(*this))
         if (CameraMotionController* rig = player->cameraMotionController.get()) rig->PlayPushNareiSound();
@@ -419,7 +414,7 @@ bool DarozurController::branchGetsPushedDown() {
         // Once per fall, however long she lies.
         delayAfterGetAngry = 10.0f;
         DarozurMoodController* feelings = mood.get();
-        if (!sweet(*this)) {
+        if (!sweetPersona(*this)) {
             NPCDetectionTag* target = currentTarget.get();
             if (feelings != nullptr && feelings->canGetAngryWhenPushed && target != nullptr && target->IsInLocker())
                 feelings->IncreaseAngerNumber();
@@ -640,7 +635,7 @@ void DarozurController::GetToNormalStance() {
     DarozurMoodController* feelings = mood.get();
     const bool happy = feelings != nullptr && feelings->CanHappilyTellCode();
     setBool(*this, "QuickBookHold", true);
-    if (sweet(*this)) {
+    if (sweetPersona(*this)) {
         if (happy) {
             alreadySawBookAndHappy = true;
         } else {

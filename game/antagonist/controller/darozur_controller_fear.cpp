@@ -24,11 +24,6 @@ float fixedStep() { return engine::Time::fixedDeltaTime(); }
 constexpr float kWardDefeat = 37.4f;
 constexpr float kWardBurnFull = 37.5f;
 
-bool sweet(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Rovedov;
-}
-
 engine::Animator* bodyOf(PlayerController* player) { return player != nullptr ? player->playerAnimModel.get() : nullptr; }
 
 float holdingWard(PlayerController* player) {
@@ -124,7 +119,8 @@ bool DarozurController::IsPlayerAThreat() {
     const DarozurMoodController* feelings = mood.get();
     const ZEMT_GameManager* hub = ZEMT_GameManager::instance.get();
     const PlayerController* player = hub != nullptr ? hub->playerController.get() : nullptr;
-    if (target != nullptr && target->IsSenpai() && sweet(*this) && feelings->angerLevel <= 2 && player != nullptr && player->isSenpai)
+    if (target != nullptr && target->IsSenpai() && sweetPersona(*this) && feelings->angerLevel <= 2 && player != nullptr &&
+        player->isSenpai)
         return numOfTimesGotAttackedByPlayer > 1;
     return true;
 }
@@ -134,7 +130,7 @@ void DarozurController::ToggleLookingAroundScared(bool toggle) {
         hasTopAnimationForced = false;
         setBool(*this, "DontHurt", false);
     }
-    if (!sweet(*this) || getBool(*this, "LookingToEscape") == toggle) return;
+    if (!sweetPersona(*this) || getBool(*this, "LookingToEscape") == toggle) return;
     dontLookForced = toggle;
     if (engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->enabled()) agent->setIsStopped(toggle);
     setBool(*this, "LookingToEscape", toggle);
@@ -330,7 +326,7 @@ bool DarozurController::branchLookingToEscape() {
     if (IsInViewRange(currentTarget) && within(*this, 20.0f)) {
         if (turnsOnTarget(*this)) return true;
         ToggleLookingAroundScared(false);
-        if (sweet(*this) && !getBool(*this, "DontHurt")) {
+        if (sweetPersona(*this) && !getBool(*this, "DontHurt")) {
             hasTopAnimationForced = true;
             setBool(*this, "DontHurt", true);
         }

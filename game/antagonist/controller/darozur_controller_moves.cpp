@@ -22,11 +22,6 @@ constexpr std::size_t kDodgePointOf[4] = {1, 2, 0, 3};
 
 engine::NavMeshAgent* agentOf(DarozurController& her) { return her.playerAgent.get(); }
 
-bool sweet(const DarozurController& her) {
-    const DarozurMoodController* feelings = her.mood.get();
-    return feelings != nullptr && feelings->nareiState == NareiState::Rovedov;
-}
-
 /// Clears an animator bool only when it is set, as the shove alarms do.
 void clearWhenSet(DarozurController& her, const char* name) {
     if (getBool(her, name)) setBool(her, name, false);
@@ -310,7 +305,7 @@ void DarozurController::QuickNareiSwitch() {
 
 void DarozurController::QuickNareiSwitchToYangire() {
     DarozurMoodController* feelings = mood.get();
-    if (!sweet(*this) || !feelings->CanQuickNareiSwitch()) return;
+    if (!sweetPersona(*this) || !feelings->CanQuickNareiSwitch()) return;
     ReleaseBookFromHand();
     QuickNareiSwitch();
     feelings->delayBetweenNextGiveGift = 0.0f;
@@ -318,7 +313,7 @@ void DarozurController::QuickNareiSwitchToYangire() {
 }
 
 void DarozurController::ForceSwitchToYangire() {
-    if (sweet(*this)) QuickNareiSwitch();
+    if (sweetPersona(*this)) QuickNareiSwitch();
 }
 
 void DarozurController::describeMoves(engine::TypeInfo<DarozurController>& t) {

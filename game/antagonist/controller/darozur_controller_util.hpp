@@ -84,6 +84,12 @@ inline bool hostile(const DarozurController& her) {
     return feelings != nullptr && feelings->nareiState == NareiState::Yangire;
 }
 
+/// Sweet: her mood's persona is Rovedov (acting sweet does not count).
+inline bool sweetPersona(const DarozurController& her) {
+    const DarozurMoodController* feelings = her.mood.get();
+    return feelings != nullptr && feelings->nareiState == NareiState::Rovedov;
+}
+
 /// Sweet, or acting sweet.
 inline bool actsSweet(DarozurController& her) {
     DarozurMoodController* feelings = her.mood.get();
