@@ -37,15 +37,10 @@ struct EncounterWorld : HuntWorld {
     std::vector<std::string> said;
 
     EncounterWorld() {
-        engine::registerAudioTypes();
-        source = &narei.root.addComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        lips = &narei.root.addComponent<engine::LipSync>();
-        face = &narei.root.addComponent<DarozurFacialControl>();
-        face->aI = &narei.mind;
-        face->controller = &narei.controller;
-        face->lipSync = lips;
-        narei.controller.facial = face;
+        const Voice voice = giveHerAVoice();
+        source = voice.source;
+        lips = voice.lips;
+        face = voice.face;
         for (int i = 0; i < 80; ++i)
             face->voices.push_back(line("v" + std::to_string(i)));
         for (int i = 0; i < 4; ++i) face->tellNumber.push_back(line("t" + std::to_string(i)));
