@@ -476,4 +476,14 @@ TEST(DarozurControllerEncountersTest, RefusedCodesRaiseHerChancesAndHerLines) {
     EXPECT_EQ(told, "v39");
 }
 
+TEST(DarozurControllerEncountersTest, RefusedCodesPastThreeKeysOnlyMakeHerHum) {
+    TableWorld w;
+    w.mood.numberOfKeysUnlocked = 4;
+    w.mood.allowedToGiveChance = 1;
+    w.narei.controller.PlaySittingOnTableDialogues();
+    EXPECT_EQ(w.mood.allowedToGiveChance, 1) << "a chance is counted only from none";
+    const std::string told = w.lips->clip != nullptr ? w.lips->clip->name() : "";
+    EXPECT_TRUE(told == "v29" || told == "v30") << told;
+}
+
 }  // namespace
