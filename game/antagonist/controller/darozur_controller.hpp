@@ -474,6 +474,23 @@ public:
     void ThrowBook();
     /// Lets whatever she holds in her hand fall as a loose object.
     void DropSpawnedGift();
+    /// The nightmare body offers the player a revolver.
+    void GiveRevolverToSenpai();
+
+    // ==== sweet encounters: giving space, come here, code telling and table talk ====
+    /// She has chosen the code (real or fake) she is telling.
+    bool decidedToTellCode = false;
+    /// The code being told is made up.
+    bool tellingFakeCode = false;
+    /// Index of the digit being told (0 to 3), or of the repetition.
+    int currentTellNumber = 0;
+    /// At the office table she may gesture to the player once more.
+    bool canTalkAtExitYangire = false;
+    /// Animation event: her line telling him to go on and escape.
+    void GoOnAndEscapeVoice();
+    /// Animation event: her line asking him to type the code, or her bad-ending line at the final point.
+    void PleaseTypeCodeVoice();
+    static void describeEncounters(engine::TypeInfo<DarozurController>& t);
 
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);

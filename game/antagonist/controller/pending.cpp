@@ -26,11 +26,7 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 
 
 
-void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
-void DarozurController::PlaySittingOnTableDialogues() {
-    engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
-}
 
 
 
@@ -82,6 +78,8 @@ void DarozurController::CalmNareiToDarozurActingForce() {
 
 void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
+void DarozurController::GiveRevolverToSenpai() { engine::log::info("not built yet: DarozurController::GiveRevolverToSenpai"); }
+
 void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
@@ -99,12 +97,7 @@ void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOffi
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
-void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
-bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
-void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
-void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
 void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
-void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
@@ -118,8 +111,6 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
-bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
@@ -129,8 +120,6 @@ bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFol
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
 bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
 bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
-bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
-bool DarozurController::branchSitOnOfficeTable() { return pendingBranch("branchSitOnOfficeTable"); }
 bool DarozurController::branchTalkInPlace() { return pendingBranch("branchTalkInPlace"); }
 bool DarozurController::branchTakeToRoom() { return pendingBranch("branchTakeToRoom"); }
 bool DarozurController::branchTrySwitchingOnPower() { return pendingBranch("branchTrySwitchingOnPower"); }
