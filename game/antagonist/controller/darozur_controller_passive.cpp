@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "game/antagonist/controller/darozur_controller_fittings.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
@@ -229,11 +230,14 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
     if (DarozurAI* mind = aI.get()) mind->SwitchNareiEye(NareiState::Rovedov);
     NPCDetectionTag* target = currentTarget.get();
     const engine::Transform* back = target != nullptr ? target->BackSpot().get() : nullptr;
-    if (back != nullptr) transform().setPosition(back->position());
+    // His back spot hangs at his body's height: she stands on the floor beneath it.
+    engine::Vector3 spot = back != nullptr ? back->position() : transform().position();
+    engine::NavMeshHit hit;
+    if (back != nullptr && engine::NavMesh::samplePosition(spot, hit, 2.0f, engine::NavMesh::AllAreas)) spot = hit.position;
+    if (back != nullptr) transform().setPosition(spot);
     isActive = true;
     gameObject().setActive(true);
-    if (engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->enabled() && back != nullptr)
-        agent->warp(back->position());
+    if (engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->enabled() && back != nullptr) agent->warp(spot);
     setState(*this, AIState::PassiveMode);
     facePlayer(*this);
     if (DarozurFacialControl* face = facial.get()) face->HeyYou(true);
