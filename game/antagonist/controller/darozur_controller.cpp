@@ -281,6 +281,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKeys(t);
     describeFear(t);
     describeEncounters(t);
+    describePassive(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

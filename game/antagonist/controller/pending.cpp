@@ -12,9 +12,6 @@
 void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
-void DarozurController::SpawnBehindPlayerAsPassive() {
-    engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
-}
 
 
 
@@ -44,7 +41,6 @@ void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: Darozu
 
 void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
-void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
 
 
 
@@ -80,8 +76,6 @@ void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurC
 
 void DarozurController::GiveRevolverToSenpai() { engine::log::info("not built yet: DarozurController::GiveRevolverToSenpai"); }
 
-void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
-
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
 
@@ -115,18 +109,8 @@ bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
-bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
-bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
 bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
 bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
-bool DarozurController::branchTalkInPlace() { return pendingBranch("branchTalkInPlace"); }
-bool DarozurController::branchTakeToRoom() { return pendingBranch("branchTakeToRoom"); }
-bool DarozurController::branchTrySwitchingOnPower() { return pendingBranch("branchTrySwitchingOnPower"); }
-bool DarozurController::branchTalkToPlayer() { return pendingBranch("branchTalkToPlayer"); }
-bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchWaitingForPlayer"); }
-bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
-bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
 bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }

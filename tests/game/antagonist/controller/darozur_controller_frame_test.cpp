@@ -130,14 +130,16 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     w.physicsStep();
     // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
     // before the closing duties (behind a desk she gives up at once on a target in no room; giving space, she
-    // goes back to FoundYou from a player 10 m off).
+    // goes back to FoundYou from a player 10 m off; leading him with no path she has arrived at once and goes
+    // back to following him).
     const AIState value = static_cast<AIState>(GetParam());
     const bool endsWithoutRooms = value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
                                   value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
                                   value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush ||
-                                  value == AIState::HideBehindDesk || value == AIState::GiveSpace;
+                                  value == AIState::HideBehindDesk || value == AIState::GiveSpace ||
+                                  value == AIState::TakeToRoom;
     if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
     else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }
