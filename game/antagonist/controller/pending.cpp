@@ -42,11 +42,9 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 
-void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 
 
-void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
 void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
 
@@ -60,6 +58,8 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
+
+void DarozurController::LaughAndRevealActing() { engine::log::info("not built yet: DarozurController::LaughAndRevealActing"); }
 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
@@ -103,7 +103,6 @@ void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
 bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
 void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
 void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
-void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
@@ -147,10 +146,5 @@ bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchG
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
-bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
-bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
-bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
-bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
-bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
