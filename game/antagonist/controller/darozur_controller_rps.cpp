@@ -44,6 +44,13 @@ namespace {
 
 float step() { return engine::Time::fixedDeltaTime(); }
 
+/// A phase timer above 0 runs down by one step and holds the phase for this step.
+bool stillCounting(float& timer) {
+    if (timer <= 0.0f) return false;
+    timer -= step();
+    return true;
+}
+
 bool extremeChallenge() {
     const MultiNPCDirector* director = MultiNPCDirector::director.get();
     return director != nullptr && director->extremeYangireActive;
@@ -70,15 +77,6 @@ void canGiveKeyHalf(DarozurController& her) {
 bool acting(const DarozurController& her) {
     const DarozurMoodController* feelings = her.mood.get();
     return feelings != nullptr && feelings->isActing;
-}
-
-/// The act is over: her agent goes on, the hostile eye shows and both sides know of each other.
-void dropTheAct(DarozurController& her) {
-    if (DarozurMoodController* feelings = her.mood.get()) feelings->isActing = false;
-    resumeAgent(her);
-    if (DarozurAI* mind = her.aI.get()) mind->SwitchNareiEye(NareiState::Yangire);
-    her.playerKnows = true;
-    her.enemyKnows = true;
 }
 
 void toFoundYou(DarozurController& her) {
@@ -261,10 +259,7 @@ bool DarozurController::branchPlayRPS() {
     PlayerController* player = playerOf(*this);
     switch (currentRPSState) {
     case RPSGAMESTATE::Start: {
-        if (timeAfterResultShown > 0.0f) {
-            timeAfterResultShown -= step();
-            return false;
-        }
+        if (stillCounting(timeAfterResultShown)) return false;
         const bool rigged = extremeChallenge() && player != nullptr && !player->GotHurtOnce() && !player->unlimitedStamina;
         signType = rigged ? GetLoseRPSSign(playerSign(*this)) : engine::Random::range(0, 3);
         ShowRPSSign(signType);
@@ -274,10 +269,7 @@ bool DarozurController::branchPlayRPS() {
         return false;
     }
     case RPSGAMESTATE::Wait: {
-        if (timeAfterResultShown > 0.0f) {
-            timeAfterResultShown -= step();
-            return false;
-        }
+        if (stillCounting(timeAfterResultShown)) return false;
         const int theirs = playerSign(*this);
         DarozurFacialControl* voice = face(*this);
         if (signType == theirs) {
@@ -312,13 +304,10 @@ bool DarozurController::branchPlayRPS() {
         return false;
     }
     case RPSGAMESTATE::Win:
-        if (timeAfterResultShown > 0.0f) {
-            timeAfterResultShown -= step();
-            return false;
-        }
+        if (stillCounting(timeAfterResultShown)) return false;
         closeGame(*this);
         if (acting(*this)) {
-            dropTheAct(*this);
+            endActShowingHostile(*this);
             setStopping(*this, 0.0f);
             if (DarozurFacialControl* voice = face(*this)) voice->PlayFullLaugh(false);
             setState(*this, AIState::Dialogue);
@@ -334,10 +323,7 @@ bool DarozurController::branchPlayRPS() {
         }
         return false;
     case RPSGAMESTATE::Loose:
-        if (timeAfterResultShown > 0.0f) {
-            timeAfterResultShown -= step();
-            return false;
-        }
+        if (stillCounting(timeAfterResultShown)) return false;
         closeGame(*this);
         if (extremeChallenge()) {
             if (ZEMT_GameManager* hub = ZEMT_GameManager::instance.get()) hub->BadEnding(false);
@@ -348,7 +334,7 @@ bool DarozurController::branchPlayRPS() {
             toFoundYou(*this);
             canGiveKeyHalf(*this);
         } else {
-            if (acting(*this)) dropTheAct(*this);
+            if (acting(*this)) endActShowingHostile(*this);
             EnrageDarozur();
         }
         return false;
