@@ -35,11 +35,9 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 
-void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 
 
-void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
 
 
@@ -52,6 +50,8 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
+
+void DarozurController::LaughAndRevealActing() { engine::log::info("not built yet: DarozurController::LaughAndRevealActing"); }
 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
@@ -91,7 +91,6 @@ void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOffi
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
-void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
@@ -120,10 +119,5 @@ bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchG
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
-bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
-bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
-bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
-bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
-bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
