@@ -37,9 +37,7 @@ void DarozurController::PlaySittingOnTableDialogues() {
 
 
 
-void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
 
-void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 
 void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
@@ -53,15 +51,12 @@ void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built y
 
 
 
-void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
 
-void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
 
 
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
-void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
 
 
@@ -94,8 +89,6 @@ void sayOnce(const char* name) {
 
 }  // namespace
 
-void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
@@ -120,15 +113,10 @@ bool pendingBranch(const char* name) {
 
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
-bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
-bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
-bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
 bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
 bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
-bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
-bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
 bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
 bool DarozurController::branchSitOnOfficeTable() { return pendingBranch("branchSitOnOfficeTable"); }
 bool DarozurController::branchTalkInPlace() { return pendingBranch("branchTalkInPlace"); }
@@ -138,19 +126,12 @@ bool DarozurController::branchTalkToPlayer() { return pendingBranch("branchTalkT
 bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchWaitingForPlayer"); }
 bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
 bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
-bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
-bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
-bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
-bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
 bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
-bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
-bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
 bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }

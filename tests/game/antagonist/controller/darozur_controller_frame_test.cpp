@@ -129,9 +129,10 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
     // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
-    // before the closing duties (behind a desk she gives up at once on a target in no room).
+    // before the closing duties (behind a desk she gives up at once on a target in no room; with no lines her intro
+    // ends at once).
     const AIState value = static_cast<AIState>(GetParam());
-    const bool endsWithoutRooms = value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
+    const bool endsWithoutRooms = value == AIState::Intro || value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
                                   value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
