@@ -294,33 +294,33 @@ bool DarozurController::branchIntro() {
 
 // ---- the endings ----
 
+namespace {
+
+/// The common placement of the two bad endings: her body shown at the spot, standing, her lines from the start.
+void placeForBadEnding(DarozurController& her, const engine::Ref<engine::Transform>& spot, const char* what, AIState ending) {
+    her.gameObject().setActive(true);
+    if (const engine::Transform* at = spot.get()) placeAt(her, *at);
+    else logMissingOnce(what);
+    if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
+    haltAgent(her);
+    her.isActive = true;
+    her.currentCount = 1;
+    her.delayBetweenDialogue = 6.0f;
+    her.timeAfterDialogueEnd = 0.0f;
+    setState(her, ending);
+}
+
+}  // namespace
+
 void DarozurController::SpawnAtGameIntroPos() {
-    gameObject().setActive(true);
-    if (const engine::Transform* spot = darozurIntroPos.get()) placeAt(*this, *spot);
-    else logMissingOnce("darozurIntroPos");
-    if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    haltAgent(*this);
-    isActive = true;
+    placeForBadEnding(*this, darozurIntroPos, "darozurIntroPos", AIState::BadEnding);
     QuickNareiSwitch();
-    currentCount = 1;
-    delayBetweenDialogue = 6.0f;
-    timeAfterDialogueEnd = 0.0f;
-    setState(*this, AIState::BadEnding);
     setTrigger(*this, "EndingBadStart");
 }
 
 void DarozurController::SpawnAtYangireWindowPos() {
-    gameObject().setActive(true);
-    if (const engine::Transform* spot = yangireBadPos.get()) placeAt(*this, *spot);
-    else logMissingOnce("yangireBadPos");
-    if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    haltAgent(*this);
-    isActive = true;
+    placeForBadEnding(*this, yangireBadPos, "yangireBadPos", AIState::BadEndingYangire);
     if (CameraMotionController* rig = rigOfPlayer(*this)) rig->bodyDisabled = true;
-    currentCount = 1;
-    delayBetweenDialogue = 6.0f;
-    timeAfterDialogueEnd = 0.0f;
-    setState(*this, AIState::BadEndingYangire);
     setTrigger(*this, "YangireBadEnding");
 }
 

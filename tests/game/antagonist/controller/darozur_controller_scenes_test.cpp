@@ -12,7 +12,9 @@
 #include "engine/audio/lip_sync.hpp"
 #include "engine/audio/lip_sync_clip.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/multi_npc_director.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/world/door_and_key_manager.hpp"
 
@@ -71,6 +73,9 @@ struct ScenesWorld : BuildingWorld {
     }
 
     void playerAt(const engine::Vector3& p, float yaw = 180.0f) { place(you.root, p, yaw); }
+
+    /// Her intro with `count` silent lines, each followed by `wait` seconds, past its first pause.
+    DarozurController& startIntro(int count, float wait);
 };
 
 /// `count` silent records, each followed by `wait` seconds.
@@ -78,6 +83,14 @@ std::vector<LipSyncVoice> lines(int count, float wait) {
     std::vector<LipSyncVoice> list(static_cast<std::size_t>(count));
     for (LipSyncVoice& line : list) line.waitingTimeAfterNext = wait;
     return list;
+}
+
+DarozurController& ScenesWorld::startIntro(int count, float wait) {
+    face->introVoices = lines(count, wait);
+    activate(AIState::Searching);
+    narei.controller.StartIntro();
+    narei.controller.delayBetweenDialogue = 0.0f;
+    return narei.controller;
 }
 
 // ---- the intro ----
@@ -117,11 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DarozurControllerIntroStartTest,
 
 TEST(DarozurControllerScenesTest, IntroEndsAtLineFortyOneAsSoonAsTheLastLineIsSilent) {
     ScenesWorld w;
-    w.face->introVoices = lines(40, 0.5f);
-    w.activate(AIState::Searching);
-    DarozurController& her = w.narei.controller;
-    her.StartIntro();
-    her.delayBetweenDialogue = 0.0f;
+    DarozurController& her = w.startIntro(40, 0.5f);
     int guard = 0;
     while (her.currentCount < 41 && guard++ < 5000) w.physicsStep();
     ASSERT_EQ(her.currentCount, 41) << "forty lines said";
@@ -134,11 +143,7 @@ TEST(DarozurControllerScenesTest, IntroEndsAtLineFortyOneAsSoonAsTheLastLineIsSi
 
 TEST(DarozurControllerScenesTest, SheActsSweetFromLineOneToLineTwentyFourThenHerEyeIsHostileAndLit) {
     ScenesWorld w;
-    w.face->introVoices = lines(40, 0.0f);
-    w.activate(AIState::Searching);
-    DarozurController& her = w.narei.controller;
-    her.StartIntro();
-    her.delayBetweenDialogue = 0.0f;
+    DarozurController& her = w.startIntro(40, 0.0f);
     EXPECT_FALSE(w.mood.isActing);
     w.physicsStep();
     ASSERT_EQ(her.currentCount, 2) << "line 1 said";
@@ -154,12 +159,8 @@ TEST(DarozurControllerScenesTest, SheActsSweetFromLineOneToLineTwentyFourThenHer
 
 TEST(DarozurControllerScenesTest, EachIntroRecordIsPreparedOnceForTheWholeScene) {
     ScenesWorld w;
-    w.face->introVoices = lines(3, 1.0f);
+    DarozurController& her = w.startIntro(3, 1.0f);
     w.face->introVoices[1].doResist = true;
-    w.activate(AIState::Searching);
-    DarozurController& her = w.narei.controller;
-    her.StartIntro();
-    her.delayBetweenDialogue = 0.0f;
     w.physicsStep();
     ASSERT_EQ(her.currentCount, 2);
     EXPECT_FALSE(w.rig->isFollowingPlayerHead) << "line 1 is never prepared";
@@ -175,11 +176,7 @@ TEST(DarozurControllerScenesTest, EachIntroRecordIsPreparedOnceForTheWholeScene)
 
 TEST(DarozurControllerScenesTest, IntroLinePlayingPastEightSecondsIsCut) {
     ScenesWorld w;
-    w.face->introVoices = lines(2, 0.0f);
-    w.activate(AIState::Searching);
-    DarozurController& her = w.narei.controller;
-    her.StartIntro();
-    her.delayBetweenDialogue = 0.0f;
+    w.startIntro(2, 0.0f);
     w.physicsStep();
     // Her clock does not run between these steps, so this line would play for ever.
     w.lips->play(std::make_shared<engine::LipSyncClip>("stuck line", 60.0f));
@@ -192,11 +189,7 @@ TEST(DarozurControllerScenesTest, IntroLinePlayingPastEightSecondsIsCut) {
 
 TEST(DarozurControllerScenesTest, ShortIntroListEndsTheIntroWithALogLine) {
     ScenesWorld w;
-    w.face->introVoices = lines(3, 0.0f);
-    w.activate(AIState::Searching);
-    DarozurController& her = w.narei.controller;
-    her.StartIntro();
-    her.delayBetweenDialogue = 0.0f;
+    DarozurController& her = w.startIntro(3, 0.0f);
     w.steps(3);
     ASSERT_EQ(her.currentCount, 4);
     w.physicsStep();
@@ -418,6 +411,43 @@ TEST(DarozurControllerScenesTest, ExitLineIsSaidNearHimAndCutWhenHeWalksOff) {
     EXPECT_FALSE(w.face->IsPlaying()) << "cut when he walks off";
     EXPECT_FALSE(her.canOpenExitDoorNow);
 }
+
+// ---- the wait at the exit with the key ----
+
+class DarozurControllerExitWaitTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DarozurControllerExitWaitTest, KeyHeldOutTwentySecondsUntakenEndsTheWait) {
+    const bool extreme = GetParam();
+    ScenesWorld w;
+    MultiNPCDirector& director = w.tw.create("MultiNPCDirector").addComponent<MultiNPCDirector>();
+    MultiNPCDirector::director = &director;
+    director.extremeYangireActive = extreme;
+    mind_test::HerBody sister = w.her({6.0f, 0.0f, 0.0f}, 0.0f, "NareiUlmira");
+    DarozurController& her = w.narei.controller;
+    her.otherSister = &sister.controller;
+    engine::GameObject& key = w.tw.create("pocketkey");
+    her.keyRenderer = &key.addComponent<engine::MeshRenderer>();
+    w.activate(AIState::WaitForPlayerToCloseCloseToExit);
+    w.standAt({0.0f, 0.0f, 0.0f});
+    w.playerAt({0.0f, 0.0f, 8.0f});
+    const int anger = w.mood.angerLevel;
+    w.steps(990);
+    EXPECT_EQ(w.state(), AIState::WaitForPlayerToCloseCloseToExit) << "19.8 s held out";
+    for (int i = 0; i < 20 && w.state() == AIState::WaitForPlayerToCloseCloseToExit; ++i) w.physicsStep();
+    if (extreme) {
+        EXPECT_EQ(w.state(), AIState::Kill);
+        EXPECT_TRUE(her.noMoreExtremeCapture);
+        EXPECT_EQ(sister.mind.currentState, AIState::Kill) << "her sister is enraged with her";
+        EXPECT_TRUE(sister.controller.noMoreExtremeCapture);
+    } else {
+        EXPECT_EQ(w.state(), AIState::FoundYou);
+        EXPECT_EQ(w.mood.angerLevel, anger + 1);
+        EXPECT_FALSE(her.noMoreExtremeCapture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DarozurControllerExitWaitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Extreme" : "Normal"; });
 
 // ---- the extreme mode's standing sister ----
 
