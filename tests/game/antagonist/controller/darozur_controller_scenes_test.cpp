@@ -329,6 +329,54 @@ TEST(DarozurControllerScenesTest, HitDuringHerFinalLinesStillLocksTheOfficeAndTa
     EXPECT_FALSE(w.narei.root.activeSelf()) << "she does not stay behind, frozen in her last phase";
 }
 
+// ---- the player shut in the office ----
+
+struct StillInOfficeCase {
+    std::string name;
+    bool doorOpenedMeanwhile;
+};
+
+class DarozurControllerStillInOfficeTest : public ::testing::TestWithParam<StillInOfficeCase> {};
+
+TEST_P(DarozurControllerStillInOfficeTest, SheWaitsASecondAtTheLockedOfficeThenOpensItAndInvestigates) {
+    ScenesWorld w;
+    AIInteractibleObject& officeDoor = w.door(w.office, {0.0f, 0.0f, 3.0f});
+    DynamicObject& leaf = *officeDoor.dynamicObj;
+    leaf.KeyLockTheDoor();
+    engine::Transform& waiting = w.spot("OfficeWait3", {0.0f, 0.0f, 0.0f});
+    w.office.pointsForWaitingPlayer = {&waiting, &waiting, &waiting, &waiting};
+    w.activate(AIState::Searching);
+    DarozurController& her = w.narei.controller;
+    w.standAt({0.0f, 0.0f, 0.0f});
+    her.PlayerStillInOffice();
+    ASSERT_EQ(w.state(), AIState::PlayerStillInOffice);
+    w.physicsStep();
+    EXPECT_TRUE(her.isInteracting) << "arrived: she locks eyes on the door";
+    EXPECT_FLOAT_EQ(her.doorOpenCoolDown, 1.0f);
+    if (GetParam().doorOpenedMeanwhile) {
+        leaf.UnjamDoor();
+        leaf.UseObject(false);
+        ASSERT_TRUE(leaf.isOpened);
+        w.physicsStep();
+        EXPECT_EQ(w.state(), AIState::Investigating) << "he came out: she goes in at once";
+        return;
+    }
+    int waited = 0;
+    while (waited < 100 && w.state() == AIState::PlayerStillInOffice) {
+        EXPECT_TRUE(leaf.isLocked);
+        w.physicsStep();
+        ++waited;
+    }
+    EXPECT_EQ(w.state(), AIState::Investigating);
+    EXPECT_NEAR(static_cast<float>(waited) * kStep, 1.0f, 0.03f) << "she waits 1 s";
+    EXPECT_FALSE(leaf.isLocked);
+    EXPECT_TRUE(leaf.isOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DarozurControllerStillInOfficeTest,
+                         ::testing::Values(StillInOfficeCase{"StaysLocked", false}, StillInOfficeCase{"OpenedMeanwhile", true}),
+                         [](const ::testing::TestParamInfo<StillInOfficeCase>& info) { return info.param.name; });
+
 // ---- the office chair ----
 
 TEST(DarozurControllerScenesTest, SheGetsUpAtTheFirstSightingInTheOfficeAndChargesHalfASecondLater) {
