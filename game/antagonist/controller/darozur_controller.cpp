@@ -283,6 +283,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeFear(t);
     describeEncounters(t);
     describePassive(t);
+    describeScenes(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -831,6 +831,25 @@ public:
     engine::Sequence getScaredBySound();
     static void describeFear(engine::TypeInfo<DarozurController>& t);
 
+    // ==== intro, endings, office scenes and extreme placements ====
+    /// Seconds to wait after a scripted line of the intro or a bad ending before the next one.
+    float timeAfterDialogueEnd = 0.0f;
+    /// Where she stands in the bad ending and in the hostile bad ending.
+    engine::Ref<engine::Transform> darozurIntroPos;
+    engine::Ref<engine::Transform> yangireBadPos;
+    /// Her exit line has been said (or the player kept away 30 s): she may open the exit door.
+    bool canOpenExitDoorNow = false;
+    /// The bad ending: placed at darozurIntroPos, three lines with the fatality after the second.
+    void SpawnAtGameIntroPos();
+    /// The hostile bad ending: placed at yangireBadPos, four lines with the fatality after the third.
+    void SpawnAtYangireWindowPos();
+    void StartFinalDialoguesBeforeDisapear();
+    /// Line 36, the office locker, her run to the second stand point, the office door key-locked, her body off.
+    engine::Sequence startFinalDialoguesBeforeDisapear();
+    /// Delayed call after a camera shake: the player's camera animation back to "CameraIdle".
+    void NormalCameraIdle();
+    static void describeScenes(engine::TypeInfo<DarozurController>& t);
+
     // ==== passive persona and guided help ====
     /// The item the current help is about (the pill bottle, the cooking key); the help is over once it is gone.
     engine::Ref<engine::GameObject> currentObjectToKeepTrack;

@@ -14,6 +14,7 @@
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/presentation/sound_manager.hpp"
+#include "game/world/door_and_key_manager.hpp"
 
 using namespace darozur;
 
@@ -540,6 +541,14 @@ const HeldScene kHeldScenes[] = {
          her.EndRPSGame();
          setState(her, AIState::FoundYou);
          setStoppingDistance(her, 1.0f);
+     }},
+    // Her last lines of the office-window opening: the office is still locked behind her and she leaves, or
+    // she would stay behind for good in the opening's last phase.
+    {"startFinalDialoguesBeforeDisapear",
+     [](DarozurController& her) {
+         if (const DoorAndKeyManager* doors = DoorAndKeyManager::instance.get())
+             if (AIInteractibleObject* door = doors->officeDoor.get()) door->CloseTheDoorAndKeyLock();
+         her.gameObject().setActive(false);
      }},
 };
 

@@ -30,9 +30,6 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 
 
 
-void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeSittingPosition"); }
-
-void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 
 
@@ -43,9 +40,8 @@ void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("no
 
 
 
-void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
 
-void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
+
 
 
 
@@ -53,7 +49,6 @@ void DarozurController::StopActingDarozur() { engine::log::info("not built yet: 
 
 void DarozurController::LaughAndRevealActing() { engine::log::info("not built yet: DarozurController::LaughAndRevealActing"); }
 
-void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
 
 
@@ -86,8 +81,6 @@ void sayOnce(const char* name) {
 
 }  // namespace
 
-void DarozurController::StartIntro() { sayOnce("StartIntro"); }
-void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
 void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
 void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
 void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
@@ -104,20 +97,8 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
-bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
-bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
-bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
-bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
-bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
 bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
-bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
-bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
 bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
 bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
-bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
-bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }

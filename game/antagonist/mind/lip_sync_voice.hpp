@@ -21,7 +21,8 @@ struct LipSyncVoice {
     int translationMap = -1;
     /// Animator "Gesture" number fired with the line by the operations that gesture; -1 none.
     int gestureNum = -1;
-    /// Editor data kept with the record; nothing reads it.
+    /// What her scripted scenes read: seconds after the line, her trigger for it, whether it has been
+    /// prepared, her standing pose, the intro camera's bool and the player's struggle.
     float waitingTimeAfterNext = 0.0f;
     std::string animName;
     bool triggerAnimOnce = false;

@@ -131,9 +131,9 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
     // before the closing duties (behind a desk she gives up at once on a target in no room; giving space, she
     // goes back to FoundYou from a player 10 m off; leading him with no path she has arrived at once and goes
-    // back to following him).
+    // back to following him; with no lines her intro ends at once).
     const AIState value = static_cast<AIState>(GetParam());
-    const bool endsWithoutRooms = value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
+    const bool endsWithoutRooms = value == AIState::Intro || value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
                                   value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
