@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/runner.hpp"
 #include "app/runner_options.hpp"
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::stod(argv[1]) : 1200.0;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "narei-default-run-bench";
+    // one folder per process: runs from several checkouts on one machine must not clear each other's
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("narei-default-run-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::string error;
     auto options = narei::parseRunnerOptions({"--seconds", std::to_string(seconds), "--data", data.string(), "--quiet"}, error);

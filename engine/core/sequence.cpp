@@ -366,11 +366,21 @@ void SequenceScheduler::resumeFrame() {
         sortByStart(due);
         sortByStart(frameWaits_);
         sortByStart(conditionWaits_);
-        // one batch in start order, merged from the three sorted runs
-        batch.reserve(frameWaits_.size() + conditionWaits_.size() + due.size());
-        const Batch* runs[] = {&frameWaits_, &conditionWaits_, &due};
+        // one batch in start order, merged from the three sorted runs; most frames have one run only,
+        // which is the batch as it stands
+        Batch* runs[] = {&frameWaits_, &conditionWaits_, &due};
+        int filled = 0;
+        Batch* only = nullptr;
+        for (Batch* run : runs) {
+            if (!run->empty()) {
+                ++filled;
+                only = run;
+            }
+        }
+        if (filled == 1) batch.swap(*only);
+        else batch.reserve(frameWaits_.size() + conditionWaits_.size() + due.size());
         std::size_t at[] = {0, 0, 0};
-        for (;;) {
+        while (filled > 1) {
             int pick = -1;
             for (int r = 0; r < 3; ++r) {
                 if (at[r] < runs[r]->size() &&

@@ -11,6 +11,10 @@ namespace {
 unsigned long long gChangeCounter = 0;
 unsigned long long gHierarchyCounter = 0;
 
+constexpr std::uint8_t kKeptPosition = 1;
+constexpr std::uint8_t kKeptRotation = 2;
+constexpr std::uint8_t kKeptEulerAngles = 4;
+
 Vector3 divideSafe(const Vector3& v, const Vector3& s) {
     auto d = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return Vector3(d(v.x, s.x), d(v.y, s.y), d(v.z, s.z));
@@ -28,6 +32,23 @@ void Transform::markChanged() {
     listChanged();
 }
 
+void Transform::poseChanged() {
+    forgetWorldPose();
+    markChanged();
+}
+
+void Transform::forgetWorldPose() {
+    if (!keepsBelow_) return;
+    keepsBelow_ = false;
+    kept_ = 0;
+    for (Transform* c : children_) c->forgetWorldPose();
+}
+
+void Transform::keep(std::uint8_t value) const {
+    kept_ |= value;
+    for (const Transform* t = this; t && !t->keepsBelow_; t = t->parent_) t->keepsBelow_ = true;
+}
+
 void Transform::listChanged() {
     if (!listed_ && gameObject_) listed_ = gameObject().world().listChangedTransform(*this);
 }
@@ -43,31 +64,52 @@ unsigned long long Transform::changeStamp() const {
 
 void Transform::setLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    markChanged();
+    poseChanged();
 }
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
-    markChanged();
+    poseChanged();
 }
 void Transform::setLocalScale(const Vector3& s) {
     localScale_ = s;
-    markChanged();
+    poseChanged();
 }
 void Transform::setLocalEulerAngles(const Vector3& d) { setLocalRotation(Quaternion::euler(d)); }
 
-Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    if (!(kept_ & kKeptPosition)) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        keep(kKeptPosition);
+    }
+    return worldPosition_;
+}
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    if (!(kept_ & kKeptRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        keep(kKeptRotation);
+    }
+    return worldRotation_;
+}
+Vector3 Transform::eulerAngles() const {
+    if (!(kept_ & kKeptEulerAngles)) {
+        worldEulerAngles_ = rotation().eulerAngles();
+        keep(kKeptEulerAngles);
+    }
+    return worldEulerAngles_;
+}
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    markChanged();
+    poseChanged();
 }
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::inverse(parent_->rotation()) * q.normalized() : q).normalized();
-    markChanged();
+    poseChanged();
 }
 void Transform::setEulerAngles(const Vector3& d) { setRotation(Quaternion::euler(d)); }
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -130,12 +172,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = (parent_ ? Quaternion::inverse(parent_->rotation()) * r : r).normalized();
         localScale_ = parent_ ? divideSafe(s, parent_->lossyScale()) : s;
     }
-    markChanged();
+    poseChanged();
     gameObject().hierarchyChanged();
 }
 
 void Transform::link(Transform* parent) {
     ++gHierarchyCounter;
+    forgetWorldPose();  // what was kept was worked out through the old parents
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

@@ -1,6 +1,7 @@
 // Position, rotation and scale of an object and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace engine {
 enum class Space { World, Self };
 
 /// Keeps local values; world values are derived through the parents. Rotations are normalised
-/// whenever they are assigned.
+/// whenever they are assigned. The world position, rotation and angles are kept once read, until
+/// this transform or an ancestor changes.
 class Transform : public Component {
 public:
     // -- local --
@@ -29,7 +31,7 @@ public:
     // -- world --
     Vector3 position() const;
     Quaternion rotation() const;
-    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 eulerAngles() const;
     Vector3 lossyScale() const;
     void setPosition(const Vector3& p);
     void setRotation(const Quaternion& q);
@@ -88,6 +90,14 @@ private:
     friend class GameObject;
     friend class World;
     void markChanged();
+    /// A local value or the parent changed: forgets the kept world values of this subtree and
+    /// marks it changed.
+    void poseChanged();
+    /// Forgets the kept world values of this transform and its descendants, visiting only those
+    /// that keep one or lie above one.
+    void forgetWorldPose();
+    /// Marks a world value kept, and this transform and its ancestors as lying above a kept value.
+    void keep(std::uint8_t value) const;
     /// Puts the transform on its world's list of changed transforms (once until the list is taken).
     void listChanged();
     /// The one writer of the parent and children links: leaves the current parent and joins the
@@ -101,6 +111,14 @@ private:
     std::vector<Transform*> children_;
     unsigned long long stamp_ = 0;
     bool listed_ = false;
+    // Worked out exactly as the uncached forms, so a kept value has the same bits as a fresh one.
+    // Each of them that lies above a kept value has keepsBelow_ set, so forgetting visits only
+    // those; every ancestor of such a transform has it set too.
+    mutable bool keepsBelow_ = false;
+    mutable std::uint8_t kept_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldEulerAngles_;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 /// Rounds of removal callbacks that may keep adding objects under the removed ones.
 constexpr int kRemovalRounds = 16;
+/// The hooks with a dispatch list: a component of a class that overrides none is on no list.
+constexpr HookMask kFrameHookMask = hookBit(Hook::Frame) | hookBit(Hook::LateFrame) | hookBit(Hook::PhysicsStep);
 
 /// Runs queued actions until the queue stays empty (actions may queue more); one that throws is
 /// logged and the others still run.
@@ -176,12 +178,16 @@ void World::advanceRealTime(float seconds) {
 
 template <class Call>
 void World::dispatch(HookList& list, const char* name, Call&& call) {
-    std::vector<Behaviour*>& items = list.items;
+    std::vector<HookList::Entry>& items = list.items;
     std::uint64_t version = list.version;
     for (std::size_t i = 0; i < items.size();) {
-        Behaviour* b = items[i];
-        const std::uint64_t order = b->dispatchOrder_;
-        if (b->enabled_ && b->gameObject_->activeInHierarchy_) guarded(b, name, [&] { call(*b); });
+        const HookList::Entry entry = items[i];
+        if (!entry.live) {
+            ++i;
+            continue;
+        }
+        Behaviour* b = entry.behaviour;
+        guarded(b, name, [&] { call(*b); });
         if (list.version == version) {
             ++i;
             continue;
@@ -189,8 +195,8 @@ void World::dispatch(HookList& list, const char* name, Call&& call) {
         // the callback changed the list: go on with the first behaviour after this one
         version = list.version;
         i = static_cast<std::size_t>(
-            std::upper_bound(items.begin(), items.end(), order,
-                             [](std::uint64_t o, const Behaviour* x) { return o < x->dispatchOrder_; }) -
+            std::upper_bound(items.begin(), items.end(), entry.order,
+                             [](std::uint64_t o, const HookList::Entry& x) { return o < x.order; }) -
             items.begin());
     }
 }
@@ -204,12 +210,22 @@ void World::joinHookLists(Behaviour& b) {
         HookList& list = hookLists_[static_cast<std::size_t>(h)];
         // mostly the newest: behaviours are enabled in the order they were made
         auto at = list.items.end();
-        if (!list.items.empty() && list.items.back()->dispatchOrder_ > b.dispatchOrder_) {
+        if (!list.items.empty() && list.items.back().order > b.dispatchOrder_) {
             at = std::upper_bound(list.items.begin(), list.items.end(), b.dispatchOrder_,
-                                  [](std::uint64_t o, const Behaviour* x) { return o < x->dispatchOrder_; });
+                                  [](std::uint64_t o, const HookList::Entry& x) { return o < x.order; });
         }
-        list.items.insert(at, &b);
+        list.items.insert(at, HookList::Entry{&b, b.dispatchOrder_, b.enabled_ && b.gameObject_->activeInHierarchy_});
         ++list.version;
+    }
+}
+
+void World::refreshHookEntries(Behaviour& b) {
+    if (!b.inHookLists_) return;
+    const bool live = b.enabled_ && b.gameObject_->activeInHierarchy_;
+    for (HookList& list : hookLists_) {
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), b.dispatchOrder_,
+                                   [](const HookList::Entry& x, std::uint64_t o) { return x.order < o; });
+        if (at != list.items.end() && at->behaviour == &b) at->live = live;
     }
 }
 
@@ -218,8 +234,8 @@ void World::leaveHookLists(Behaviour& b) {
     b.inHookLists_ = false;
     for (HookList& list : hookLists_) {
         auto at = std::lower_bound(list.items.begin(), list.items.end(), b.dispatchOrder_,
-                                   [](const Behaviour* x, std::uint64_t o) { return x->dispatchOrder_ < o; });
-        if (at == list.items.end() || *at != &b) continue;
+                                   [](const HookList::Entry& x, std::uint64_t o) { return x.order < o; });
+        if (at == list.items.end() || at->behaviour != &b) continue;
         list.items.erase(at);
         ++list.version;
     }
@@ -227,7 +243,7 @@ void World::leaveHookLists(Behaviour& b) {
 
 void World::dropFromHookLists(const std::function<bool(const Behaviour*)>& gone) {
     for (HookList& list : hookLists_) {
-        if (std::erase_if(list.items, [&](const Behaviour* b) { return gone(b); }) > 0) ++list.version;
+        if (std::erase_if(list.items, [&](const HookList::Entry& e) { return gone(e.behaviour); }) > 0) ++list.version;
     }
 }
 
@@ -506,6 +522,7 @@ void World::componentAttached(Component& c) {
 }
 
 void World::behaviourEnabledChanged(Behaviour& b) {
+    refreshHookEntries(b);  // a pass sees the flag at once, held or not, as it did reading the behaviour
     GameObject& g = b.gameObject();
     if (!g.activeInHierarchy_ || lifecycleHolds_ > 0) return;
     if (b.enabled_) {
@@ -527,6 +544,9 @@ void World::refreshActive(GameObject& object, bool parentActive, std::vector<Gam
     if (now != object.activeInHierarchy_) {
         object.activeInHierarchy_ = now;
         (now ? activated : deactivated).push_back(&object);
+        for (const auto& c : object.components()) {
+            if (c->hooks_ & kFrameHookMask) refreshHookEntries(static_cast<Behaviour&>(*c));
+        }
     }
     for (Transform* c : object.transform().children()) refreshActive(c->gameObject(), now, activated, deactivated);
 }

@@ -209,7 +209,14 @@ private:
     /// Behaviours whose class overrides one per-frame hook and that are enabled and past their first
     /// frame, in dispatch order. `version` moves with every change, so a pass finds its place again.
     struct HookList {
-        std::vector<Behaviour*> items;
+        /// A listed behaviour with what a pass asks of it before the call, kept here so the pass
+        /// does not load each behaviour and its object to skip one.
+        struct Entry {
+            Behaviour* behaviour;
+            std::uint64_t order;  // its dispatch order
+            bool live;            // enabled on an active object, as its flags are now
+        };
+        std::vector<Entry> items;
         std::uint64_t version = 0;
     };
     enum FrameHook { kFrameHook, kLateFrameHook, kPhysicsStepHook, kFrameHookCount };
@@ -231,6 +238,8 @@ private:
     void dispatch(HookList& list, const char* name, Call&& call);
     void joinHookLists(Behaviour& b);
     void leaveHookLists(Behaviour& b);
+    /// Follows a change of the behaviour's enabled flag or its object's activity on its list entries.
+    void refreshHookEntries(Behaviour& b);
     void dropFromHookLists(const std::function<bool(const Behaviour*)>& gone);
     void invokeDelayed(Behaviour& b, std::size_t index);
     void runDelayedCalls();

@@ -84,6 +84,35 @@ TEST_F(DispatchTest, ChangesDuringAPassReachLaterBehavioursOnlyAndKeepCreationOr
     EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "c", "d"}));
 }
 
+TEST_F(DispatchTest, AParentsActivityChangedDuringAPassReachesLaterBehavioursBelowIt) {
+    Framed& a = *b[1];
+    Framed& c = *b[2];
+    Framed& d = *b[3];
+    GameObject& holder = tw.create("holder");
+    c.transform().setParent(&holder.transform());
+    a.action = [&] { holder.setActive(false); };
+    tw.step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "d"})) << "its object went inactive with the parent";
+    a.action = [&] {
+        holder.setActive(true);
+        holder.setActive(false);
+        holder.setActive(true);
+        d.setEnabled(false);
+        d.setEnabled(true);
+    };
+    gCalls.clear();
+    tw.step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "c", "d"})) << "back again in the same pass, each called once";
+    a.action = [&] {
+        c.setEnabled(false);
+        holder.setActive(false);
+        holder.setActive(true);
+    };
+    gCalls.clear();
+    tw.step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "d"})) << "active again, but still disabled";
+}
+
 TEST_F(DispatchTest, ARemovedBehaviourIsNotCalledAndTheOthersGoOn) {
     b[1]->action = [&] { tw.world().destroy(b[2]->gameObject()); };
     tw.step();
