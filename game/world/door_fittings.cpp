@@ -20,6 +20,12 @@ void Door::ToggleDoor() {
     if (engine::Animator* a = anim.get()) a->setBool("IsOpen", IsOpenOnStart);
 }
 
+void Door::describe(engine::TypeInfo<Door>& t) {
+    t.field("IsOpenOnStart", &Door::IsOpenOnStart);
+    t.field("anim", &Door::anim);
+    t.method("ToggleDoor", &Door::ToggleDoor);
+}
+
 void DoorBell::UseObject() {
     if (!isPlaying) startSequence("playing", playing());
 }
@@ -43,6 +49,12 @@ void DoorBell::describe(engine::TypeInfo<DoorBell>& t) {
 
 void LookThroughDoorHole::UseObject() {
     if (PlayerController* player = door_her::player()) player->LookThroughDoorHole(doorLookThroughParent);
+}
+
+void LookThroughDoorHole::describe(engine::TypeInfo<LookThroughDoorHole>& t) {
+    t.field("isWorking", &LookThroughDoorHole::isWorking);
+    t.field("doorLookThroughParent", &LookThroughDoorHole::doorLookThroughParent);
+    t.method("UseObject", &LookThroughDoorHole::UseObject);
 }
 
 void LeverAngle::onFirstFrame() {

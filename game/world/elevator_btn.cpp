@@ -181,6 +181,8 @@ void ElevatorBtn::describe(engine::TypeInfo<ElevatorBtn>& t) {
 
 // -- scenery --
 
+void ElevatorCallPanel::describe(engine::TypeInfo<ElevatorCallPanel>&) {}
+
 void ElevatorLedPanel::describe(engine::TypeInfo<ElevatorLedPanel>& t) {
     t.field("arrow", &ElevatorLedPanel::arrow);
     t.field("number", &ElevatorLedPanel::number);

@@ -1,0 +1,6 @@
+#include "game/world/side_cabinet.hpp"
+
+void SideCabinet::describe(engine::TypeInfo<SideCabinet>& t) {
+    t.field("cabinet", &SideCabinet::cabinet);
+    t.method("UseObject", &SideCabinet::UseObject);
+}
