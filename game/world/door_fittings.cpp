@@ -1,4 +1,5 @@
 // The small fittings on and beside doors: the animator door, the bell, the peephole and the lever's switch.
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
