@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/json.hpp"
 #include "engine/scene/scene_system.hpp"
 #include "engine/scene/script_runner.hpp"
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation_types.hpp"
 #include "engine/audio/audio_types.hpp"
+#include "engine/core/field_codecs.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/input_types.hpp"
 #include "engine/navigation/nav_mesh_settings.hpp"
 #include "engine/navigation/navigation_types.hpp"

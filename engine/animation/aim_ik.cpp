@@ -1,5 +1,7 @@
 #include "engine/animation/aim_ik.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 Transform& AimIK::pivot() const {

@@ -7,7 +7,7 @@
 
 #include "engine/animation/animation_event.hpp"
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/value.hpp"
 
 namespace engine {

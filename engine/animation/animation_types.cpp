@@ -9,6 +9,7 @@
 #include "engine/animation/ik_solver.hpp"
 #include "engine/animation/look_at_ik.hpp"
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation_system.hpp"
 #include "engine/animation/ik_solver.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"

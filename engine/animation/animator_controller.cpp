@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/animation/animation_event.hpp"
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/math/vector3.hpp"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/math/mathf.hpp"
 
 namespace engine {

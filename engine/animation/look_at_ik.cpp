@@ -1,5 +1,7 @@
 #include "engine/animation/look_at_ik.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 Transform& LookAtIK::pivot() const {

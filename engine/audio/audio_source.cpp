@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"

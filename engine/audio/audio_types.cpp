@@ -6,6 +6,7 @@
 #include "engine/audio/lip_sync.hpp"
 #include "engine/audio/lip_sync_clip.hpp"
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/audio/lip_sync.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/asset_json.hpp"
+#include "engine/core/json.hpp"
 
 namespace engine {
 namespace {

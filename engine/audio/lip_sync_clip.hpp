@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 
 namespace engine {
 

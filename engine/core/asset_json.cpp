@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/json.hpp"
+
 namespace engine::assetjson {
 
 bool requireObject(const Json& doc, const char* what, std::string& error) {

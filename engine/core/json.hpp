@@ -3,10 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/ordered_map.hpp"
 
-namespace engine {
-/// Objects keep their members in insertion order (files are written as they were built) and look
-/// members up through OrderedMap's index, so reading and filling large objects stays linear.
-using Json = nlohmann::basic_json<OrderedMap>;
-}
+// engine::Json (engine/core/json_fwd.hpp): objects keep their members in insertion order (files are
+// written as they were built) and look members up through OrderedMap's index, so reading and filling
+// large objects stays linear.

@@ -7,6 +7,7 @@
 
 #include "engine/core/asset.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/asset.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_info.hpp"
 

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh_modifier.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void NavMeshModifier::describe(TypeInfo<NavMeshModifier>& t) {

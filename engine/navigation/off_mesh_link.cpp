@@ -1,5 +1,6 @@
 #include "engine/navigation/off_mesh_link.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/navigation/navigation_system.hpp"

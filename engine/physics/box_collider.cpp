@@ -5,6 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/shape_mesh.hpp"

@@ -5,6 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"

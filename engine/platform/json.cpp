@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 namespace {
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"

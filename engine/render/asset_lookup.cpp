@@ -1,5 +1,7 @@
 #include "engine/render/asset_lookup.hpp"
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 namespace {
 AssetLookup::Resolver& resolverSlot() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/light.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void Light::describe(TypeInfo<Light>& t) {

@@ -1,5 +1,6 @@
 #include "engine/render/material.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite.hpp"
 

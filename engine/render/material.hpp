@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector4.hpp"

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_filter.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void MeshFilter::describe(TypeInfo<MeshFilter>& t) {

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/mesh_filter.hpp"
 

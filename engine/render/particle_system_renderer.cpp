@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/particle_system.hpp"
 

@@ -1,5 +1,6 @@
 #include "engine/render/post_process_effects.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/render/post_process_profile.hpp"
 
 namespace engine {

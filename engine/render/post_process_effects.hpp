@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/json.hpp"
+#include "engine/core/field_codecs.hpp"  // the effects turn into JSON through their tables, in this header
 #include "engine/core/type_info.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/post_process_effects.hpp"
 

@@ -1,5 +1,7 @@
 #include "engine/render/post_process_volume.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 std::shared_ptr<PostProcessProfile> PostProcessVolume::profile() {

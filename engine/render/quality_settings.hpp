@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

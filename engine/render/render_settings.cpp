@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/asset_lookup.hpp"
 #include "engine/render/render_system.hpp"

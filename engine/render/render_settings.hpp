@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/color.hpp"
 #include "engine/render/material.hpp"

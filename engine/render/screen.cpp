@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_system.hpp"
 

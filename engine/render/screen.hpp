@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace engine {

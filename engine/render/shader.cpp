@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 
 std::shared_ptr<Shader> Shader::find(std::string_view name) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/render/asset_lookup.hpp"
 #include "engine/render/sprite_library.hpp"
 

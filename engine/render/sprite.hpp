@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/render/texture.hpp"

@@ -1,5 +1,7 @@
 #include "engine/render/texture.hpp"
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 namespace {
 

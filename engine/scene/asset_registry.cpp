@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/files.hpp"

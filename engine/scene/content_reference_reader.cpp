@@ -1,6 +1,7 @@
 #include "engine/scene/content_reference_reader.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/scene/asset_registry.hpp"
 #include "engine/scene/prefab.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json.hpp"  // each step keeps its object
 
 namespace engine {
 

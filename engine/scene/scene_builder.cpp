@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/field_codecs.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"

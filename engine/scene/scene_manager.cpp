@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/scene/scene_load_operation.hpp"
 #include "engine/scene/scene_system.hpp"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/core/json.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
@@ -263,6 +264,11 @@ std::optional<SceneSystem::SceneSource> SceneSystem::resolve(int buildIndex) {
     const BuildScene& b = build_[static_cast<std::size_t>(buildIndex)];
     return SceneSource{b.path, b.name, buildIndex};
 }
+
+struct SceneSystem::PreparedScene {
+    SceneSource source;
+    Json document;
+};
 
 std::shared_ptr<SceneSystem::PreparedScene> SceneSystem::prepare(const SceneSource& source) {
     std::string error;

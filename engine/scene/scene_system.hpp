@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/asset_registry.hpp"
 #include "engine/scene/scene_load_operation.hpp"
@@ -75,10 +75,8 @@ private:
         std::string name;
         int buildIndex = -1;
     };
-    struct PreparedScene {
-        SceneSource source;
-        Json document;
-    };
+    /// A scene file read and parsed, waiting to be made (defined in the source: it holds a JSON tree).
+    struct PreparedScene;
     struct PendingLoad {
         std::shared_ptr<SceneLoadOperation> operation;
         std::shared_ptr<PreparedScene> scene;

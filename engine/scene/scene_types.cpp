@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/mesh.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/core/world.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/core/world.hpp"

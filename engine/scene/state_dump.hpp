@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/button.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void Button::click() {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace engine {

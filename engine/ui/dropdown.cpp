@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void DropdownOption::describe(TypeInfo<DropdownOption>& t) {

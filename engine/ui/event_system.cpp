@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/execute_events.hpp"
 #include "engine/ui/ui_system.hpp"

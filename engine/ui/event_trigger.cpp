@@ -1,5 +1,7 @@
 #include "engine/ui/event_trigger.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void EventTriggerEntry::describe(TypeInfo<EventTriggerEntry>& t) {

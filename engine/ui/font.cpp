@@ -1,5 +1,7 @@
 #include "engine/ui/font.hpp"
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 
 std::shared_ptr<Asset> Font::load(const Json& document, std::string& error) {

@@ -1,5 +1,6 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/ui/rect_transform.hpp"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/raw_image.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void RawImage::describe(TypeInfo<RawImage>& t) {

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"

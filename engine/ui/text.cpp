@@ -1,5 +1,7 @@
 #include "engine/ui/text.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void Text::describe(TypeInfo<Text>& t) {

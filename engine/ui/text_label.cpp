@@ -1,5 +1,7 @@
 #include "engine/ui/text_label.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void TextLabel::describe(TypeInfo<TextLabel>& t) {

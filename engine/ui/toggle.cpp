@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 namespace engine {
 
 void Toggle::setIsOn(bool on) { set(on, true); }

@@ -1,5 +1,6 @@
 #include "engine/ui/toggle_group.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/toggle.hpp"
 

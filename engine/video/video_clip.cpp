@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/asset_json.hpp"
+#include "engine/core/json.hpp"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/video/video_types.hpp"
 
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"

@@ -1,5 +1,7 @@
 #include "game/characters/npc_controller.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.field("npcAI", &NPCController::npcAI);
     t.field("backSpot", &NPCController::backSpot);

@@ -1,4 +1,5 @@
 // Operations of NPC classes that other subsystems already call; each is replaced when its class is built.
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/background_task.hpp"

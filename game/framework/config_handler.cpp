@@ -1,5 +1,6 @@
 #include "game/framework/config_handler.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"

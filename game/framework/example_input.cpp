@@ -1,5 +1,6 @@
 #include "game/framework/example_input.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 

@@ -1,5 +1,7 @@
 #include "game/framework/fixed_button.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void FixedButton::onPointerUp(const engine::PointerEventData&) { Pressed = false; }
 
 void FixedButton::onPointerDown(const engine::PointerEventData&) { Pressed = true; }

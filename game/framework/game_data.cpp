@@ -1,5 +1,6 @@
 #include "game/framework/game_data.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 

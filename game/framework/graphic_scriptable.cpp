@@ -1,5 +1,7 @@
 #include "game/framework/graphic_scriptable.hpp"
 
+#include "engine/core/field_codecs.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 
 std::shared_ptr<engine::Asset> GraphicScriptable::load(const engine::Json& document, std::string& error) {

@@ -1,5 +1,7 @@
 #include "game/framework/input_scriptable.hpp"
 
+#include "engine/core/field_codecs.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/input/key_code.hpp"
 

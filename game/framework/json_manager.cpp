@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/background_task.hpp"

@@ -1,5 +1,6 @@
 #include "game/framework/preference_writer.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences.hpp"

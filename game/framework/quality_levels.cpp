@@ -1,5 +1,7 @@
 #include "game/framework/quality_levels.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void QualityLevels::describe(engine::TypeInfo<QualityLevels>& t) {
     t.field("QualityName", &QualityLevels::QualityName);
     t.field("m_Antialiasing", &QualityLevels::m_Antialiasing);

@@ -1,6 +1,7 @@
 #include "game/framework/save_helper.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 
 void SaveHelper::describe(engine::TypeInfo<SaveHelper>& t) {

@@ -1,5 +1,6 @@
 #include "game/framework/save_load_scriptable.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 
 std::shared_ptr<engine::Asset> SaveLoadScriptable::load(const engine::Json& document, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 
 void SaveNotification::describe(engine::TypeInfo<SaveNotification>& t) {

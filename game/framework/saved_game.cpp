@@ -1,5 +1,6 @@
 #include "game/framework/saved_game.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/platform/preferences.hpp"
 
 void SavedGame::describe(engine::TypeInfo<SavedGame>& t) {

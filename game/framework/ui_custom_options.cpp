@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/post_process_effects.hpp"
 #include "engine/render/quality_settings.hpp"

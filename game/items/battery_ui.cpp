@@ -1,6 +1,7 @@
 #include "game/items/battery_ui.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"

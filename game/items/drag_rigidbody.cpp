@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"

@@ -1,5 +1,7 @@
 #include "game/items/examine_item.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void ExamineItem::describe(engine::TypeInfo<ExamineItem>& t) {
     t.field("examineType", &ExamineItem::examineType);
     t.field("examineDistance", &ExamineItem::examineDistance);

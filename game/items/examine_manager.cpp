@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/mathf.hpp"

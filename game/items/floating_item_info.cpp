@@ -1,5 +1,6 @@
 #include "game/items/floating_item_info.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"

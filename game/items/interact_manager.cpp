@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"

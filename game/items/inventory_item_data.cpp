@@ -1,5 +1,6 @@
 #include "game/items/inventory_item_data.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/canvas_group.hpp"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
+#include "engine/core/json.hpp"
 #include "engine/render/asset_lookup.hpp"
 
 void InventoryScriptable::Add(std::shared_ptr<ItemMapper> m) {

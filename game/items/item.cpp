@@ -1,5 +1,7 @@
 #include "game/items/item.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void ItemMapper::Booleans::describe(engine::TypeInfo<Booleans>& t) {
     t.field("isStackable", &Booleans::isStackable);
     t.field("isUsable", &Booleans::isUsable);

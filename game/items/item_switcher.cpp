@@ -1,5 +1,6 @@
 #include "game/items/item_switcher.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"

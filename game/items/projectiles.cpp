@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/math/quaternion.hpp"

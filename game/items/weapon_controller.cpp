@@ -2,6 +2,7 @@
 // answers and its type table.
 #include "game/items/weapon_controller.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"

@@ -1,5 +1,7 @@
 #include "game/levels/hallway_teleporter.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void HallwayTeleporter::describe(engine::TypeInfo<HallwayTeleporter>& t) {
     t.field("spawnedHallwayNumber", &HallwayTeleporter::spawnedHallwayNumber);
     t.field("teleportPoints", &HallwayTeleporter::teleportPoints);

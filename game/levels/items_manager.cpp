@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
+
 void ItemsManager::AddItemsToItemsInVicinity(engine::Ref<PickableItem> item) {
     PickableItem* listed = item.get();
     if (listed == nullptr) return;

@@ -1,5 +1,7 @@
 #include "game/levels/level_changer.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void LevelChanger::describe(engine::TypeInfo<LevelChanger>& t) {
     t.method("SpawnForestLevelAndLoadNightmareWithoutIntro", &LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro);
     t.method("SpawnApartmentAndLoadNightmare", &LevelChanger::SpawnApartmentAndLoadNightmare);

@@ -1,5 +1,7 @@
 #include "game/levels/level_color_profile.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void LevelColorProfile::describe(engine::TypeInfo<LevelColorProfile>& t) {
     t.field("skyBoxMat", &LevelColorProfile::skyBoxMat);
     t.field("staticSkyBox", &LevelColorProfile::staticSkyBox);

@@ -6,5 +6,5 @@
 
 class NightmareSwitcher : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<NightmareSwitcher>&) {}
+    static void describe(engine::TypeInfo<NightmareSwitcher>& t);
 };

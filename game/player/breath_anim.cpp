@@ -1,5 +1,6 @@
 #include "game/player/breath_anim.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/input/input.hpp"
 
 void BreathAnim::onFrame() {

@@ -1,5 +1,7 @@
 #include "game/player/camera_blood_effect.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void CameraBloodEffect::onLateFrame() {
     if (bloodShader == nullptr) return;
     if (material == nullptr) material = std::make_shared<engine::Material>(bloodShader);

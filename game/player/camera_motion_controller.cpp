@@ -1,5 +1,6 @@
 #include "game/player/camera_motion_controller.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/quaternion.hpp"

@@ -1,5 +1,6 @@
 #include "game/player/footsteps.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collision.hpp"

@@ -1,5 +1,6 @@
 #include "game/player/heart_beat.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/render/post_process_effects.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/framework/zemt_game_manager.hpp"

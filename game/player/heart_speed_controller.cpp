@@ -1,5 +1,7 @@
 #include "game/player/heart_speed_controller.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void HeartSpeedController::onPhysicsStep() {
     if (heartSpeed == lastHeartSpeed) return;
     engine::Animation* anim = heartAnim.get();

@@ -1,6 +1,7 @@
 #include "game/player/jumpscare.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"

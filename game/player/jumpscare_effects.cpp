@@ -1,6 +1,7 @@
 #include "game/player/jumpscare_effects.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/render/camera.hpp"

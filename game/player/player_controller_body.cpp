@@ -1,4 +1,5 @@
 // The player's body: the floor under it, stamina and health buffs as the controller sees them.
+#include "engine/core/field_codecs.hpp"
 #include "game/player/footsteps.hpp"
 #include "game/player/health_manager.hpp"
 #include "game/player/player_controller.hpp"

@@ -1,6 +1,7 @@
 // Drugs, poison, bleeding and blood on the player.
 #include <cmath>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

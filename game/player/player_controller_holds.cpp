@@ -1,5 +1,6 @@
 // The player's side of hostile grips: stabs, chokes, pins, hold-downs and fake attacks.
 #include "engine/animation/animation.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics.hpp"

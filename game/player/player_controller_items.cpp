@@ -1,6 +1,7 @@
 // What the player holds in hand: keys, body parts, the journal, the brick and protective items.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/math/mathf.hpp"

@@ -1,5 +1,6 @@
 // The player's side of rock-paper-scissors: the game pose and choosing a sign.
 #include "engine/animation/animator.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/camera_motion_controller.hpp"

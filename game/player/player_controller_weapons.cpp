@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

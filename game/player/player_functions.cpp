@@ -1,5 +1,6 @@
 #include "game/player/player_functions.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"

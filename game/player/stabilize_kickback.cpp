@@ -1,5 +1,6 @@
 #include "game/player/stabilize_kickback.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/quaternion.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/framework/zemt_game_manager.hpp"

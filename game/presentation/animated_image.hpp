@@ -8,5 +8,5 @@ class AnimatedImage : public engine::Behaviour {
 public:
     void onFirstFrame() override;
 
-    static void describe(engine::TypeInfo<AnimatedImage>&) {}
+    static void describe(engine::TypeInfo<AnimatedImage>& t);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_listener.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "game/framework/parser.hpp"
 

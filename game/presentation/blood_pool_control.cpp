@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"

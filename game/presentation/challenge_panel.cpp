@@ -1,5 +1,7 @@
 #include "game/presentation/challenge_panel.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void ChallengePanel::onEnable() { startSequence("delaySelectBtn"); }
 
 engine::Sequence ChallengePanel::delaySelectBtn() {

@@ -1,5 +1,7 @@
 #include "game/presentation/custom_button.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void CustomButton::describe(engine::TypeInfo<CustomButton>& t) {
     t.field("index", &CustomButton::index);
     t.field("settingsPage", &CustomButton::settingsPage);

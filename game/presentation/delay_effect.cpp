@@ -1,5 +1,6 @@
 #include "game/presentation/delay_effect.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"

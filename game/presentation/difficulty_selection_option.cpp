@@ -1,5 +1,6 @@
 #include "game/presentation/difficulty_selection_option.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/presentation/main_menu_manager.hpp"

@@ -1,5 +1,6 @@
 #include "game/presentation/interact_audio.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/presentation/language_text.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/render/asset_lookup.hpp"
 
 std::shared_ptr<engine::Asset> LanguageText::load(const engine::Json& document, std::string& error) {

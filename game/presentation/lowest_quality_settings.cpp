@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/post_process_volume.hpp"
 #include "engine/render/quality_settings.hpp"

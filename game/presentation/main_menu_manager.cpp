@@ -1,6 +1,7 @@
 #include "game/presentation/main_menu_manager.hpp"
 
 #include "engine/audio/audio_listener.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/application.hpp"

@@ -1,5 +1,7 @@
 #include "game/presentation/main_panel.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void MainPanel::onEnable() { startSequence("delaySelectBtn"); }
 
 engine::Sequence MainPanel::delaySelectBtn() {

@@ -1,5 +1,6 @@
 #include "game/presentation/menu_events.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/image.hpp"

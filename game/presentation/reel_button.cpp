@@ -1,5 +1,7 @@
 #include "game/presentation/reel_button.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void ReelButton::onCreate() { button = gameObject().getComponent<engine::Button>(); }
 
 void ReelButton::SetupLocked(std::shared_ptr<engine::Sprite> lockImg) {

@@ -1,5 +1,6 @@
 #include "game/presentation/rps_ui.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"

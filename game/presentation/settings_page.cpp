@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_listener.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/quality_settings.hpp"

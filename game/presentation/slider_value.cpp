@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/slider.hpp"
 

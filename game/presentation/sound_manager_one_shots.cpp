@@ -1,6 +1,7 @@
 // The director's catalogue of named one-shots, and its type table.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/touch_controls.hpp"
 #include "engine/platform/preferences.hpp"

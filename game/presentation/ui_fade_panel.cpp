@@ -1,5 +1,6 @@
 #include "game/presentation/ui_fade_panel.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/presentation/ui_fader.hpp"

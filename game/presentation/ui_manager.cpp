@@ -1,5 +1,7 @@
 #include "game/presentation/ui_manager.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void UIManager::onFirstFrame() {
     currentState = ViewState::frontView;
     characterFrontRotation = engine::Quaternion::euler(0.0f, frontYRotationValue, 0.0f);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <system_error>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/presentation/language_manager_game.hpp"

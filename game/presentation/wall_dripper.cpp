@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

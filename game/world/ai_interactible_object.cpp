@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"

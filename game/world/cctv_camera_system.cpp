@@ -1,6 +1,7 @@
 // The security cameras: channels, power, the monitors' picture and the 1-s follow of her floor marker.
 #include "game/world/cctv_camera_system.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/color.hpp"

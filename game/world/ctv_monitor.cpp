@@ -2,6 +2,7 @@
 #include "game/world/ctv_monitor.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/math/color.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/text_label.hpp"

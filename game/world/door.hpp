@@ -17,9 +17,5 @@ public:
     /// Flips the open state and sets the animator's "IsOpen" to it.
     void ToggleDoor();
 
-    static void describe(engine::TypeInfo<Door>& t) {
-        t.field("IsOpenOnStart", &Door::IsOpenOnStart);
-        t.field("anim", &Door::anim);
-        t.method("ToggleDoor", &Door::ToggleDoor);
-    }
+    static void describe(engine::TypeInfo<Door>& t);
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"

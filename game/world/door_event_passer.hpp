@@ -23,11 +23,5 @@ public:
         if (DynamicObject* d = dynamic.get()) d->DoorFallEvent();
     }
 
-    static void describe(engine::TypeInfo<DoorEventPasser>& t) {
-        t.field("dynamic", &DoorEventPasser::dynamic);
-        t.method("DoorCloseEvent", &DoorEventPasser::DoorCloseEvent);
-        t.method("DoorOpenEvent", &DoorEventPasser::DoorOpenEvent);
-        t.method("SlamOpenDoorEvent", &DoorEventPasser::SlamOpenDoorEvent);
-        t.method("DoorFallEvent", &DoorEventPasser::DoorFallEvent);
-    }
+    static void describe(engine::TypeInfo<DoorEventPasser>& t);
 };

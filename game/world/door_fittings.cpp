@@ -1,4 +1,5 @@
 // The small fittings on and beside doors: the animator door, the bell, the peephole and the lever's switch.
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
@@ -18,6 +19,12 @@ void Door::onFirstFrame() {
 void Door::ToggleDoor() {
     IsOpenOnStart = !IsOpenOnStart;
     if (engine::Animator* a = anim.get()) a->setBool("IsOpen", IsOpenOnStart);
+}
+
+void Door::describe(engine::TypeInfo<Door>& t) {
+    t.field("IsOpenOnStart", &Door::IsOpenOnStart);
+    t.field("anim", &Door::anim);
+    t.method("ToggleDoor", &Door::ToggleDoor);
 }
 
 void DoorBell::UseObject() {
@@ -43,6 +50,12 @@ void DoorBell::describe(engine::TypeInfo<DoorBell>& t) {
 
 void LookThroughDoorHole::UseObject() {
     if (PlayerController* player = door_her::player()) player->LookThroughDoorHole(doorLookThroughParent);
+}
+
+void LookThroughDoorHole::describe(engine::TypeInfo<LookThroughDoorHole>& t) {
+    t.field("isWorking", &LookThroughDoorHole::isWorking);
+    t.field("doorLookThroughParent", &LookThroughDoorHole::doorLookThroughParent);
+    t.method("UseObject", &LookThroughDoorHole::UseObject);
 }
 
 void LeverAngle::onFirstFrame() {

@@ -14,8 +14,5 @@ public:
         if (DynamicObject* d = dynamicObject.get()) d->hasKey = true;
     }
 
-    static void describe(engine::TypeInfo<DynamicKey>& t) {
-        t.field("dynamicObject", &DynamicKey::dynamicObject);
-        t.method("UseObject", &DynamicKey::UseObject);
-    }
+    static void describe(engine::TypeInfo<DynamicKey>& t);
 };

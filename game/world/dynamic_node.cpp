@@ -1,5 +1,6 @@
 #include "game/world/dynamic_node.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/world/dynamic_object_her.hpp"
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_controls.hpp"

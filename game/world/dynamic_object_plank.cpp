@@ -1,5 +1,6 @@
 #include "game/world/dynamic_object_plank.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"

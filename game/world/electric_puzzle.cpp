@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/world/dynamic_object_her.hpp"

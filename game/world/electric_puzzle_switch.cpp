@@ -1,6 +1,7 @@
 // A breaker switch: the player's use and its on and off positions.
 #include "game/world/electric_puzzle_switch.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/math/quaternion.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/world/electric_puzzle.hpp"

@@ -1,6 +1,7 @@
 // The school's power: its start, the lever's up and down, and what follows the power.
 #include "game/world/electricity.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/color.hpp"
 #include "engine/render/light.hpp"

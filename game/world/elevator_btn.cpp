@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/world/ai_room_manager.hpp"
@@ -180,6 +181,8 @@ void ElevatorBtn::describe(engine::TypeInfo<ElevatorBtn>& t) {
 }
 
 // -- scenery --
+
+void ElevatorCallPanel::describe(engine::TypeInfo<ElevatorCallPanel>&) {}
 
 void ElevatorLedPanel::describe(engine::TypeInfo<ElevatorLedPanel>& t) {
     t.field("arrow", &ElevatorLedPanel::arrow);

@@ -83,7 +83,7 @@ private:
 /// Marks the call panel of a landing.
 class ElevatorCallPanel : public engine::Behaviour {
 public:
-    static void describe(engine::TypeInfo<ElevatorCallPanel>&) {}
+    static void describe(engine::TypeInfo<ElevatorCallPanel>& t);
 };
 
 /// The display board of a stop; the car's own displays are the car's.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"

@@ -2,6 +2,7 @@
 #include "game/world/floor_traps.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"

@@ -1,5 +1,6 @@
 #include "game/world/key_name_tag.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "game/world/ai_interactible_object.hpp"
 
 void KeyNameTag::describe(engine::TypeInfo<KeyNameTag>& t) {

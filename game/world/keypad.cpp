@@ -2,6 +2,7 @@
 #include "game/world/keypad.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/math/color.hpp"
 #include "engine/render/camera.hpp"

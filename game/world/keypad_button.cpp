@@ -1,6 +1,7 @@
 // A keypad key: found keypad and the press.
 #include "game/world/keypad_button.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/world/keypad.hpp"
 

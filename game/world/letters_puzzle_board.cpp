@@ -1,6 +1,7 @@
 // A chalkboard: its room and the lit or dark look of the board and its digits.
 #include "game/world/letters_puzzle_board.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/framework/zemt_game_manager.hpp"

@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/world/ai_room.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/math/mathf.hpp"

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/light.hpp"

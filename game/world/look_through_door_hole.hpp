@@ -15,9 +15,5 @@ public:
 
     void UseObject();
 
-    static void describe(engine::TypeInfo<LookThroughDoorHole>& t) {
-        t.field("isWorking", &LookThroughDoorHole::isWorking);
-        t.field("doorLookThroughParent", &LookThroughDoorHole::doorLookThroughParent);
-        t.method("UseObject", &LookThroughDoorHole::UseObject);
-    }
+    static void describe(engine::TypeInfo<LookThroughDoorHole>& t);
 };

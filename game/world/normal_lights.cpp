@@ -1,6 +1,7 @@
 // The hall lights: dark at start without power, then on and off with it.
 #include "game/world/normal_lights.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/world/electricity.hpp"
 #include "engine/render/light.hpp"

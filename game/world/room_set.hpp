@@ -10,5 +10,5 @@ struct RoomSet {
     /// Indices into the room registry's `lightControlRooms`.
     std::vector<int> roomsIndexs;
 
-    static void describe(engine::TypeInfo<RoomSet>& t) { t.field("roomsIndexs", &RoomSet::roomsIndexs); }
+    static void describe(engine::TypeInfo<RoomSet>& t);
 };

@@ -1,6 +1,7 @@
 // The scare props: bodies in lockers, the head behind a door, the limp body, the self-breaking pane, the spinner.
 #include "game/world/scare_props.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/breakable_glass.hpp"

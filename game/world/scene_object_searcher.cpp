@@ -1,5 +1,6 @@
 #include "game/world/scene_object_searcher.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "game/world/ai_room.hpp"
 
 void SceneObjectSearcher::onCreate() {

@@ -14,8 +14,5 @@ public:
         if (DynamicObject* front = cabinet.get()) front->UseObject(false);
     }
 
-    static void describe(engine::TypeInfo<SideCabinet>& t) {
-        t.field("cabinet", &SideCabinet::cabinet);
-        t.method("UseObject", &SideCabinet::UseObject);
-    }
+    static void describe(engine::TypeInfo<SideCabinet>& t);
 };

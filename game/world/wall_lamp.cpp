@@ -2,6 +2,7 @@
 #include "game/world/wall_lamp.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/buoyancy.hpp"
 #include "engine/physics/collider.hpp"

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/scene/asset_registry.hpp"

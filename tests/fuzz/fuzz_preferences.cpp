@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/json.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/preference_store.hpp"

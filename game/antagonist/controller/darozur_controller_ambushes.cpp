@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "game/antagonist/controller/darozur_controller_fittings.hpp"

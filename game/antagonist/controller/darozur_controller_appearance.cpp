@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"

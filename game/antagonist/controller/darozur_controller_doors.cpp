@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

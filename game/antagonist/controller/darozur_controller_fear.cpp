@@ -1,6 +1,7 @@
 // Her fear: who can scare her, the spooky noise, the ward and the mask against the bunny form, and her flight.
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

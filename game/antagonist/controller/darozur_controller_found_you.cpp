@@ -2,6 +2,7 @@
 // throws, room tactics, closing in and the sweet offers.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

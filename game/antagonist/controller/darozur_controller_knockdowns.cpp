@@ -2,6 +2,7 @@
 // and the sweet persona's fake stab, each a starter with the branch of its state.
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

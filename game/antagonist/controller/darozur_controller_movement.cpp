@@ -1,6 +1,7 @@
 // Her movement: destination starters, arrival tests, reachability, turns, probes, link crossings and three moving states.
 #include <cmath>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

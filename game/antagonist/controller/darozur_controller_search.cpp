@@ -1,5 +1,6 @@
 // Her roaming hub: the ordered checks while nothing holds her attention, waypoint pauses with gestures,
 // noise attraction, and the two look-arounds.
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

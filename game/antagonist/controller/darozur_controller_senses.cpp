@@ -1,6 +1,7 @@
 // What she sees: her view cone, see distances, her choice of target, her floor tile and the player's locker.
 #include <algorithm>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"

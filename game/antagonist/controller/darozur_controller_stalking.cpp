@@ -1,6 +1,7 @@
 // Her play with the player before an attack: the sneak-up behind the player and its reveal.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

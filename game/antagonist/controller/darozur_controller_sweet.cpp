@@ -1,4 +1,5 @@
 // Her sweet side: the dialogue pause in which she stands until her line has ended.
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/custom_tag.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/hide_behind.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/world/ai_interactible_object.hpp"

@@ -1,5 +1,7 @@
 #include "game/antagonist/mind/lip_sync_voice.hpp"
 
+#include "engine/core/field_codecs.hpp"
+
 void LipSyncVoice::describe(engine::TypeInfo<LipSyncVoice>& t) {
     t.field("voiceline", &LipSyncVoice::voiceline);
     t.field("clip", &LipSyncVoice::clip);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "game/antagonist/mind/multi_npc_director.hpp"
 #include "game/framework/game_data.hpp"

@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace {

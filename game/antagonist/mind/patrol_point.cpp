@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/patrol_point.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"

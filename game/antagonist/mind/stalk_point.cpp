@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/stalk_point.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/waypoint.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "game/world/ai_room.hpp"
 
 bool Waypoint::IsAccessible() {

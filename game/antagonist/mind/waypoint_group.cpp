@@ -1,5 +1,6 @@
 #include "game/antagonist/mind/waypoint_group.hpp"
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

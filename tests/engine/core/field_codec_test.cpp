@@ -1,3 +1,4 @@
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/type_info.hpp"
 
 #include <gtest/gtest.h>

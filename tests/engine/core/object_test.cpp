@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

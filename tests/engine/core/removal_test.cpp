@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

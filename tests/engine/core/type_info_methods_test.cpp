@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

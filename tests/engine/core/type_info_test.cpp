@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/type_info.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;

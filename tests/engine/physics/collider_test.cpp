@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"

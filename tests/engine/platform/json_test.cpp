@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
+
 namespace {
 
 using engine::Json;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
 #include "engine/render/asset_lookup.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/render/sprite.hpp"

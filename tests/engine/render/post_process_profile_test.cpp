@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
 #include "engine/render/post_process_layer.hpp"
 #include "engine/render/post_process_volume.hpp"
 #include "engine/render/render_types.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/testing/test_world.hpp"

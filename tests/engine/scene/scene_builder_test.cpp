@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/mesh.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/scene_manager.hpp"

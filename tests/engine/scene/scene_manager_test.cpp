@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_system.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/scene/input_script.hpp"
 #include "engine/scene/scene_types.hpp"
 #include "engine/scene/script_runner.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_controls.hpp"

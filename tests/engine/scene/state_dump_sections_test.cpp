@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/debug_draw.hpp"
 #include "engine/scene/state_dump.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/mesh.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/scene_manager.hpp"

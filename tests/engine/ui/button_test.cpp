@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/execute_events.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/testing/test_world.hpp"
 #include "engine/ui/ui_types.hpp"
 

@@ -1,6 +1,7 @@
 // A button wired in a scene file, clicked by the runner's input script.
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/input_script.hpp"
 #include "engine/scene/scene_manager.hpp"

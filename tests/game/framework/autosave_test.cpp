@@ -6,6 +6,7 @@
 
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/platform/application.hpp"

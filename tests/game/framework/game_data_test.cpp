@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/framework/framework_types.hpp"

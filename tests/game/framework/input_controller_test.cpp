@@ -7,6 +7,7 @@
 
 #include "engine/core/asset_types.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/input_feed.hpp"
 #include "engine/testing/test_world.hpp"
 #include "engine/ui/button.hpp"

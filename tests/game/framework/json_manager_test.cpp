@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/asset_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/background_task.hpp"
 #include "engine/platform/crypto.hpp"

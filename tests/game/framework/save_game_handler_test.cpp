@@ -15,6 +15,7 @@
 #include "engine/animation/animation.hpp"
 #include "engine/animation/animation_clip.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/background_task.hpp"

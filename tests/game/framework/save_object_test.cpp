@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/color.hpp"

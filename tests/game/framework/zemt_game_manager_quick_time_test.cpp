@@ -7,6 +7,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/input_feed.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/framework/zemt_game_manager.hpp"

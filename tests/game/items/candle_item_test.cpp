@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/json.hpp"
 #include "tests/game/items/hand_items_fixture.hpp"
 
 using namespace items_test;

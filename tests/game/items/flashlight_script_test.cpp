@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.hpp"
 #include "tests/game/items/hand_items_fixture.hpp"
 
 using namespace items_test;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/json.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/framework/save_game_handler.hpp"

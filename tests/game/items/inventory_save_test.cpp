@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/framework/save_game_handler.hpp"

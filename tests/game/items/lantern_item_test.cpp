@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/json.hpp"
 #include "tests/game/items/hand_items_fixture.hpp"
 
 using namespace items_test;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.hpp"
 #include "engine/input/input.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
 #include "tests/game/items/hand_items_fixture.hpp"

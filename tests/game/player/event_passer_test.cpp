@@ -8,6 +8,7 @@
 #include "engine/animation/animation_types.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "engine/audio/audio_clip.hpp"

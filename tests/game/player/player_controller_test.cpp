@@ -9,6 +9,7 @@
 #include "engine/animation/animation_types.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/input_feed.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/narei_chooser.hpp"

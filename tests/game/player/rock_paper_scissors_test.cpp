@@ -6,6 +6,7 @@
 
 #include "engine/animation/animation_types.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/input_feed.hpp"
 #include "game/presentation/rps_ui.hpp"
 #include "player_fixture.hpp"

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/presentation/drag_sound.hpp"

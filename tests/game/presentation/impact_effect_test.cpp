@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/audio_types.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_types.hpp"

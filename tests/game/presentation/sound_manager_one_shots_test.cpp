@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/value.hpp"
 #include "tests/game/presentation/sound_manager_fixture.hpp"

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/characters/npc_ai.hpp"

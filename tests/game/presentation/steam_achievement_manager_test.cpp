@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/presentation/presentation_types.hpp"

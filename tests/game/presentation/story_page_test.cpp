@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/testing/test_world.hpp"
 #include "engine/ui/event_system.hpp"

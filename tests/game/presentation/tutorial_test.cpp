@@ -7,6 +7,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json.hpp"
 #include "engine/input/touch_controls.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/testing/test_world.hpp"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/ref.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/json.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/physics_types.hpp"

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/json.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/character_controller.hpp"

@@ -8,6 +8,7 @@
 
 #include "darozur_controller_building_fixture.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/random.hpp"
 #include "game/antagonist/mind/hide_behind.hpp"
 #include "game/presentation/steam_achievement_manager.hpp"

@@ -8,6 +8,7 @@
 #include "darozur_controller_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"

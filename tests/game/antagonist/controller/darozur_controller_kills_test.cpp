@@ -7,6 +7,7 @@
 #include "darozur_controller_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/framework/game_data.hpp"

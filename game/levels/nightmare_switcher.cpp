@@ -1,0 +1,3 @@
+#include "game/levels/nightmare_switcher.hpp"
+
+void NightmareSwitcher::describe(engine::TypeInfo<NightmareSwitcher>&) {}
