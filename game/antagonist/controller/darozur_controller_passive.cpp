@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/navigation/nav_mesh.hpp"

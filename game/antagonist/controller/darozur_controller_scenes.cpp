@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
