@@ -464,6 +464,35 @@ public:
     void CalmNareiToDarozurForce();
     void CalmNareiToDarozurActingForce();
 
+    // ==== sweet persona: acting and the reveal, calming, the calm-down and its interrupts ====
+    /// Value of her mood's calm-down timer (seconds) at which a head-pat scene turns into an attack; 0: never.
+    float timeChosenForBetrayal = 0.0f;
+    /// Where the player is placed, in front of her, for the calm-down scene.
+    engine::Ref<engine::Transform> frontPointToStand;
+    /// Ends the act with her laugh; she talks, then finds the player.
+    void LaughAndRevealActing();
+    /// After a head pat: sweet for real, or (hostile and unlucky) only acting.
+    void CalmNareiToDarozur();
+    /// Stops the calming scenes and attacks the player in front of her.
+    void InterruptCalmAnimAndKill();
+    /// Stops the book hand-over and attacks the player in front of her.
+    void InterruptBookGiveAnimAndKill();
+    /// The reveal watches: each physics step, the act is revealed once it is over or its time has run out.
+    engine::Sequence startActingDarozur();
+    engine::Sequence startActingDarozurWithOutGift();
+    /// The head-pat scenes (the second has two more beats) and the calm-down scene, frame-locked with his body.
+    engine::Sequence headPatAnim();
+    engine::Sequence headPatAnim2();
+    /// The last beat of both pats: hostile, she waits until her eye light has dimmed; then he is let go.
+    engine::Sequence headPatEnding();
+    engine::Sequence getsCalmedDown();
+    engine::Sequence interruptCalmAnimAndKill();
+    engine::Sequence interruptBookGiveAnimAndKill();
+    /// Gives back what a calming scene holds: his control and camera, her agent and collider; she finds him.
+    void releaseCalmingScene();
+    /// The act ends without a laugh: hostile eye, acting off, no watch left.
+    void endActQuietly();
+
     // ==== keys and items: what her own body uses ====
     void DropStolenKeyKey();
 

@@ -527,6 +527,13 @@ const HeldScene kHeldScenes[] = {
          if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
          if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
      }},
+    {"startActingDarozur", [](DarozurController& her) { her.endActQuietly(); }},
+    {"startActingDarozurWithOutGift", [](DarozurController& her) { her.endActQuietly(); }},
+    {"headPatAnim", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"headPatAnim2", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"getsCalmedDown", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"interruptCalmAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"interruptBookGiveAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
     {"getUpFromSleep",
      [](DarozurController& her) {
          her.isGettingUpFromSleep = false;

@@ -18,9 +18,7 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 
 
-void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurController::CalmNarei"); }
 
-void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
 
 void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
@@ -59,7 +57,6 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 
 
-void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
@@ -68,13 +65,8 @@ void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet
 
 
 
-void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
 
-void DarozurController::CalmNareiToDarozurForce() { engine::log::info("not built yet: DarozurController::CalmNareiToDarozurForce"); }
 
-void DarozurController::CalmNareiToDarozurActingForce() {
-    engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
-}
 
 
 
@@ -105,7 +97,6 @@ void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoT
 void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
 void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
-void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -140,8 +131,6 @@ bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAn
 bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
 bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
-bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
-bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
