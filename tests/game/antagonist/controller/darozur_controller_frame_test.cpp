@@ -128,15 +128,16 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     her.timeBeforeNextAttack = 1.0f;
     her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
-    // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
-    // before the closing duties (behind a desk she gives up at once on a target in no room).
+    // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point, no floor tile) these branches
+    // end the step before the closing duties (behind a desk she gives up at once on a target in no room; the waiting
+    // sister off every tile only heads back to the office).
     const AIState value = static_cast<AIState>(GetParam());
     const bool endsWithoutRooms = value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
                                   value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
                                   value == AIState::CloseDoorFromInside || value == AIState::JamDoorFromInside ||
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
                                   value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush ||
-                                  value == AIState::HideBehindDesk;
+                                  value == AIState::HideBehindDesk || value == AIState::WaitingIdle;
     if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
     else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }

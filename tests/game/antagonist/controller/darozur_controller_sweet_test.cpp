@@ -11,10 +11,14 @@
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/character_controller.hpp"
+#include "game/antagonist/mind/custom_tag.hpp"
+#include "game/antagonist/mind/waypoint.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/presentation/sound_manager.hpp"
 #include "game/presentation/steam_achievement_manager.hpp"
+#include "game/world/ai_room.hpp"
+#include "game/world/ai_room_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/audio/lip_sync.hpp"
@@ -421,5 +425,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterruptedCalmDownTest,
                                            InterruptCase{"UnarmedKicksTheGuts", false, false, AIState::KickOnTheGuts},
                                            InterruptCase{"FallenOnlyWaits", false, true, AIState::FoundYou}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the waiting sister ----
+
+/// Her as the waiting body of the two-sister hunt, with her sister and an office to go back to.
+struct SisterWorld : SweetWorld {
+    mind_test::HerBody sister;
+    AIRoomManager& rooms;
+    AIRoom& office;
+    CustomTag& floorTile;
+
+    SisterWorld()
+        : sister(mind_test::CharacterWorld::her({5.0f, 0.0f, 0.0f}, 0.0f, "Ulmira")),
+          rooms(tw.create("AIRoomManager").addComponent<AIRoomManager>()),
+          office(tw.create("Office").addComponent<AIRoom>()),
+          floorTile(tw.create("Floor").addComponent<CustomTag>()) {
+        AIRoomManager::instance = &rooms;
+        rooms.officeRoom = &office;
+        office.roomPoint = &tw.create("OfficePoint").addComponent<Waypoint>();
+        office.roomPoint->transform().setPosition({-10.0f, 0.0f, -10.0f});
+        narei.controller.otherSister = &sister.controller;
+        sister.mind.currentState = AIState::Searching;
+        narei.controller.GetIntoWaitingState();
+    }
+};
+
+TEST(DarozurControllerSweetTest, WaitingSisterOffEveryTileFirstRunsBackToTheOffice) {
+    SisterWorld w;
+    w.narei.controller.lastFloorTag = nullptr;
+    w.physicsStep();
+    EXPECT_EQ(w.state(), AIState::WaitingIdle);
+    EXPECT_TRUE(w.herAnim.getBool("WaitingIdle"));
+    EXPECT_NEAR((w.agent->destination() - w.office.roomPoint->transform().position()).magnitude(), 0.0f, 0.3f);
+}
+
+TEST(DarozurControllerSweetTest, WaitingSisterStandsStillWhileHerSisterOnlySearches) {
+    SisterWorld w;
+    w.narei.controller.lastFloorTag = &w.floorTile;
+    w.steps(5);
+    EXPECT_EQ(w.state(), AIState::WaitingIdle);
+    EXPECT_TRUE(w.herAnim.getBool("WaitingIdle"));
+    EXPECT_TRUE(w.agent->isStopped());
+    EXPECT_TRUE(w.narei.controller.dontLookForced);
+    EXPECT_FALSE(w.narei.controller.hasTask);
+    EXPECT_FALSE(w.narei.controller.activeYangire);
+}
 
 }  // namespace
