@@ -483,6 +483,8 @@ public:
     /// The head-pat scenes (the second has two more beats) and the calm-down scene, frame-locked with his body.
     engine::Sequence headPatAnim();
     engine::Sequence headPatAnim2();
+    /// Both pats; the second has two more beats after her line.
+    engine::Sequence headPat(bool second);
     /// The last beat of both pats: hostile, she waits until her eye light has dimmed; then he is let go.
     engine::Sequence headPatEnding();
     engine::Sequence getsCalmedDown();

@@ -256,32 +256,17 @@ void DarozurController::releaseCalmingScene() {
     dontLookForced = false;
 }
 
-engine::Sequence DarozurController::headPatAnim() {
-    engine::Ref<PlayerController> playerRef = playerOf(*this);
-    beginHeadPat(*this, true);
-    while (!PathCompleted()) co_await engine::nextFrame();
-    PlayerController* player = playerRef.get();
-    if (player == nullptr) co_return;
-    placeForHeadPat(*this, *player, "GetsCalm");
-    co_await engine::seconds(0.5f);
-    if ((player = playerRef.get()) == nullptr) co_return;
-    if (PlayerVoiceBox* voice = player->voiceBox.get()) voice->PlaySaySorry();
-    if (DarozurFacialControl* face = facial.get()) {
-        if (engine::LipSync* lips = face->lipSync.get()) lips->stop();
-        face->PlayerSurprisedForce();
-    }
-    co_await engine::seconds(2.8f);
-    if (DarozurFacialControl* face = facial.get()) face->PlayIWontAllowNumber(engine::Random::range(0, 2));
-    co_await headPatEnding();
-}
+engine::Sequence DarozurController::headPatAnim() { co_await headPat(false); }
 
-engine::Sequence DarozurController::headPatAnim2() {
+engine::Sequence DarozurController::headPatAnim2() { co_await headPat(true); }
+
+engine::Sequence DarozurController::headPat(bool second) {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
-    beginHeadPat(*this, false);
+    beginHeadPat(*this, !second);
     while (!PathCompleted()) co_await engine::nextFrame();
     PlayerController* player = playerRef.get();
     if (player == nullptr) co_return;
-    placeForHeadPat(*this, *player, "GetsCalm2");
+    placeForHeadPat(*this, *player, second ? "GetsCalm2" : "GetsCalm");
     co_await engine::seconds(0.5f);
     if ((player = playerRef.get()) == nullptr) co_return;
     if (PlayerVoiceBox* voice = player->voiceBox.get()) voice->PlaySaySorry();
@@ -291,9 +276,11 @@ engine::Sequence DarozurController::headPatAnim2() {
     }
     co_await engine::seconds(2.8f);
     if (DarozurFacialControl* face = facial.get()) face->PlayIWontAllowNumber(engine::Random::range(0, 2));
-    co_await engine::seconds(3.0f);
-    if (DarozurFacialControl* face = facial.get()) face->PlaySorryNumber(0);
-    co_await engine::seconds(1.5f);
+    if (second) {
+        co_await engine::seconds(3.0f);
+        if (DarozurFacialControl* face = facial.get()) face->PlaySorryNumber(0);
+        co_await engine::seconds(1.5f);
+    }
     co_await headPatEnding();
 }
 

@@ -28,6 +28,7 @@
 namespace {
 
 using controller_test::HuntWorld;
+using controller_test::controllerFrom;
 
 struct TalkWorld : HuntWorld {
     TalkWorld() {
@@ -97,13 +98,6 @@ constexpr const char* kBodyAnimator = R"({"kind": "AnimatorController", "name": 
   "parameters": [], "layers": [{"name": "Base Layer", "states": [
       {"name": "Idle", "length": 1, "loop": true}, {"name": "CalmDownNarei", "length": 2}]}]})";
 
-std::shared_ptr<engine::AnimatorController> controllerFrom(const char* text) {
-    std::string error;
-    auto controller = engine::AnimatorController::fromJson(engine::Json::parse(text), error);
-    EXPECT_NE(controller, nullptr) << error;
-    return controller;
-}
-
 /// Her and the player two metres apart, with animators, his rig and spots, the music channels and the achievements.
 struct SweetWorld : HuntWorld {
     engine::Animator& herAnim;
@@ -150,15 +144,6 @@ struct SweetWorld : HuntWorld {
     }
 
     DarozurController& her() { return narei.controller; }
-
-    template <typename Pred>
-    bool runUntil(Pred done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            tw.step(1);
-            if (done()) return true;
-        }
-        return done();
-    }
 };
 
 struct WatchCase {
