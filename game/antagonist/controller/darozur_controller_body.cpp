@@ -527,6 +527,16 @@ const HeldScene kHeldScenes[] = {
          if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
          if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
      }},
+    {"giveBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
+    {"giveQuickBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
     {"getUpFromSleep",
      [](DarozurController& her) {
          her.isGettingUpFromSleep = false;

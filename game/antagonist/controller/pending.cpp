@@ -9,7 +9,6 @@
 
 
 
-void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
 void DarozurController::SpawnBehindPlayerAsPassive() {
@@ -22,7 +21,6 @@ void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurC
 
 void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
 
-void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
 
 
@@ -60,6 +58,9 @@ void DarozurController::SayFinalWords() { engine::log::info("not built yet: Daro
 
 
 void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
+void DarozurController::InterruptBookGiveAnimAndKill() {
+    engine::log::info("not built yet: DarozurController::InterruptBookGiveAnimAndKill");
+}
 
 void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet: DarozurController::PlayerStillInOffice"); }
 
@@ -80,7 +81,6 @@ void DarozurController::CalmNareiToDarozurActingForce() {
 
 
 
-void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
 void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
 
@@ -96,9 +96,6 @@ void sayOnce(const char* name) {
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
-void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
 bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
 void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
@@ -121,7 +118,6 @@ bool pendingBranch(const char* name) {
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
-bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
@@ -145,8 +141,6 @@ bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsC
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
-bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
-bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
