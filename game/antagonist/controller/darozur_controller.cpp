@@ -280,6 +280,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKeyGames(t);
     describeKeys(t);
     describeFear(t);
+    describeGifts(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -505,6 +505,42 @@ public:
     void ThrowBook();
     /// Lets whatever she holds in her hand fall as a loose object.
     void DropSpawnedGift();
+    /// The gift being offered.
+    GiftType currentGiftType = GiftType::HealthBottle;
+    /// Hand attachment points of the gifts.
+    engine::Ref<engine::Transform> revolverSpawnPoint;
+    engine::Ref<engine::Transform> healthBottleSpawnPoint;
+    /// Gift templates: the poison bottle is the one she gives while she only acts sweet.
+    engine::Ref<engine::GameObject> revolverPrefab;
+    engine::Ref<engine::GameObject> healthBottlePrefab;
+    engine::Ref<engine::GameObject> poisonBottlePrefab;
+    /// The journal prop in her hand and its animator (open and close).
+    engine::Ref<engine::GameObject> bookObj;
+    engine::Ref<engine::Animator> bookAnim;
+    /// Two points whose difference, times `forceAmount`, is the push of a thrown journal.
+    std::vector<engine::Ref<engine::Transform>> bookThrowProjection;
+    /// Offers a bottle (state GiveSenpaiGift); the revolver is the nightmare body's gift.
+    void GiveGiftToSenpai();
+    void GiveRevolverToSenpai();
+    /// Makes the gift in her hand, by gift type and persona.
+    void SpawnGiftInNareiHand();
+    /// Asks the player for his journal (state GiveMeDiary).
+    void GiveMeDiary();
+    /// She throws the journal in anger, as a standing action.
+    void TemperThrowBook();
+    /// Animation events of the book scene.
+    void TakeBook();
+    void OpenBook();
+    void CloseBook();
+    void GrabBookFromPlayer();
+    /// As `ReleaseBookFromHand`, but the world journal is thrown along `bookThrowProjection`.
+    void ReleaseBookFromHandForce();
+    /// The book scene played with the player: the full reading and the short one.
+    engine::Sequence giveBookToNarei();
+    engine::Sequence giveQuickBookToNarei();
+    /// Lets go of what a running book scene holds: the player's handle and collider, her agent and capsule.
+    void releaseBookScene();
+    static void describeGifts(engine::TypeInfo<DarozurController>& t);
 
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
@@ -867,10 +903,7 @@ public:
 
     // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
     // her hubs hand over to.
-    void TemperThrowBook();
     void JumpAndGrab();
-    void GiveGiftToSenpai();
-    void GiveMeDiary();
     void GiveSpace();
     bool CheckIfCanHideBehindDesk(engine::Ref<AIRoom> room);
     bool CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom> room);
@@ -1431,5 +1464,7 @@ private:
     bool branchGetsMortalWounded();
     bool branchPickUpItem();
 };
+
+NAREI_ENUM(DarozurController::GiftType, {"HealthBottle", 0}, {"Revolver", 1});
 // Her face refers back to her; it is complete by the time her type table is used.
 #include "game/antagonist/mind/darozur_facial_control.hpp"

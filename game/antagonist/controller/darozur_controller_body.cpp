@@ -534,6 +534,16 @@ const HeldScene kHeldScenes[] = {
     {"getsCalmedDown", [](DarozurController& her) { her.releaseCalmingScene(); }},
     {"interruptCalmAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
     {"interruptBookGiveAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"giveBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
+    {"giveQuickBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
     {"getUpFromSleep",
      [](DarozurController& her) {
          her.isGettingUpFromSleep = false;

@@ -9,7 +9,6 @@
 
 
 
-void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
 
 
 void DarozurController::SpawnBehindPlayerAsPassive() {
@@ -20,7 +19,6 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 
 
-void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
 
 
@@ -72,7 +70,6 @@ void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet
 
 
 
-void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
 void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
 
@@ -88,9 +85,6 @@ void sayOnce(const char* name) {
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
-void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
 void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
 bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
 void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
@@ -112,7 +106,6 @@ bool pendingBranch(const char* name) {
 bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
 bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
-bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
 bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
@@ -134,8 +127,6 @@ bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchD
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
-bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
-bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }
 bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
 bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
 bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }

@@ -138,7 +138,9 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
                                   value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush ||
                                   value == AIState::HideBehindDesk || value == AIState::WaitingIdle;
-    if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
+    // With no gift countdown running, the gift comes out of her hand at once, and that ends the step.
+    const bool endsOnItsFirstStep = value == AIState::GiveSenpaiGift;
+    if (endsWithoutRooms || endsOnItsFirstStep) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
     else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }
 
