@@ -278,6 +278,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeAppearance(t);
     describeHiding(t);
     describeKeyGames(t);
+    describeRps(t);
     describeKeys(t);
     describeFear(t);
     describeGifts(t);

@@ -46,6 +46,27 @@ enum class BehaviourPhase : int { First = 0, Second = 1, Third = 2, Forth = 3, F
 
 NAREI_ENUM(BehaviourPhase, {"First", 0}, {"Second", 1}, {"Third", 2}, {"Forth", 3}, {"Fifth", 4});
 
+/// Phase of a rock-paper-scissors game. `Win`: the player won the throw; `Loose`: the player lost it.
+enum class RPSGAMESTATE : int {
+    Start = 0, Draw = 1, Win = 2, Loose = 3, Ignored = 4, Wait = 5, LetGo = 6, TakeOutKey = 7, WaitingLetGo = 8, GoToExitGate = 9
+};
+
+NAREI_ENUM(RPSGAMESTATE, {"Start", 0}, {"Draw", 1}, {"Win", 2}, {"Loose", 3}, {"Ignored", 4}, {"Wait", 5}, {"LetGo", 6},
+           {"TakeOutKey", 7}, {"WaitingLetGo", 8}, {"GoToExitGate", 9});
+
+/// Step of her invitation to a game for a key.
+enum class KeyForRPS : int { DoYouWantKey = 0, ICanGiveItToYou = 1, ButBeforeThat = 2, LetsPlayRPS = 3 };
+
+NAREI_ENUM(KeyForRPS, {"DoYouWantKey", 0}, {"ICanGiveItToYou", 1}, {"ButBeforeThat", 2}, {"LetsPlayRPS", 3});
+
+// Signs are 0 rock, 1 paper, 2 scissors.
+/// The sign that beats the player's; 0 for a value that is no sign.
+int GetCounterRPSSign(int playerChosenSign);
+/// The sign that loses to the player's; 0 for a value that is no sign.
+int GetLoseRPSSign(int playerChosenSign);
+/// True when the player's sign beats hers.
+bool CheckIfRPSWinner(int nareiresult, int playerresult);
+
 class DarozurController : public engine::Behaviour {
 public:
     /// The gift she hands over.
@@ -365,6 +386,27 @@ public:
     void DropKey();
     bool HasReasonToGoToSafePlace();
     void LetsPlayRPS();
+
+    // ==== the rock-paper-scissors game (her sign, the phase timer, her patience and the time the player
+    // stays away are tuning and stalking fields above) ====
+    /// She has shown a sign in this game.
+    bool chosenSign = false;
+    RPSGAMESTATE currentRPSState = RPSGAMESTATE::Start;
+    KeyForRPS currentKeyForRPS = KeyForRPS::LetsPlayRPS;
+    /// The player lost to her hostile persona.
+    bool lostTheGameOfDeath = false;
+    /// The player walked away from her hostile invitation.
+    bool dontWannaPlay = false;
+    /// Shows her sign (closing the one shown before).
+    void ShowRPSSign(int sign);
+    /// Her agent and collider back and the game's pose closed.
+    void EndRPSGame();
+    /// Animation events of the game's clips.
+    void WinRPSGame();
+    void LooseRPSGame();
+    void AreYouKiddingMe();
+    /// Walks her onto the player's front spot, then opens the game.
+    engine::Sequence startRPSAnim();
 
     // ==== her own body: tiredness, health stages, persona switch, knock-downs, stun, hits, deaths ====
     /// Seconds left in TiredNarei.
@@ -1303,6 +1345,7 @@ private:
     static void describeRoomSearch(engine::TypeInfo<DarozurController>& t);
     static void describeHiding(engine::TypeInfo<DarozurController>& t);
     static void describeKeyGames(engine::TypeInfo<DarozurController>& t);
+    static void describeRps(engine::TypeInfo<DarozurController>& t);
 
     // Key games: which part of the key struggle is under way, for a hit that breaks it off.
     enum class KeyStruggle { None, Approaching, Holding };

@@ -549,6 +549,15 @@ const HeldScene kHeldScenes[] = {
          her.isGettingUpFromSleep = false;
          if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
      }},
+    // A hit on her way to the player's front spot calls the game off: he is free and she finds him.
+    {"startRPSAnim",
+     [](DarozurController& her) {
+         if (NPCDetectionTag* target = her.currentTarget.get()) target->InAction(false);
+         her.hasTopAnimationForced = false;
+         her.EndRPSGame();
+         setState(her, AIState::FoundYou);
+         setStoppingDistance(her, 1.0f);
+     }},
 };
 
 }  // namespace

@@ -44,11 +44,7 @@ void reveal(DarozurController& her) {
 
 /// The unmasking: the act ends and she kills at once.
 void unmask(DarozurController& her) {
-    if (DarozurMoodController* feelings = her.mood.get()) feelings->isActing = false;
-    resumeAgent(her);
-    if (DarozurAI* mind = her.aI.get()) mind->SwitchNareiEye(NareiState::Yangire);
-    her.playerKnows = true;
-    her.enemyKnows = true;
+    endActShowingHostile(her);
     her.InstaKillPlayer();
 }
 

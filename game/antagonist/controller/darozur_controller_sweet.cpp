@@ -146,11 +146,7 @@ void DarozurController::StopActingDarozur() {
 }
 
 void DarozurController::LaughAndRevealActing() {
-    if (DarozurMoodController* feelings = mood.get()) feelings->isActing = false;
-    resumeAgent(*this);
-    eye(*this, NareiState::Yangire);
-    playerKnows = true;
-    enemyKnows = true;
+    endActShowingHostile(*this);
     setStopping(*this, 0.0f);
     if (DarozurFacialControl* face = facial.get()) face->PlayFullLaugh(false);
     if (DarozurAI* mind = aI.get()) mind->stateBeforeDialogue = AIState::FoundYou;

@@ -69,5 +69,7 @@ void DarozurController::DestroyPocketKey() {
 
 void DarozurController::LetsPlayRPSKeyExtreme() {
     if (DarozurFacialControl* face = facial.get()) face->PlayRPSLines(7);
+    currentKeyForRPS = KeyForRPS::ButBeforeThat;
     setState(*this, AIState::LetsPlayRPSKeyExtreme);
+    timeBeforeHarrassExpires = 0.0f;
 }

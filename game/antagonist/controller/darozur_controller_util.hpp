@@ -176,6 +176,15 @@ inline void cancelLookAround(DarozurController& her) {
     if (hostile(her)) setTrigger(her, "CancelLookingAround");
 }
 
+/// Her sweet act is over: her agent goes on, the hostile eye shows and she and her target know of each other.
+inline void endActShowingHostile(DarozurController& her) {
+    if (DarozurMoodController* feelings = her.mood.get()) feelings->isActing = false;
+    resumeAgent(her);
+    if (DarozurAI* mind = her.aI.get()) mind->SwitchNareiEye(NareiState::Yangire);
+    her.playerKnows = true;
+    her.enemyKnows = true;
+}
+
 /// Releases the book before the starter that follows.
 inline void releaseBook(DarozurController& her) { her.ReleaseBookFromHand(); }
 

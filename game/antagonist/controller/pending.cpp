@@ -38,11 +38,9 @@ void DarozurController::SpawnAtExtremeSittingPosition() { engine::log::info("not
 void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("not built yet: DarozurController::SpawnAtExtremeStandingPosition"); }
 
 
-void DarozurController::LetsPlayRPS() { engine::log::info("not built yet: DarozurController::LetsPlayRPS"); }
 
 
 
-void DarozurController::StartRPSGame() { engine::log::info("not built yet: DarozurController::StartRPSGame"); }
 
 void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
 
@@ -52,6 +50,7 @@ void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built y
 void DarozurController::GoOutSideSchool() { engine::log::info("not built yet: DarozurController::GoOutSideSchool"); }
 
 void DarozurController::SayFinalWords() { engine::log::info("not built yet: DarozurController::SayFinalWords"); }
+
 
 
 
@@ -89,7 +88,6 @@ void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
 bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
 void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
 void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
-void DarozurController::LetsPlayRPSKey() { sayOnce("LetsPlayRPSKey"); }
 void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
@@ -127,10 +125,5 @@ bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchD
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }
 bool DarozurController::branchGoToOfficeToWait() { return pendingBranch("branchGoToOfficeToWait"); }
 bool DarozurController::branchWaitForPlayerToCloseCloseToExit() { return pendingBranch("branchWaitForPlayerToCloseCloseToExit"); }
-bool DarozurController::branchPlayRPS() { return pendingBranch("branchPlayRPS"); }
-bool DarozurController::branchLetsPlayRPS() { return pendingBranch("branchLetsPlayRPS"); }
-bool DarozurController::branchPostRPS() { return pendingBranch("branchPostRPS"); }
-bool DarozurController::branchLetsPlayRPSKey() { return pendingBranch("branchLetsPlayRPSKey"); }
 bool DarozurController::branchSittingInExtremeMode() { return pendingBranch("branchSittingInExtremeMode"); }
 bool DarozurController::branchStandingNearOfficeDoor() { return pendingBranch("branchStandingNearOfficeDoor"); }
-bool DarozurController::branchLetsPlayRPSKeyExtreme() { return pendingBranch("branchLetsPlayRPSKeyExtreme"); }
