@@ -187,7 +187,8 @@ TEST_P(DarozurControllerGiftTakenTest, TakenGiftIsAnsweredByHerPersona) {
 INSTANTIATE_TEST_SUITE_P(
     ByPersona, DarozurControllerGiftTakenTest,
     ::testing::Values(TakenCase{"Sweet", [](GiftWorld& g) { g.sweet(); }, {AIState::GiveSpace}, {"voice26"}},
-                      TakenCase{"Acting", [](GiftWorld& g) { g.acting(); }, {AIState::FoundYou, AIState::Dialogue}, {"voice8", "voice12", "voice13", "voice14", "voice15"}},
+                      // The act is over before she answers: line 8, or her hostile full laugh.
+                      TakenCase{"Acting", [](GiftWorld& g) { g.acting(); }, {AIState::FoundYou, AIState::Dialogue}, {"voice8", "laugh0"}},
                       TakenCase{"NightmareBody",
                                 [](GiftWorld& g) {
                                     g.sweet();
