@@ -282,6 +282,8 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeKeys(t);
     describeFear(t);
     describeGifts(t);
+    describeEncounters(t);
+    describePassive(t);
 }
 
 void DarozurController::describeCore(engine::TypeInfo<DarozurController>& t) {

@@ -584,6 +584,21 @@ public:
     void releaseBookScene();
     static void describeGifts(engine::TypeInfo<DarozurController>& t);
 
+    // ==== sweet encounters: giving space, come here, code telling and table talk ====
+    /// She has chosen the code (real or fake) she is telling.
+    bool decidedToTellCode = false;
+    /// The code being told is made up.
+    bool tellingFakeCode = false;
+    /// Index of the digit being told (0 to 3), or of the repetition.
+    int currentTellNumber = 0;
+    /// At the office table she may gesture to the player once more.
+    bool canTalkAtExitYangire = false;
+    /// Animation event: her line telling him to go on and escape.
+    void GoOnAndEscapeVoice();
+    /// Animation event: her line asking him to type the code, or her bad-ending line at the final point.
+    void PleaseTypeCodeVoice();
+    static void describeEncounters(engine::TypeInfo<DarozurController>& t);
+
     // ==== core operations ====
     void SetAnimatorState(ActionState state, bool disableOthers);
     void DisablePendingAnimations();
@@ -879,9 +894,35 @@ public:
     engine::Sequence getScaredBySound();
     static void describeFear(engine::TypeInfo<DarozurController>& t);
 
-    // ==== passive persona and guided help (pending here) ====
+    // ==== passive persona and guided help ====
+    /// The item the current help is about (the pill bottle, the cooking key); the help is over once it is gone.
+    engine::Ref<engine::GameObject> currentObjectToKeepTrack;
+    /// The introduction lines of each help have been queued once.
+    bool hasSpokenInfirmaryDialogues = false;
+    bool hasSpokenKitchenDialogues = false;
+    bool hasSpokenFriendDialogues = false;
+    bool hasSpokenPowerRoomDialogues = false;
+    /// She has tried a light switch and knows the power is off.
+    bool hasAlreadyCheckedPowerSwitch = false;
+    bool hasAlreadyOpenedBreakShield = false;
+    /// Seconds she has waited for the player to follow her.
+    float followUpExpireTImer = 0.0f;
+    /// Seconds before she sets off once the player follows.
+    float startingFollowTimer = 0.0f;
     /// Tells the player about the body she found and leads on.
     void TellPlayerAboutIt();
+    /// The guided helps: each finds its room, queues its lines and waits to talk (state TalkToPlayer).
+    void GoToInfirmaryRoom();
+    void GoTakeToRandomRoom();
+    void GoToKitchen();
+    void GoToPowerRoom();
+    void GoToFindFriendInRoom();
+    /// The player lingers on the kitchen's trigger floor out of her sight: she runs for the knife.
+    void CookingAreaCheck();
+    /// Leads to the pointing spot of a room that still holds a key (state FollowAndPoint).
+    void GoToFollowMePoint();
+    void GoBackToPlayer();
+    static void describePassive(engine::TypeInfo<DarozurController>& t);
 
     // ==== doors, switches, power and traps ====
     /// Seconds until her next plea at a locked door (sweet).

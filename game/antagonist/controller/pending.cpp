@@ -11,9 +11,6 @@
 
 
 
-void DarozurController::SpawnBehindPlayerAsPassive() {
-    engine::log::info("not built yet: DarozurController::SpawnBehindPlayerAsPassive");
-}
 
 
 
@@ -22,11 +19,7 @@ void DarozurController::SpawnBehindPlayerAsPassive() {
 
 
 
-void DarozurController::RefreshTableConversation() { engine::log::info("not built yet: DarozurController::RefreshTableConversation"); }
 
-void DarozurController::PlaySittingOnTableDialogues() {
-    engine::log::info("not built yet: DarozurController::PlaySittingOnTableDialogues");
-}
 
 
 
@@ -42,7 +35,6 @@ void DarozurController::SpawnAtExtremeStandingPosition() { engine::log::info("no
 
 
 
-void DarozurController::MakePassiveNareiAngry() { engine::log::info("not built yet: DarozurController::MakePassiveNareiAngry"); }
 
 
 
@@ -70,7 +62,6 @@ void DarozurController::PlayerStillInOffice() { engine::log::info("not built yet
 
 
 
-void DarozurController::TellPlayerAboutIt() { engine::log::info("not built yet: DarozurController::TellPlayerAboutIt"); }
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -84,11 +75,6 @@ void sayOnce(const char* name) {
 
 void DarozurController::StartIntro() { sayOnce("StartIntro"); }
 void DarozurController::SpawnPlayerAtOfficeWindow() { sayOnce("SpawnPlayerAtOfficeWindow"); }
-void DarozurController::GiveSpace() { sayOnce("GiveSpace"); }
-bool DarozurController::CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("CheckIfCanGoToComeHerePosition"); return false; }
-void DarozurController::GoToComeHerePosition(engine::Ref<AIRoom>) { sayOnce("GoToComeHerePosition"); }
-void DarozurController::TryTellingPlayerCode() { sayOnce("TryTellingPlayerCode"); }
-void DarozurController::GoSitOnTheTable() { sayOnce("GoSitOnTheTable"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -101,25 +87,11 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchComeHere() { return pendingBranch("branchComeHere"); }
-bool DarozurController::branchGiveSpace() { return pendingBranch("branchGiveSpace"); }
 bool DarozurController::branchIntro() { return pendingBranch("branchIntro"); }
 bool DarozurController::branchBadEnding() { return pendingBranch("branchBadEnding"); }
 bool DarozurController::branchGoodEnding() { return pendingBranch("branchGoodEnding"); }
-bool DarozurController::branchPassiveMode() { return pendingBranch("branchPassiveMode"); }
-bool DarozurController::branchFollowAndPoint() { return pendingBranch("branchFollowAndPoint"); }
-bool DarozurController::branchDarozurCookingEvent() { return pendingBranch("branchDarozurCookingEvent"); }
 bool DarozurController::branchBadEndingYangire() { return pendingBranch("branchBadEndingYangire"); }
 bool DarozurController::branchGoOutsideSchool() { return pendingBranch("branchGoOutsideSchool"); }
-bool DarozurController::branchTellPlayerCode() { return pendingBranch("branchTellPlayerCode"); }
-bool DarozurController::branchSitOnOfficeTable() { return pendingBranch("branchSitOnOfficeTable"); }
-bool DarozurController::branchTalkInPlace() { return pendingBranch("branchTalkInPlace"); }
-bool DarozurController::branchTakeToRoom() { return pendingBranch("branchTakeToRoom"); }
-bool DarozurController::branchTrySwitchingOnPower() { return pendingBranch("branchTrySwitchingOnPower"); }
-bool DarozurController::branchTalkToPlayer() { return pendingBranch("branchTalkToPlayer"); }
-bool DarozurController::branchWaitingForPlayer() { return pendingBranch("branchWaitingForPlayer"); }
-bool DarozurController::branchGoToAndTalk() { return pendingBranch("branchGoToAndTalk"); }
-bool DarozurController::branchTryOpeningBreakerShield() { return pendingBranch("branchTryOpeningBreakerShield"); }
 bool DarozurController::branchBadEndingDarozur() { return pendingBranch("branchBadEndingDarozur"); }
 bool DarozurController::branchDarozurModeIntro() { return pendingBranch("branchDarozurModeIntro"); }
 bool DarozurController::branchPlayerStillInOffice() { return pendingBranch("branchPlayerStillInOffice"); }

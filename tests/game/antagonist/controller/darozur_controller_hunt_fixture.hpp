@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_types.hpp"
+#include "engine/audio/lip_sync.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "game/antagonist/mind/darozur_facial_control.hpp"
 
 namespace controller_test {
 
@@ -25,6 +29,26 @@ struct HuntWorld : ControllerWorld {
     }
 
     void sweet() { mood.nareiState = NareiState::Rovedov; }
+
+    /// Her face: lip sync on her own audio source and her voice lines, wired to her controller.
+    struct Voice {
+        engine::AudioSource* source;
+        engine::LipSync* lips;
+        DarozurFacialControl* face;
+    };
+
+    Voice giveHerAVoice() {
+        engine::registerAudioTypes();
+        engine::AudioSource& source = narei.root.addComponent<engine::AudioSource>();
+        source.playOnAwake = false;
+        engine::LipSync& lips = narei.root.addComponent<engine::LipSync>();
+        DarozurFacialControl& face = narei.root.addComponent<DarozurFacialControl>();
+        face.aI = &narei.mind;
+        face.controller = &narei.controller;
+        face.lipSync = &lips;
+        narei.controller.facial = &face;
+        return {&source, &lips, &face};
+    }
 
     void steps(int n) {
         for (int i = 0; i < n; ++i) physicsStep();

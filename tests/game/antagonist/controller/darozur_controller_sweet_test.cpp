@@ -32,15 +32,10 @@ using controller_test::controllerFrom;
 
 struct TalkWorld : HuntWorld {
     TalkWorld() {
-        engine::registerAudioTypes();
-        source = &narei.root.addComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        lips = &narei.root.addComponent<engine::LipSync>();
-        face = &narei.root.addComponent<DarozurFacialControl>();
-        face->aI = &narei.mind;
-        face->controller = &narei.controller;
-        face->lipSync = lips;
-        narei.controller.facial = face;
+        const Voice voice = giveHerAVoice();
+        source = voice.source;
+        lips = voice.lips;
+        face = voice.face;
         activate(AIState::Dialogue);
         narei.mind.stateBeforeDialogue = AIState::FoundYou;
         // She has revealed herself: back in FoundYou she chases.
