@@ -580,6 +580,8 @@ public:
     /// The book scene played with the player: the full reading and the short one.
     engine::Sequence giveBookToNarei();
     engine::Sequence giveQuickBookToNarei();
+    /// The body of both book scenes; `quick` is the short scene, without a verdict.
+    engine::Sequence bookScene(bool quick);
     /// Lets go of what a running book scene holds: the player's handle and collider, her agent and capsule.
     void releaseBookScene();
     static void describeGifts(engine::TypeInfo<DarozurController>& t);

@@ -279,46 +279,14 @@ void DarozurController::releaseBookScene() {
     setPlayerBody(playerOf(*this), true);
 }
 
-engine::Sequence DarozurController::giveBookToNarei() {
-    PlayerController* player = playerOf(*this);
-    NPCDetectionTag* tag = playerTag(*this);
-    if (player == nullptr || tag == nullptr) co_return;
-    engine::Ref<PlayerController> playerRef = player;
-    beginBookScene(*this, *player, *tag);
-    while (!PathCompleted()) {
-        co_await engine::nextFrame();
-        if (playerRef.get() == nullptr) {
-            releaseBookScene();
-            co_return;
-        }
-    }
-    placeForBook(*this, *playerRef);
-    co_await engine::seconds(0.5f);
-    if (playerRef.get() == nullptr) {
-        releaseBookScene();
-        co_return;
-    }
-
-    DarozurMoodController* feelings = mood.get();
-    const ZEMT_GameManager* hub = ZEMT_GameManager::instance.get();
-    const bool allPages = hub != nullptr && hub->numberOfPagesCollected >= hub->totalNumberOfPagesCollected;
-    // Deliberately as the game has it: an angry or weakened reader reads happily, a calm one whose book still
-    // misses pages is enraged.
-    if (allPages || (feelings != nullptr && feelings->angerLevel > 2) || weakenStateIndex >= 2) {
-        setFloat(*this, "speedOfAction", 0.7f);
-        setBool(*this, "HappyEnd", true);
-        if (feelings != nullptr) feelings->canTellNumber = feelings->totalTimeBeforeCanTellCodeAgain - 12.0f;
-    } else {
-        setBool(*this, "HappyEnd", false);
-        setFloat(*this, "speedOfAction", 0.6f);
-        triggerSuperAnger = true;
-    }
-    co_await engine::seconds(1.3f);
-    releaseBookScene();
-}
+engine::Sequence DarozurController::giveBookToNarei() { co_await bookScene(false); }
 
 engine::Sequence DarozurController::giveQuickBookToNarei() {
     engine::log::info("give book started");
+    co_await bookScene(true);
+}
+
+engine::Sequence DarozurController::bookScene(bool quick) {
     PlayerController* player = playerOf(*this);
     NPCDetectionTag* tag = playerTag(*this);
     if (player == nullptr || tag == nullptr) co_return;
@@ -333,9 +301,26 @@ engine::Sequence DarozurController::giveQuickBookToNarei() {
     }
     placeForBook(*this, *playerRef);
     co_await engine::seconds(0.5f);
-    setBool(*this, "QuickBookHold", true);
-    if (DarozurMoodController* feelings = mood.get())
-        feelings->canTellNumber = feelings->totalTimeBeforeCanTellCodeAgain - 12.0f;
+
+    DarozurMoodController* feelings = mood.get();
+    if (quick) {
+        setBool(*this, "QuickBookHold", true);
+        if (feelings != nullptr) feelings->canTellNumber = feelings->totalTimeBeforeCanTellCodeAgain - 12.0f;
+    } else {
+        const ZEMT_GameManager* hub = ZEMT_GameManager::instance.get();
+        const bool allPages = hub != nullptr && hub->numberOfPagesCollected >= hub->totalNumberOfPagesCollected;
+        // Deliberately as the game has it: an angry or weakened reader reads happily, a calm one whose book
+        // still misses pages is enraged.
+        if (allPages || (feelings != nullptr && feelings->angerLevel > 2) || weakenStateIndex >= 2) {
+            setFloat(*this, "speedOfAction", 0.7f);
+            setBool(*this, "HappyEnd", true);
+            if (feelings != nullptr) feelings->canTellNumber = feelings->totalTimeBeforeCanTellCodeAgain - 12.0f;
+        } else {
+            setBool(*this, "HappyEnd", false);
+            setFloat(*this, "speedOfAction", 0.6f);
+            triggerSuperAnger = true;
+        }
+    }
     co_await engine::seconds(1.3f);
     releaseBookScene();
 }
