@@ -282,6 +282,7 @@ void DarozurController::describe(engine::TypeInfo<DarozurController>& t) {
     describeRps(t);
     describeKeys(t);
     describeFear(t);
+    describeGifts(t);
     describeEncounters(t);
     describePassive(t);
     describeScenes(t);

@@ -502,11 +502,40 @@ public:
 
     // ==== sweet persona and calming: what her own body uses ====
     void StopActingDarozur();
-    /// The act ends with her full laugh and the hostile reveal.
-    void LaughAndRevealActing();
     void StartActingWithOutGift();
     void CalmNareiToDarozurForce();
     void CalmNareiToDarozurActingForce();
+
+    // ==== sweet persona: acting and the reveal, calming, the calm-down and its interrupts ====
+    /// Value of her mood's calm-down timer (seconds) at which a head-pat scene turns into an attack; 0: never.
+    float timeChosenForBetrayal = 0.0f;
+    /// Where the player is placed, in front of her, for the calm-down scene.
+    engine::Ref<engine::Transform> frontPointToStand;
+    /// Ends the act with her laugh; she talks, then finds the player.
+    void LaughAndRevealActing();
+    /// After a head pat: sweet for real, or (hostile and unlucky) only acting.
+    void CalmNareiToDarozur();
+    /// Stops the calming scenes and attacks the player in front of her.
+    void InterruptCalmAnimAndKill();
+    /// Stops the book hand-over and attacks the player in front of her.
+    void InterruptBookGiveAnimAndKill();
+    /// The reveal watches: each physics step, the act is revealed once it is over or its time has run out.
+    engine::Sequence startActingDarozur();
+    engine::Sequence startActingDarozurWithOutGift();
+    /// The head-pat scenes (the second has two more beats) and the calm-down scene, frame-locked with his body.
+    engine::Sequence headPatAnim();
+    engine::Sequence headPatAnim2();
+    /// Both pats; the second has two more beats after her line.
+    engine::Sequence headPat(bool second);
+    /// The last beat of both pats: hostile, she waits until her eye light has dimmed; then he is let go.
+    engine::Sequence headPatEnding();
+    engine::Sequence getsCalmedDown();
+    engine::Sequence interruptCalmAnimAndKill();
+    engine::Sequence interruptBookGiveAnimAndKill();
+    /// Gives back what a calming scene holds: his control and camera, her agent and collider; she finds him.
+    void releaseCalmingScene();
+    /// The act ends without a laugh: hostile eye, acting off, no watch left.
+    void endActQuietly();
 
     // ==== keys and items: what her own body uses ====
     void DropStolenKeyKey();
@@ -518,8 +547,44 @@ public:
     void ThrowBook();
     /// Lets whatever she holds in her hand fall as a loose object.
     void DropSpawnedGift();
-    /// The nightmare body offers the player a revolver.
+    /// The gift being offered.
+    GiftType currentGiftType = GiftType::HealthBottle;
+    /// Hand attachment points of the gifts.
+    engine::Ref<engine::Transform> revolverSpawnPoint;
+    engine::Ref<engine::Transform> healthBottleSpawnPoint;
+    /// Gift templates: the poison bottle is the one she gives while she only acts sweet.
+    engine::Ref<engine::GameObject> revolverPrefab;
+    engine::Ref<engine::GameObject> healthBottlePrefab;
+    engine::Ref<engine::GameObject> poisonBottlePrefab;
+    /// The journal prop in her hand and its animator (open and close).
+    engine::Ref<engine::GameObject> bookObj;
+    engine::Ref<engine::Animator> bookAnim;
+    /// Two points whose difference, times `forceAmount`, is the push of a thrown journal.
+    std::vector<engine::Ref<engine::Transform>> bookThrowProjection;
+    /// Offers a bottle (state GiveSenpaiGift); the revolver is the nightmare body's gift.
+    void GiveGiftToSenpai();
     void GiveRevolverToSenpai();
+    /// Makes the gift in her hand, by gift type and persona.
+    void SpawnGiftInNareiHand();
+    /// Asks the player for his journal (state GiveMeDiary).
+    void GiveMeDiary();
+    /// She throws the journal in anger, as a standing action.
+    void TemperThrowBook();
+    /// Animation events of the book scene.
+    void TakeBook();
+    void OpenBook();
+    void CloseBook();
+    void GrabBookFromPlayer();
+    /// As `ReleaseBookFromHand`, but the world journal is thrown along `bookThrowProjection`.
+    void ReleaseBookFromHandForce();
+    /// The book scene played with the player: the full reading and the short one.
+    engine::Sequence giveBookToNarei();
+    engine::Sequence giveQuickBookToNarei();
+    /// The body of both book scenes; `quick` is the short scene, without a verdict.
+    engine::Sequence bookScene(bool quick);
+    /// Lets go of what a running book scene holds: the player's handle and collider, her agent and capsule.
+    void releaseBookScene();
+    static void describeGifts(engine::TypeInfo<DarozurController>& t);
 
     // ==== sweet encounters: giving space, come here, code telling and table talk ====
     /// She has chosen the code (real or fake) she is telling.
@@ -942,10 +1007,7 @@ public:
 
     // Starters and tests of the room search, doors, traps, attacks, kills, keys, gifts and encounters that
     // her hubs hand over to.
-    void TemperThrowBook();
     void JumpAndGrab();
-    void GiveGiftToSenpai();
-    void GiveMeDiary();
     void GiveSpace();
     bool CheckIfCanHideBehindDesk(engine::Ref<AIRoom> room);
     bool CheckIfCanGoToComeHerePosition(engine::Ref<AIRoom> room);
@@ -1507,5 +1569,7 @@ private:
     bool branchGetsMortalWounded();
     bool branchPickUpItem();
 };
+
+NAREI_ENUM(DarozurController::GiftType, {"HealthBottle", 0}, {"Revolver", 1});
 // Her face refers back to her; it is complete by the time her type table is used.
 #include "game/antagonist/mind/darozur_facial_control.hpp"

@@ -529,6 +529,23 @@ const HeldScene kHeldScenes[] = {
          if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
          if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
      }},
+    {"startActingDarozur", [](DarozurController& her) { her.endActQuietly(); }},
+    {"startActingDarozurWithOutGift", [](DarozurController& her) { her.endActQuietly(); }},
+    {"headPatAnim", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"headPatAnim2", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"getsCalmedDown", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"interruptCalmAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"interruptBookGiveAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
+    {"giveBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
+    {"giveQuickBookToNarei",
+     [](DarozurController& her) {
+         her.releaseBookScene();
+         her.dontLookForced = false;
+     }},
     {"getUpFromSleep",
      [](DarozurController& her) {
          her.isGettingUpFromSleep = false;

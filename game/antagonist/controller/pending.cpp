@@ -9,17 +9,6 @@
 
 
 
-void DarozurController::ReleaseBookFromHand() { engine::log::info("not built yet: DarozurController::ReleaseBookFromHand"); }
-
-
-
-
-
-void DarozurController::CalmNarei() { engine::log::info("not built yet: DarozurController::CalmNarei"); }
-
-void DarozurController::CalmNareiFromAnger() { engine::log::info("not built yet: DarozurController::CalmNareiFromAnger"); }
-
-void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: DarozurController::GiveBookToNarei"); }
 
 
 
@@ -45,9 +34,6 @@ void DarozurController::GiveBookToNarei() { engine::log::info("not built yet: Da
 
 
 
-void DarozurController::StopActingDarozur() { engine::log::info("not built yet: DarozurController::StopActingDarozur"); }
-
-void DarozurController::LaughAndRevealActing() { engine::log::info("not built yet: DarozurController::LaughAndRevealActing"); }
 
 
 
@@ -55,21 +41,22 @@ void DarozurController::LaughAndRevealActing() { engine::log::info("not built ye
 
 
 
-void DarozurController::StartActingWithOutGift() { engine::log::info("not built yet: DarozurController::StartActingWithOutGift"); }
-
-void DarozurController::CalmNareiToDarozurForce() { engine::log::info("not built yet: DarozurController::CalmNareiToDarozurForce"); }
-
-void DarozurController::CalmNareiToDarozurActingForce() {
-    engine::log::info("not built yet: DarozurController::CalmNareiToDarozurActingForce");
-}
 
 
 
 
 
-void DarozurController::ThrowBook() { engine::log::info("not built yet: DarozurController::ThrowBook"); }
 
-void DarozurController::GiveRevolverToSenpai() { engine::log::info("not built yet: DarozurController::GiveRevolverToSenpai"); }
+
+
+
+
+
+
+
+
+
+
 
 // Starters and tests of her other areas, reached from the frame every step: each says so once.
 namespace {
@@ -81,10 +68,6 @@ void sayOnce(const char* name) {
 
 }  // namespace
 
-void DarozurController::TemperThrowBook() { sayOnce("TemperThrowBook"); }
-void DarozurController::GiveGiftToSenpai() { sayOnce("GiveGiftToSenpai"); }
-void DarozurController::GiveMeDiary() { sayOnce("GiveMeDiary"); }
-void DarozurController::StartActingDarozur() { sayOnce("StartActingDarozur"); }
 
 // Her state branches still to be built: each says so once and lets the closing duties run.
 namespace {
@@ -97,8 +80,3 @@ bool pendingBranch(const char* name) {
 
 }  // namespace
 
-bool DarozurController::branchGiveSenpaiGift() { return pendingBranch("branchGiveSenpaiGift"); }
-bool DarozurController::branchWaitingIdle() { return pendingBranch("branchWaitingIdle"); }
-bool DarozurController::branchGetsCalmDown() { return pendingBranch("branchGetsCalmDown"); }
-bool DarozurController::branchGetBookFromPlayer() { return pendingBranch("branchGetBookFromPlayer"); }
-bool DarozurController::branchGiveMeDiary() { return pendingBranch("branchGiveMeDiary"); }

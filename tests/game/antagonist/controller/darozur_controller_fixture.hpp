@@ -1,9 +1,14 @@
 // A small world for her controller's tests: a floor with a nav mesh, the player and her with an agent and a path tester.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../mind/characters_fixture.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_build_settings.hpp"
@@ -18,6 +23,14 @@ inline engine::NavMeshBuildSource floorQuad(float x0, float z0, float x1, float 
     s.indices = {0, 2, 1, 0, 3, 2};
     s.area = area;
     return s;
+}
+
+/// An animator controller from its JSON text; a text that does not load fails the test.
+inline std::shared_ptr<engine::AnimatorController> controllerFrom(const char* text) {
+    std::string error;
+    auto controller = engine::AnimatorController::fromJson(engine::Json::parse(text), error);
+    EXPECT_NE(controller, nullptr) << error;
+    return controller;
 }
 
 struct ControllerWorld : mind_test::CharacterWorld {
@@ -57,6 +70,16 @@ struct ControllerWorld : mind_test::CharacterWorld {
     }
 
     void physicsStep() { narei.controller.onPhysicsStep(); }
+
+    /// Frames of 0.02 s until `done` holds, at most `seconds` of play.
+    template <typename Pred>
+    bool runUntil(Pred done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+            tw.step(1);
+            if (done()) return true;
+        }
+        return done();
+    }
 
 };
 

@@ -128,10 +128,11 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     her.timeBeforeNextAttack = 1.0f;
     her.playerKnows = true;  // in FoundYou an unaware player would be sneaked up on, which ends the step
     w.physicsStep();
-    // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point) these branches end the step
-    // before the closing duties (behind a desk she gives up at once on a target in no room; giving space, she
-    // goes back to FoundYou from a player 10 m off; leading him with no path she has arrived at once and goes
-    // back to following him; with no lines her intro ends at once).
+    // In this bare world (no rooms, no hall corner, no key in her hand, no stalk point, no floor tile) these branches
+    // end the step before the closing duties (behind a desk she gives up at once on a target in no room; giving space,
+    // she goes back to FoundYou from a player 10 m off; leading him with no path she has arrived at once and goes
+    // back to following him; with no lines her intro ends at once; the waiting sister off every tile only heads back
+    // to the office).
     const AIState value = static_cast<AIState>(GetParam());
     const bool endsWithoutRooms = value == AIState::Intro || value == AIState::Stalking || value == AIState::SearchInsideTheRoom ||
                                   value == AIState::LookForPlayerInRoom || value == AIState::TeasePlayerWithKey ||
@@ -139,8 +140,10 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
                                   value == AIState::LockTheDoorFromInside || value == AIState::LookThroughWindows ||
                                   value == AIState::Ambushing || value == AIState::CountingTen || value == AIState::HallwayAmbush ||
                                   value == AIState::HideBehindDesk || value == AIState::GiveSpace ||
-                                  value == AIState::TakeToRoom;
-    if (endsWithoutRooms) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
+                                  value == AIState::TakeToRoom || value == AIState::WaitingIdle;
+    // With no gift countdown running, the gift comes out of her hand at once, and that ends the step.
+    const bool endsOnItsFirstStep = value == AIState::GiveSenpaiGift;
+    if (endsWithoutRooms || endsOnItsFirstStep) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
     else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
 }
 

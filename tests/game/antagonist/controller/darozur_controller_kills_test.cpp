@@ -15,6 +15,7 @@
 namespace {
 
 using controller_test::ControllerWorld;
+using controller_test::controllerFrom;
 using controller_test::floorQuad;
 
 // Her base layer: each paired clip lasts 1 s and hands back to Idle at its end; "HeldKill" never ends.
@@ -44,13 +45,6 @@ constexpr const char* kVictimAnimator = R"({"kind": "AnimatorController", "name"
       {"name": "HeartOutKill", "length": 1}, {"name": "MortallyWoundFromFrontDuz", "length": 1},
       {"name": "MortallyWoundFromFrontNarei", "length": 1}, {"name": "MortallyWoundFromBackDuz", "length": 1},
       {"name": "KickedInGuts", "length": 1}]}]})";
-
-std::shared_ptr<engine::AnimatorController> controllerFrom(const char* text) {
-    std::string error;
-    auto controller = engine::AnimatorController::fromJson(engine::Json::parse(text), error);
-    EXPECT_NE(controller, nullptr) << error;
-    return controller;
-}
 
 /// Her world with animators on her and the player's body, a dead panel on the hub and the player's spots.
 struct KillWorld : ControllerWorld {
@@ -93,16 +87,6 @@ struct KillWorld : ControllerWorld {
 
     DarozurController& her() { return narei.controller; }
     AIState herState() const { return narei.mind.currentState; }
-
-    /// Frames until `done` holds, at most `seconds` of play.
-    template <typename Pred>
-    bool runUntil(Pred done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            tw.step(1);
-            if (done()) return true;
-        }
-        return done();
-    }
 };
 
 // ---- may she kill outright ----
