@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/json.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/asset_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
