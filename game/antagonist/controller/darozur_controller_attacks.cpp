@@ -16,7 +16,6 @@
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/player_voice_box.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 
 using namespace darozur;
@@ -182,7 +181,7 @@ bool DarozurController::branchAttacking() {
                 breakNeck = true;
                 setStoppingDistance(*this, 1.25f);
                 StopAgent(true);
-                if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(18);
+                unlockAchievement(18);
                 player->GetsNeckBroken();
                 return true;
             }

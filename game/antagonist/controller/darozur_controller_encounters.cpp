@@ -15,7 +15,6 @@
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/health_manager.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -44,10 +43,6 @@ void special(DarozurController& her, int line) {
 
 void plain(DarozurController& her, int line) {
     if (DarozurFacialControl* face = her.facial.get()) face->PlayVoiceNumber(line);
-}
-
-void achievement(int id) {
-    if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(id);
 }
 
 bool onEasy() {
@@ -270,19 +265,12 @@ void chooseCode(Telling& t) {
     startTellingCode(t, fake, true);
 }
 
-void setSoundPitch(float pitch) {
-    SoundManager* sounds = SoundManager::instance.get();
-    if (sounds == nullptr) return;
-    if (engine::AudioSource* music = sounds->music.get()) music->setPitch(pitch);
-    if (engine::AudioSource* effects = sounds->source.get()) effects->setPitch(pitch);
-}
-
 /// Her act breaks mid-code: the watch is stopped, the music rises and she turns to the kill.
 void breakTheAct(Telling& t) {
     t.her.stopSequence("startActingDarozurWithOutGift");
     if (DarozurFacialControl* face = t.her.facial.get())
         if (engine::LipSync* lips = face->lipSync.get()) lips->stop();
-    setSoundPitch(1.3f);
+    setMusicPitch(1.3f);
     t.mind.SwitchNareiEye(NareiState::Yangire);
     t.feelings.isActing = false;
     t.phase(TellingNumberPhase::KillPlayer);
@@ -320,7 +308,7 @@ void killPhase(Telling& t) {
     if (hisDistance(t.her) <= 3.0f) {
         t.her.ReleaseBookFromHand();
         t.her.KillPlayerFromFront(KillType::StabbingToDeath, true, true);
-        achievement(29);
+        unlockAchievement(29);
     } else {
         t.her.ThrowBook();
         if (DarozurFacialControl* face = t.her.facial.get()) face->DelayFoundYouTimer();

@@ -10,7 +10,6 @@
 #include "game/antagonist/controller/darozur_controller_util.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
 #include "game/world/electricity.hpp"
 #include "game/world/senpai_body.hpp"
@@ -244,7 +243,7 @@ bool DarozurController::branchScared() {
                 const engine::Transform* gate = hub != nullptr ? hub->outSideGateLocation.get() : nullptr;
                 if (gate != nullptr) MoveToCertainLocation(gate->position());
                 else logMissingOnce("ZEMT_GameManager.outSideGateLocation");
-                if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(27);
+                unlockAchievement(27);
                 return true;
             }
             yangireDamageInterval += fixedStep();

@@ -7,7 +7,6 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 
 using namespace darozur;
@@ -22,10 +21,6 @@ DynamicObject* firstDoorOf(const AIRoom* room) {
     if (room == nullptr) return nullptr;
     const AIInteractibleObject* door = at(room->door, 0, "room.door").get();
     return door != nullptr ? door->dynamicObj.get() : nullptr;
-}
-
-void achievement(int id) {
-    if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(id);
 }
 
 /// Slowed for the taunts: a slowing effect runs, or health is exactly 1.
@@ -82,7 +77,7 @@ bool strikeWithinReach(DarozurController& her, NPCDetectionTag& target, PlayerCo
     if (roomDoor != nullptr && roomDoor->isLocked && !roomDoor->isBroken && feelings.IsDarozurMode() &&
         her.currentAttackState == AttackState::Slice) {
         her.InstaKillPlayer();
-        achievement(13);
+        unlockAchievement(13);
         return true;
     }
     if (feelings.isPermYangire) {
@@ -95,7 +90,7 @@ bool strikeWithinReach(DarozurController& her, NPCDetectionTag& target, PlayerCo
         her.breakNeck = true;
         setStopping(her, 1.25f);
         haltAgent(her);
-        achievement(18);
+        unlockAchievement(18);
         player->GetsNeckBroken();
         return true;
     }

@@ -10,7 +10,6 @@
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/camera_motion_controller.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/characters/npc_controller.hpp"
 
@@ -337,7 +336,7 @@ bool DarozurController::runSharedDuties() {
             feelings->SwitchNareiState(NareiState::Rovedov);
             mind->SwitchNareiEye(NareiState::Rovedov);
             office->timeSincePlayerInRoom = 0.0f;
-            if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(21);
+            unlockAchievement(21);
         }
     }
     // 25.

@@ -11,7 +11,6 @@
 #include "game/antagonist/controller/darozur_controller_fittings.hpp"
 #include "game/antagonist/mind/hide_behind.hpp"
 #include "game/antagonist/mind/stalk_point.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
 
@@ -38,10 +37,6 @@ DynamicObject* leafOf(const engine::Ref<AIInteractibleObject>& fitting) {
 /// Opens the leaf when it is shut; the leaf's use toggles, so an open one is left alone.
 void openLeaf(DynamicObject* leaf) {
     if (leaf != nullptr && !leaf->isOpened) leaf->UseObject(false);
-}
-
-void achievement(int id) {
-    if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(id);
 }
 
 void setCapsule(DarozurController& her, bool on) {
@@ -365,7 +360,7 @@ bool DarozurController::branchTakeRest() {
         GetUpFromSleep();
         sleeping = false;
         dontLookForced = false;
-        achievement(23);
+        unlockAchievement(23);
         return true;
     }
     RotateTowardsObjectForward(engine::Vector3::right());
@@ -374,7 +369,7 @@ bool DarozurController::branchTakeRest() {
         GetUpFromSleep();
         sleeping = false;
         dontLookForced = false;
-        if (forcedWakeup) achievement(23);
+        if (forcedWakeup) unlockAchievement(23);
         return true;
     }
     if (noGlassLeft(*this)) timeBeforeFinalWakeUp = std::max(timeBeforeFinalWakeUp - step(), 0.0f);

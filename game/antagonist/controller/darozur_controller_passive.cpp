@@ -12,7 +12,6 @@
 #include "game/antagonist/mind/waypoint.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/ai_room_manager.hpp"
@@ -285,8 +284,7 @@ bool DarozurController::branchPassiveMode() {
             breakNeck = true;
             stoppingDistance(*this, 1.25f);
             StopAgent(true);
-            if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get())
-                achievements->SetAchievement(kNeckBreakAchievement);
+            unlockAchievement(kNeckBreakAchievement);
             player->GetsNeckBroken();
             return true;
         }

@@ -9,7 +9,6 @@
 #include "game/antagonist/controller/darozur_controller_fittings.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/cctv_camera_system.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -531,8 +530,7 @@ bool DarozurController::branchLookThroughWindows() {
                             face->DelayFoundYouTimer();
                         }
                         office->timeSincePlayerInRoom = 0.0f;
-                        if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get())
-                            achievements->SetAchievement(21);
+                        unlockAchievement(21);
                     } else if (face != nullptr) {
                         face->FoundYou(false);
                     }

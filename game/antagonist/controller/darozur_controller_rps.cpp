@@ -10,7 +10,6 @@
 #include "game/world/ai_room.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/presentation/rps_ui.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
 
 using namespace darozur;
@@ -375,7 +374,7 @@ bool DarozurController::branchPostRPS() {
         setStopping(*this, 0.0f);
         toFoundYou(*this);
         specialVoice(*this, 76);
-        if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(26);
+        unlockAchievement(26);
         break;
     case RPSGAMESTATE::TakeOutKey: {
         DarozurMoodController* feelings = mood.get();

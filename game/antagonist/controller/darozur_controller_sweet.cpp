@@ -13,7 +13,6 @@
 #include "game/player/mouse_look.hpp"
 #include "game/player/player_voice_box.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/presentation/steam_achievement_manager.hpp"
 #include "game/world/ai_room.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -34,14 +33,6 @@ constexpr const char* kNoGiftWatch = "startActingDarozurWithOutGift";
 constexpr float kActingSeconds = 30.0f;
 /// Achievement for calming her hostile self with a head pat.
 constexpr int kHeadPatAchievement = 25;
-
-/// The chase music and the not-found loop take one pitch: 1 while she is sweet or acting, 1.3 once revealed.
-void musicPitch(float pitch) {
-    SoundManager* director = SoundManager::instance.get();
-    if (director == nullptr) return;
-    if (engine::AudioSource* music = director->music.get()) music->setPitch(pitch);
-    if (engine::AudioSource* loop = director->source.get()) loop->setPitch(pitch);
-}
 
 void eye(DarozurController& her, NareiState persona) {
     if (DarozurAI* mind = her.aI.get()) mind->SwitchNareiEye(persona);
@@ -84,7 +75,7 @@ namespace {
 
 /// What every act begins with: music at rest, thirty seconds of act, the sweet eye.
 void beginAct(DarozurController& her, DarozurMoodController& feelings) {
-    musicPitch(1.0f);
+    setMusicPitch(1.0f);
     feelings.waitBeforeReveal = kActingSeconds;
     feelings.isActing = true;
     feelings.SetDelayAfterActing();
@@ -103,7 +94,7 @@ bool revealed(DarozurController& her) {
     DarozurMoodController* feelings = her.mood.get();
     if (feelings == nullptr) return true;
     if (feelings->isActing && feelings->waitBeforeReveal > 0.0f) return false;
-    musicPitch(1.3f);
+    setMusicPitch(1.3f);
     her.timeBeforeNextAttack = 5.0f;
     if (DarozurFacialControl* face = her.facial.get()) face->PlayFullLaughYangire();
     eye(her, NareiState::Yangire);
@@ -166,7 +157,7 @@ void DarozurController::CalmNareiToDarozur() {
         feelings->angerLevel = std::max(0, feelings->angerLevel - 1);
         feelings->SwitchNareiState(NareiState::Rovedov);
         eye(*this, NareiState::Rovedov);
-        musicPitch(1.0f);
+        setMusicPitch(1.0f);
     } else if (!feelings->isActing) {
         beginAct(*this, *feelings);
         startWatch(*this, kNoGiftWatch);
@@ -181,7 +172,7 @@ void DarozurController::CalmNareiToDarozurForce() {
     sorryAndCount(*this, *feelings);
     feelings->SwitchNareiState(NareiState::Rovedov);
     eye(*this, NareiState::Rovedov);
-    musicPitch(1.0f);
+    setMusicPitch(1.0f);
     feelings->SetCalmDownTimer();
 }
 
@@ -289,8 +280,7 @@ engine::Sequence DarozurController::headPatEnding() {
     releaseCalmingScene();
     if (hostile(*this)) {
         CalmNareiToDarozur();
-        if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get())
-            achievements->SetAchievement(kHeadPatAchievement);
+        unlockAchievement(kHeadPatAchievement);
     }
 }
 

@@ -11,8 +11,23 @@
 #include "engine/core/log.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/presentation/sound_manager.hpp"
+#include "game/presentation/steam_achievement_manager.hpp"
 
 namespace darozur {
+
+/// Unlocks an achievement when the game has its achievement manager.
+inline void unlockAchievement(int id) {
+    if (SteamAchievementManager* achievements = SteamAchievementManager::instance.get()) achievements->SetAchievement(id);
+}
+
+/// The chase music and the not-found loop take one pitch: 1 while she is sweet or acting, 1.3 once revealed.
+inline void setMusicPitch(float pitch) {
+    SoundManager* director = SoundManager::instance.get();
+    if (director == nullptr) return;
+    if (engine::AudioSource* music = director->music.get()) music->setPitch(pitch);
+    if (engine::AudioSource* loop = director->source.get()) loop->setPitch(pitch);
+}
 
 /// Logs a missing scene entry once per name, so a short array in a level is visible but not noisy.
 inline void logMissingOnce(const std::string& what) {
