@@ -12,11 +12,6 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;  // frame times summed in double land a hair short of round targets
 }
 
-WaitRequest nextFrame() { return WaitRequest{WaitKind::NextFrame, 0.0, {}, {}, {}}; }
-WaitRequest seconds(float s) { return WaitRequest{WaitKind::Seconds, s, {}, {}, {}}; }
-WaitRequest realSeconds(float s) { return WaitRequest{WaitKind::RealSeconds, s, {}, {}, {}}; }
-WaitRequest physicsStep() { return WaitRequest{WaitKind::PhysicsStep, 0.0, {}, {}, {}}; }
-WaitRequest endOfFrame() { return WaitRequest{WaitKind::EndOfFrame, 0.0, {}, {}, {}}; }
 WaitRequest until(std::function<bool()> condition) {
     return WaitRequest{WaitKind::Until, 0.0, std::move(condition), {}, {}};
 }
@@ -26,9 +21,19 @@ WaitRequest whileTrue(std::function<bool()> condition) {
 
 // -- promise ------------------------------------------------------------------------------------
 
+/// What the last wait held goes when the next wait begins or the body that waited ends, as it went
+/// with the awaiting frame's own copy.
+void SequenceScheduler::dropRequest(SequenceState& s) {
+    s.holdsRequest = false;
+    s.request.condition = nullptr;
+    s.request.operation.reset();
+    s.request.other.reset();
+}
+
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.parent && p.state && !p.state->error && !p.state->stopped) {
+        if (p.state->holdsRequest) SequenceScheduler::dropRequest(*p.state);
         p.state->leaf = p.parent;
         return p.parent;
     }
@@ -39,22 +44,12 @@ void Sequence::promise_type::unhandled_exception() {
     if (state && !state->error) state->error = std::current_exception();
 }
 
-void Sequence::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
-    const SequenceClock& c = promise.state->scheduler->clock();
-    promise.waitFrame = c.frame;
-    promise.waitStep = c.physicsSteps;
-    promise.waitEndPass = c.endOfFramePasses;
-    if (request.kind == WaitKind::Seconds) promise.waitTarget = c.time + request.amount;
-    if (request.kind == WaitKind::RealSeconds) promise.waitTarget = c.realTime + request.amount;
-    // Most waits are a kind and an amount: moving the callable and the pointers only when either side
-    // has one keeps the common wait to two stores.
-    WaitRequest& w = promise.wait;
-    w.kind = request.kind;
-    w.amount = request.amount;
-    if (request.condition || w.condition) w.condition = std::move(request.condition);
-    if (request.operation || w.operation) w.operation = std::move(request.operation);
-    if (request.other || w.other) w.other = std::move(request.other);
-    promise.state->scheduler->enqueue(*promise.state);
+void Sequence::promise_type::RequestAwaiter::await_suspend(Handle) noexcept {
+    promise.state->scheduler->waitFor(*promise.state, std::move(request));
+}
+
+void Sequence::promise_type::CopiedRequestAwaiter::await_suspend(Handle) noexcept {
+    promise.state->scheduler->waitFor(*promise.state, std::move(request));
 }
 
 std::coroutine_handle<> Sequence::promise_type::ChildAwaiter::await_suspend(Handle parent) noexcept {
@@ -129,14 +124,15 @@ struct BodyScope {
     BodyScope& operator=(const BodyScope&) = delete;
 };
 
-bool startedBefore(const SequenceState* a, const SequenceState* b) { return a->id < b->id; }
+constexpr auto startedBefore = [](const auto& a, const auto& b) { return a.id < b.id; };
 
-void sortByStart(std::vector<SequenceState*>& list) {
+void sortByStart(auto& list) {
     // lists fill in start order as the passes run; only waits begun elsewhere unsettle them
     if (!std::is_sorted(list.begin(), list.end(), startedBefore)) std::sort(list.begin(), list.end(), startedBefore);
 }
 
-bool soonerLast(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
+/// Heap order of timed waits: the soonest on top, and among equal times the first started.
+constexpr auto soonerLast = [](const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); };
 
 }  // namespace
 
@@ -168,30 +164,85 @@ SequenceHandle SequenceScheduler::start(Object& owner, std::string name, Sequenc
     return SequenceHandle(s);
 }
 
-void SequenceScheduler::enqueue(SequenceState& s) {
-    const Sequence::promise_type& p = s.leaf.promise();
-    switch (p.wait.kind) {
-        case WaitKind::PhysicsStep: physicsWaits_.push_back(&s); break;
-        case WaitKind::NextFrame: frameWaits_.push_back(&s); break;
-        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&s); break;
+void SequenceScheduler::waitPlainElsewhere(SequenceState& s, WaitKind kind, double amount) {
+    switch (kind) {
         case WaitKind::Seconds:
-            timedWaits_.push_back(TimedWait{p.waitTarget, s.id, &s});
-            std::push_heap(timedWaits_.begin(), timedWaits_.end(), soonerLast<TimedWait, TimedWait>);
+            timedWaits_.emplace_back(&s, s.id, clock_.frame, clock_.time + amount, kind);
+            std::push_heap(timedWaits_.begin(), timedWaits_.end(), soonerLast);
             break;
         case WaitKind::RealSeconds:
-            realTimedWaits_.push_back(TimedWait{p.waitTarget, s.id, &s});
-            std::push_heap(realTimedWaits_.begin(), realTimedWaits_.end(), soonerLast<TimedWait, TimedWait>);
+            realTimedWaits_.emplace_back(&s, s.id, clock_.frame, clock_.realTime + amount, kind);
+            std::push_heap(realTimedWaits_.begin(), realTimedWaits_.end(), soonerLast);
             break;
         case WaitKind::Until:
         case WaitKind::WhileTrue:
         case WaitKind::Async:
-        case WaitKind::Other: conditionWaits_.push_back(&s); break;
+        case WaitKind::Other:  // with nothing to wait on: ready in the next frame
+            conditionWaits_.emplace_back(&s, s.id, clock_.frame, 0.0, kind);
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::PhysicsStep:
+        case WaitKind::EndOfFrame: waitPlain(s, kind, amount); return;
         case WaitKind::None:
-        case WaitKind::Child:
-            return;  // never ready: it waits until it is stopped, on no list
+        case WaitKind::Child: return;  // never ready: it waits until it is stopped, on no list
     }
     s.listed = true;
     ++listedCount_;
+}
+
+void SequenceScheduler::waitFor(SequenceState& s, WaitRequest&& request) {
+    switch (request.kind) {
+        case WaitKind::Until:
+        case WaitKind::WhileTrue:
+        case WaitKind::Async:
+        case WaitKind::Other: break;
+        case WaitKind::NextFrame:
+        case WaitKind::Seconds:
+        case WaitKind::RealSeconds:
+        case WaitKind::PhysicsStep:
+        case WaitKind::EndOfFrame:
+        case WaitKind::None:
+        case WaitKind::Child: waitPlain(s, request.kind, request.amount); return;
+    }
+    // most requests carry one of the three: move each only when either side has one
+    WaitRequest& kept = s.request;
+    kept.kind = request.kind;
+    kept.amount = request.amount;
+    if (request.condition || kept.condition) kept.condition = std::move(request.condition);
+    if (request.operation || kept.operation) kept.operation = std::move(request.operation);
+    if (request.other || kept.other) kept.other = std::move(request.other);
+    s.holdsRequest = true;
+    conditionWaits_.emplace_back(&s, s.id, clock_.frame, 0.0, request.kind);
+    s.listed = true;
+    ++listedCount_;
+}
+
+void SequenceScheduler::list(SequenceState& s, const Waiter& w) {
+    relist(w);
+    s.listed = true;
+    ++listedCount_;
+}
+
+void SequenceScheduler::relist(const Waiter& w) {
+    switch (w.kind) {
+        case WaitKind::PhysicsStep: physicsWaits_.push_back(w); break;
+        case WaitKind::NextFrame: frameWaits_.push_back(w); break;
+        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back(w); break;
+        case WaitKind::Seconds:
+            timedWaits_.push_back(w);
+            std::push_heap(timedWaits_.begin(), timedWaits_.end(), soonerLast);
+            break;
+        case WaitKind::RealSeconds:
+            realTimedWaits_.push_back(w);
+            std::push_heap(realTimedWaits_.begin(), realTimedWaits_.end(), soonerLast);
+            break;
+        case WaitKind::Until:
+        case WaitKind::WhileTrue:
+        case WaitKind::Async:
+        case WaitKind::Other:
+        case WaitKind::None:
+        case WaitKind::Child: conditionWaits_.push_back(w); break;
+    }
 }
 
 bool SequenceScheduler::takeOff(SequenceState& s) {
@@ -204,13 +255,17 @@ bool SequenceScheduler::takeOff(SequenceState& s) {
 }
 
 void SequenceScheduler::resume(SequenceState& s) {
+    BodyScope body(host_);  // left after the bookkeeping: work it releases may stop this very sequence
+    resumeBody(s);
+}
+
+void SequenceScheduler::resumeBody(SequenceState& s) {
     if (s.finished || s.stopped || s.running) return;
     if (!s.owner) {
         markStopped(s);
         return;
     }
     s.running = true;
-    BodyScope body(host_);  // left after the bookkeeping below: work it releases may stop this very sequence
     s.leaf.resume();
     s.running = false;
     if (s.refused) {
@@ -240,6 +295,7 @@ void SequenceScheduler::finish(SequenceState& s) {
         s.top = {};
         s.leaf = {};
     }
+    if (s.holdsRequest) dropRequest(s);
 }
 
 void SequenceScheduler::markStopped(SequenceState& s) {
@@ -283,51 +339,65 @@ int SequenceScheduler::runningCount() const {
                                           [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
-bool SequenceScheduler::ready(const SequenceState& s, WaitKind phase) const {
-    const Sequence::promise_type& p = s.leaf.promise();
-    const WaitRequest& w = p.wait;
+bool SequenceScheduler::ready(const Waiter& w) const {
     switch (w.kind) {
-        case WaitKind::PhysicsStep: return phase == WaitKind::PhysicsStep && clock_.physicsSteps > p.waitStep;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && clock_.endOfFramePasses > p.waitEndPass;
-        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame;
-        case WaitKind::Seconds:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame && clock_.time + kTimeTolerance >= p.waitTarget;
-        case WaitKind::RealSeconds:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame &&
-                   clock_.realTime + kTimeTolerance >= p.waitTarget;
-        case WaitKind::Until:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame && (!w.condition || w.condition());
-        case WaitKind::WhileTrue:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame && !(w.condition && w.condition());
-        case WaitKind::Async:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame && (!w.operation || w.operation->isDone());
-        case WaitKind::Other:
-            return phase == WaitKind::NextFrame && clock_.frame > p.waitFrame &&
-                   (!w.other || w.other->finished || w.other->stopped);
+        case WaitKind::PhysicsStep: return clock_.physicsSteps > w.since;
+        case WaitKind::EndOfFrame: return clock_.endOfFramePasses > w.since;
+        case WaitKind::NextFrame: return clock_.frame > w.since;
+        case WaitKind::Seconds: return clock_.frame > w.since && clock_.time + kTimeTolerance >= w.due;
+        case WaitKind::RealSeconds: return clock_.frame > w.since && clock_.realTime + kTimeTolerance >= w.due;
+        case WaitKind::Until: {
+            const WaitRequest& r = w.state->request;
+            return clock_.frame > w.since && (!r.condition || r.condition());
+        }
+        case WaitKind::WhileTrue: {
+            const WaitRequest& r = w.state->request;
+            return clock_.frame > w.since && !(r.condition && r.condition());
+        }
+        case WaitKind::Async: {
+            const WaitRequest& r = w.state->request;
+            return clock_.frame > w.since && (!r.operation || r.operation->isDone());
+        }
+        case WaitKind::Other: {
+            const WaitRequest& r = w.state->request;
+            return clock_.frame > w.since && (!r.other || r.other->finished || r.other->stopped);
+        }
         case WaitKind::None:
-        case WaitKind::Child:
-            return false;
+        case WaitKind::Child: return false;
     }
     return false;
 }
 
-template <class Ready>
-void SequenceScheduler::runBatch(Batch& batch, Ready&& ready) {
+void SequenceScheduler::runBatch(Batch& batch) {
     // Sequences resumed here and waits begun meanwhile go onto the lists again, not into this batch:
     // each sequence goes on at most once per pass. A body may end any of those still to come.
-    for (SequenceState* s : batch) {
-        if (!takeOff(*s)) continue;
-        bool go = false;
-        try {
-            go = ready(*s);
-        } catch (const std::exception& e) {
-            // a condition that reads a destroyed object ends its sequence like any other fault
-            if (onError) onError(s->owner.get(), s->name, e.what());
-            finish(*s);
+    // The passes run inside a frame, where removals wait for its end whatever the depth of callbacks:
+    // one scope for the bodies of the whole pass counts them as one for each would.
+    BodyScope bodies(host_);
+    const std::size_t n = batch.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Waiter& w = batch[i];
+        const bool reads = w.kind == WaitKind::Until || w.kind == WaitKind::WhileTrue || w.kind == WaitKind::Async ||
+                           w.kind == WaitKind::Other;
+        if (!reads && !ready(w)) {
+            relist(w);  // stays listed as it was; an ended one is let go when it is due
             continue;
         }
-        if (go) resume(*s);
-        else enqueue(*s);
+        SequenceState& s = *w.state;
+        if (!takeOff(s)) continue;
+        bool go = true;
+        if (reads) {
+            try {
+                go = ready(w);
+            } catch (const std::exception& e) {
+                // a condition that reads a destroyed object ends its sequence like any other fault
+                if (onError) onError(s.owner.get(), s.name, e.what());
+                finish(s);
+                continue;
+            }
+        }
+        if (go) resumeBody(s);
+        else list(s, w);
     }
     batch.clear();
 }
@@ -339,7 +409,7 @@ void SequenceScheduler::resumePhysicsStep() {
         batch.swap(batch_);
         batch.swap(physicsWaits_);
         sortByStart(batch);
-        runBatch(batch, [this](const SequenceState& s) { return ready(s, WaitKind::PhysicsStep); });
+        runBatch(batch);
         batch_.swap(batch);
     }
     if (passDepth_ == 0) compact();
@@ -354,10 +424,10 @@ void SequenceScheduler::resumeFrame() {
         Batch due;
         due.swap(dueScratch_);
         // the timed waits whose time has come, from the soonest on
-        auto takeDue = [&](std::vector<TimedWait>& heap, double now) {
+        auto takeDue = [&](Batch& heap, double now) {
             while (!heap.empty() && now + kTimeTolerance >= heap.front().due) {
-                std::pop_heap(heap.begin(), heap.end(), soonerLast<TimedWait, TimedWait>);
-                due.push_back(heap.back().state);
+                std::pop_heap(heap.begin(), heap.end(), soonerLast);
+                due.push_back(heap.back());
                 heap.pop_back();
             }
         };
@@ -383,10 +453,7 @@ void SequenceScheduler::resumeFrame() {
         while (filled > 1) {
             int pick = -1;
             for (int r = 0; r < 3; ++r) {
-                if (at[r] < runs[r]->size() &&
-                    (pick < 0 || (*runs[r])[at[r]]->id < (*runs[pick])[at[pick]]->id)) {
-                    pick = r;
-                }
+                if (at[r] < runs[r]->size() && (pick < 0 || (*runs[r])[at[r]].id < (*runs[pick])[at[pick]].id)) pick = r;
             }
             if (pick < 0) break;
             batch.push_back((*runs[pick])[at[pick]++]);
@@ -395,7 +462,7 @@ void SequenceScheduler::resumeFrame() {
         conditionWaits_.clear();
         due.clear();
         dueScratch_.swap(due);
-        runBatch(batch, [this](const SequenceState& s) { return ready(s, WaitKind::NextFrame); });
+        runBatch(batch);
         batch_.swap(batch);
     }
     if (passDepth_ == 0) compact();
@@ -408,7 +475,7 @@ void SequenceScheduler::resumeEndOfFrame() {
         batch.swap(batch_);
         batch.swap(endOfFrameWaits_);
         sortByStart(batch);
-        runBatch(batch, [this](const SequenceState& s) { return ready(s, WaitKind::EndOfFrame); });
+        runBatch(batch);
         batch_.swap(batch);
     }
     if (passDepth_ == 0) compact();
@@ -416,7 +483,8 @@ void SequenceScheduler::resumeEndOfFrame() {
 
 void SequenceScheduler::sweepIfStale() {
     if (staleCount_ < 64 || staleCount_ * 2 < listedCount_) return;
-    auto ended = [this](SequenceState* s) {
+    auto ended = [this](const Waiter& w) {
+        SequenceState* s = w.state;
         if (!s->finished && !s->stopped) return false;
         s->listed = false;
         --listedCount_;
@@ -424,9 +492,9 @@ void SequenceScheduler::sweepIfStale() {
         return true;
     };
     for (Batch* list : {&physicsWaits_, &frameWaits_, &endOfFrameWaits_, &conditionWaits_}) std::erase_if(*list, ended);
-    for (std::vector<TimedWait>* heap : {&timedWaits_, &realTimedWaits_}) {
-        std::erase_if(*heap, [&](const TimedWait& t) { return ended(t.state); });
-        std::make_heap(heap->begin(), heap->end(), soonerLast<TimedWait, TimedWait>);
+    for (Batch* heap : {&timedWaits_, &realTimedWaits_}) {
+        std::erase_if(*heap, ended);
+        std::make_heap(heap->begin(), heap->end(), soonerLast);
     }
 }
 

@@ -21,9 +21,12 @@ class SequenceScheduler;
 class World;
 struct SequenceState;
 
-enum class WaitKind { None, NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until, WhileTrue, Child, Async, Other };
+enum class WaitKind : std::uint8_t {
+    None, NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until, WhileTrue, Child, Async, Other
+};
 
-/// A wait that a sequence hands to the scheduler: `co_await seconds(1.5f)`.
+/// A wait that a sequence hands to the scheduler with what it waits on: a condition, work that
+/// finishes later, another sequence's end (`co_await until(...)`).
 struct WaitRequest {
     WaitKind kind = WaitKind::NextFrame;
     double amount = 0.0;
@@ -32,16 +35,24 @@ struct WaitRequest {
     std::shared_ptr<SequenceState> other;
 };
 
+/// The common waits, a kind and seconds only (`co_await seconds(1.5f)`): awaiting one builds,
+/// moves and frees nothing but these two values.
+struct PlainWait {
+    WaitKind kind = WaitKind::NextFrame;
+    float seconds = 0.0f;  // Seconds and RealSeconds
+    operator WaitRequest() const { return WaitRequest{kind, seconds, {}, {}, {}}; }
+};
+
 /// Resumes in the next frame, after the per-frame calls.
-WaitRequest nextFrame();
+inline PlainWait nextFrame() { return PlainWait{WaitKind::NextFrame, 0.0f}; }
 /// Scaled time; resumes in the first frame at or after the time, never in the frame it started.
-WaitRequest seconds(float s);
+inline PlainWait seconds(float s) { return PlainWait{WaitKind::Seconds, s}; }
 /// Real time: goes on at time scale 0.
-WaitRequest realSeconds(float s);
+inline PlainWait realSeconds(float s) { return PlainWait{WaitKind::RealSeconds, s}; }
 /// Resumes after the next physics step.
-WaitRequest physicsStep();
+inline PlainWait physicsStep() { return PlainWait{WaitKind::PhysicsStep, 0.0f}; }
 /// Resumes at the end of the current frame.
-WaitRequest endOfFrame();
+inline PlainWait endOfFrame() { return PlainWait{WaitKind::EndOfFrame, 0.0f}; }
 /// Resumes in the first later frame in which the condition holds.
 WaitRequest until(std::function<bool()> condition);
 /// Resumes in the first later frame in which the condition no longer holds.
@@ -69,11 +80,6 @@ public:
         SequenceState* state = nullptr;
         const Object* bodyOwner = nullptr;
         Handle parent;
-        WaitRequest wait;
-        std::uint64_t waitFrame = 0;
-        std::uint64_t waitStep = 0;
-        std::uint64_t waitEndPass = 0;
-        double waitTarget = 0.0;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -86,7 +92,24 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        struct WaitAwaiter {
+        struct PlainAwaiter {
+            promise_type& promise;
+            PlainWait wait;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) noexcept;
+            void await_resume() const noexcept {}
+        };
+        /// An awaited temporary (or a value handed over with std::move) lives until the await ends:
+        /// it is kept by reference and what the wait needs is moved out of it as the body suspends.
+        struct RequestAwaiter {
+            promise_type& promise;
+            WaitRequest& request;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) noexcept;
+            void await_resume() const noexcept {}
+        };
+        /// A request awaited by name stays as it is: the wait takes a copy.
+        struct CopiedRequestAwaiter {
             promise_type& promise;
             WaitRequest request;
             bool await_ready() const noexcept { return false; }
@@ -95,14 +118,16 @@ public:
         };
         struct ChildAwaiter;
 
-        WaitAwaiter await_transform(WaitRequest request) { return WaitAwaiter{*this, std::move(request)}; }
+        PlainAwaiter await_transform(PlainWait wait) noexcept { return PlainAwaiter{*this, wait}; }
+        RequestAwaiter await_transform(WaitRequest&& request) noexcept { return RequestAwaiter{*this, request}; }
+        CopiedRequestAwaiter await_transform(const WaitRequest& request) { return CopiedRequestAwaiter{*this, request}; }
         ChildAwaiter await_transform(Sequence child);
         template <class Op, class = std::enable_if_t<std::is_base_of_v<AsyncOperation, Op>>>
-        WaitAwaiter await_transform(std::shared_ptr<Op> op) {
+        CopiedRequestAwaiter await_transform(std::shared_ptr<Op> op) {
             WaitRequest r;
             r.kind = WaitKind::Async;
             r.operation = std::move(op);
-            return WaitAwaiter{*this, std::move(r)};
+            return CopiedRequestAwaiter{*this, std::move(r)};
         }
     };
 
@@ -140,21 +165,25 @@ inline Sequence::promise_type::ChildAwaiter Sequence::promise_type::await_transf
     return ChildAwaiter{std::move(child)};
 }
 
-/// One running sequence, owned by the scheduler.
+/// One running sequence, owned by the scheduler. What a resume reads comes first.
 struct SequenceState {
     Sequence::Handle top;
     Sequence::Handle leaf;
     SequenceScheduler* scheduler = nullptr;
     Ref<Object> owner;
-    const Object* ownerAddress = nullptr;  // identity for fast lookups; `owner` says whether it lives
-    std::string name;
     std::uint64_t id = 0;
     bool running = false;
     bool stopped = false;
     bool finished = false;
-    bool refused = false;  // it awaited a body of another object (logged at the await)
-    bool listed = false;   // on a wait list; freed only once taken off it
+    bool refused = false;       // it awaited a body of another object (logged at the await)
+    bool listed = false;        // on a wait list; freed only once taken off it
+    bool holdsRequest = false;  // `request` holds a callable or a pointer from the last wait
     std::exception_ptr error;
+    const Object* ownerAddress = nullptr;  // identity for fast lookups; `owner` says whether it lives
+    std::string name;
+    /// What the last condition wait, work or sequence end waited on; one per running sequence, as only
+    /// its innermost body waits.
+    WaitRequest request;
 };
 
 /// Identifies one started sequence, for stopping it or waiting for it to end.
@@ -221,27 +250,41 @@ public:
 
 private:
     friend struct Sequence::promise_type;
-    struct TimedWait {
-        double due = 0.0;
-        std::uint64_t id = 0;
+    /// A sequence on a wait list with what its readiness check reads, so that check and the order of
+    /// resumes need not load the sequence or its coroutine frame.
+    struct Waiter {
         SequenceState* state = nullptr;
+        std::uint64_t id = 0;     // start order
+        std::uint64_t since = 0;  // the frame, physics step or end-of-frame pass in which it began to wait
+        double due = 0.0;         // timed waits: the scaled or real time at which it may go on
+        WaitKind kind = WaitKind::NextFrame;
     };
-    using Batch = std::vector<SequenceState*>;
+    using Batch = std::vector<Waiter>;
 
-    /// Puts a sequence that has just suspended on the list of what it waits for.
-    void enqueue(SequenceState& s);
+    /// Lists a sequence that has just suspended on a wait that is a kind and an amount. Inline: at an
+    /// await of `nextFrame()` and the others the kind is known, and the wait is an append to its list.
+    void waitPlain(SequenceState& s, WaitKind kind, double amount);
+    /// The timed and the rarer kinds of waitPlain.
+    void waitPlainElsewhere(SequenceState& s, WaitKind kind, double amount);
+    static void dropRequest(SequenceState& s);
+    /// Lists a sequence that has just suspended on a request; what it waits on moves to the sequence.
+    void waitFor(SequenceState& s, WaitRequest&& request);
+    void list(SequenceState& s, const Waiter& w);
+    void relist(const Waiter& w);
     /// Takes the entry of a sequence off its list; false when it ended meanwhile (nothing to do).
     bool takeOff(SequenceState& s);
     /// Resumes, in start order, the batch's sequences that are ready; the others wait on.
-    template <class Ready>
-    void runBatch(Batch& batch, Ready&& ready);
+    void runBatch(Batch& batch);
+    bool ready(const Waiter& w) const;
+    /// Runs the body to its next wait, as a callback of the host.
     void resume(SequenceState& s);
+    /// The same inside a scope that already counts it as one.
+    void resumeBody(SequenceState& s);
     void finish(SequenceState& s);
     void markStopped(SequenceState& s);
     void compact();
     /// Drops the entries of ended sequences from every list once they make up much of them.
     void sweepIfStale();
-    bool ready(const SequenceState& s, WaitKind phase) const;
 
     const SequenceClock& clock_;
     World* host_ = nullptr;
@@ -249,10 +292,10 @@ private:
     Batch physicsWaits_;
     Batch frameWaits_;
     Batch endOfFrameWaits_;
-    Batch conditionWaits_;                // until, while, asynchronous work, another sequence's end
-    std::vector<TimedWait> timedWaits_;   // heaps, soonest first
-    std::vector<TimedWait> realTimedWaits_;
-    Batch batch_;                         // reused by the passes
+    Batch conditionWaits_;  // until, while, asynchronous work, another sequence's end
+    Batch timedWaits_;      // heaps, soonest first
+    Batch realTimedWaits_;
+    Batch batch_;           // reused by the passes
     Batch dueScratch_;
     std::size_t listedCount_ = 0;
     std::size_t staleCount_ = 0;          // entries of sequences that ended while on a list
@@ -260,5 +303,41 @@ private:
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
 };
+
+inline void SequenceScheduler::waitPlain(SequenceState& s, WaitKind kind, double amount) {
+    if (s.holdsRequest) dropRequest(s);
+    Batch* list = nullptr;
+    std::uint64_t since = 0;
+    switch (kind) {
+        case WaitKind::NextFrame:
+            list = &frameWaits_;
+            since = clock_.frame;
+            break;
+        case WaitKind::PhysicsStep:
+            list = &physicsWaits_;
+            since = clock_.physicsSteps;
+            break;
+        case WaitKind::EndOfFrame:
+            list = &endOfFrameWaits_;
+            since = clock_.endOfFramePasses;
+            break;
+        case WaitKind::None:
+        case WaitKind::Seconds:
+        case WaitKind::RealSeconds:
+        case WaitKind::Until:
+        case WaitKind::WhileTrue:
+        case WaitKind::Child:
+        case WaitKind::Async:
+        case WaitKind::Other: waitPlainElsewhere(s, kind, amount); return;
+    }
+    // built where it lies: a copy of an entry put together just before stalls on its own stores
+    list->emplace_back(&s, s.id, since, 0.0, kind);
+    s.listed = true;
+    ++listedCount_;
+}
+
+inline void Sequence::promise_type::PlainAwaiter::await_suspend(Handle) noexcept {
+    promise.state->scheduler->waitPlain(*promise.state, wait.kind, wait.seconds);
+}
 
 }  // namespace engine

@@ -175,18 +175,33 @@ TEST_F(SequencePassTest, StoppedWaitersNeverGoOnAndTheRestKeepTheirOrder) {
 // One sequence's body ends another that waits later in the same pass: the ended one never goes on
 // (or, when the ending is a removal, goes on only until the end of that frame), whatever it waits for.
 enum class Ending { StopHandle, StopByName, Deactivate, Destroy, DestroyImmediately };
+/// What the ended waiter waits for, each in the form game code writes it.
+enum class Waiting { Frame, NoTime, RealTime, Condition, WhileFalse, NamedRequest, FrameEnd, PhysicsStep };
 struct EndingCase {
     const char* name;
     Ending ending;
-    WaitRequest (*wait)();
+    Waiting waiting;
     std::vector<std::string> expected;
 };
 
 struct Repeats : Behaviour {
     std::vector<std::string>* out = nullptr;
-    Sequence loop(WaitRequest (*wait)()) {
+    Sequence loop(Waiting waiting) {
         for (;;) {
-            co_await wait();
+            switch (waiting) {
+                case Waiting::Frame: co_await nextFrame(); break;
+                case Waiting::NoTime: co_await seconds(0.0f); break;
+                case Waiting::RealTime: co_await realSeconds(0.0f); break;
+                case Waiting::Condition: co_await until([] { return true; }); break;
+                case Waiting::WhileFalse: co_await whileTrue([] { return false; }); break;
+                case Waiting::NamedRequest: {
+                    const WaitRequest request = until([] { return true; });
+                    co_await request;
+                    break;
+                }
+                case Waiting::FrameEnd: co_await endOfFrame(); break;
+                case Waiting::PhysicsStep: co_await physicsStep(); break;
+            }
             out->push_back("b");
         }
     }
@@ -217,25 +232,27 @@ TEST_P(EndingDuringAPassTest, TheEndedWaiterGoesOnNoFurtherAndTheListsStaySound)
             case Ending::DestroyImmediately: tw.world().destroyImmediate(waiter); break;
         }
     }));
-    later = waiter.startSequence("loop", waiter.loop(c.wait));
+    later = waiter.startSequence("loop", waiter.loop(c.waiting));
     tw.step(4);
     EXPECT_EQ(order, c.expected);
     EXPECT_EQ(tw.world().sequences().runningCount(), 0);
 }
 
-WaitRequest aFrame() { return nextFrame(); }
-WaitRequest noTime() { return seconds(0.0f); }
-WaitRequest aCondition() { return until([] { return true; }); }
-WaitRequest theFrameEnd() { return endOfFrame(); }
-
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingDuringAPassTest,
-    ::testing::Values(EndingCase{"StoppedByHandleWaitingAFrame", Ending::StopHandle, aFrame, {"a"}},
-                      EndingCase{"StoppedByNameWaitingATime", Ending::StopByName, noTime, {"a"}},
-                      EndingCase{"DeactivatedWaitingACondition", Ending::Deactivate, aCondition, {"a"}},
+    ::testing::Values(EndingCase{"StoppedByHandleWaitingAFrame", Ending::StopHandle, Waiting::Frame, {"a"}},
+                      EndingCase{"StoppedByNameWaitingATime", Ending::StopByName, Waiting::NoTime, {"a"}},
+                      EndingCase{"StoppedByNameWaitingARealTime", Ending::StopByName, Waiting::RealTime, {"a"}},
+                      EndingCase{"DeactivatedWaitingACondition", Ending::Deactivate, Waiting::Condition, {"a"}},
+                      EndingCase{"StoppedByHandleWaitingWhileFalse", Ending::StopHandle, Waiting::WhileFalse, {"a"}},
+                      EndingCase{"StoppedByHandleWaitingANamedRequest", Ending::StopHandle, Waiting::NamedRequest, {"a"}},
                       // removals wait for the end of the frame: the waiter has its turn in this one
-                      EndingCase{"DestroyedWaitingAFrame", Ending::Destroy, aFrame, {"a", "b"}},
-                      EndingCase{"DestroyedNowWaitingTheFrameEnd", Ending::DestroyImmediately, theFrameEnd, {"a", "b"}}),
+                      EndingCase{"DestroyedWaitingAFrame", Ending::Destroy, Waiting::Frame, {"a", "b"}},
+                      EndingCase{"DestroyedNowWaitingTheFrameEnd", Ending::DestroyImmediately, Waiting::FrameEnd, {"a", "b"}},
+                      // the physics step comes before the frame's pass: the waiter's entry is left behind on
+                      // the physics list, ended, for the next step to let go
+                      EndingCase{"StoppedByHandleWaitingAPhysicsStep", Ending::StopHandle, Waiting::PhysicsStep, {"b", "a"}},
+                      EndingCase{"DestroyedWaitingAPhysicsStep", Ending::Destroy, Waiting::PhysicsStep, {"b", "a"}}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

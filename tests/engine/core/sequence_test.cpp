@@ -285,3 +285,66 @@ INSTANTIATE_TEST_SUITE_P(Owners, WaitForEndOwnerTest,
                                            WaitForEndCase{"ObjectDeactivated", OwnerGoes::DeactivateObject, false},
                                            WaitForEndCase{"SequenceFinished", OwnerGoes::Nothing, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// How a condition wait comes to an end.
+enum class WaitEnds { ResumedAndWaitingAFrame, InsideABodyThatEnded, Stopped, OwnerDeactivated };
+
+struct ConditionEndCase {
+    const char* name;
+    WaitEnds how;
+};
+void PrintTo(const ConditionEndCase& c, std::ostream* os) { *os << c.name; }
+
+struct Holder : Behaviour {
+    Sequence thenFrames(WaitRequest w) {
+        co_await std::move(w);
+        for (;;) co_await nextFrame();
+    }
+    Sequence inner(WaitRequest w) { co_await std::move(w); }
+    Sequence callerOfInner(WaitRequest w) {
+        co_await inner(std::move(w));
+        for (;;) co_await nextFrame();
+    }
+};
+
+class ConditionWaitEndTest : public ::testing::TestWithParam<ConditionEndCase> {};
+
+}  // namespace
+
+TEST_P(ConditionWaitEndTest, WhatTheConditionHoldsIsLetGoOnceItsWaitIsOver) {
+    const WaitEnds how = GetParam().how;
+    engine::testing::TestWorld tw{0.02f};
+    auto& holder = tw.create("holder").addComponent<Holder>();
+    tw.step();
+    auto open = std::make_shared<bool>(false);
+    const std::weak_ptr<bool> watch = open;
+    WaitRequest condition = until([open] { return *open; });
+    SequenceHandle handle = how == WaitEnds::InsideABodyThatEnded
+                                ? holder.startSequence("s", holder.callerOfInner(std::move(condition)))
+                                : holder.startSequence("s", holder.thenFrames(std::move(condition)));
+    tw.step(2);
+    ASSERT_EQ(watch.use_count(), 2) << "the waiting sequence holds the condition's copy";
+
+    switch (how) {
+        case WaitEnds::ResumedAndWaitingAFrame:
+        case WaitEnds::InsideABodyThatEnded:
+            *open = true;
+            tw.step();
+            EXPECT_TRUE(handle.isRunning()) << "it went on and waits for frames now";
+            break;
+        case WaitEnds::Stopped: holder.stopSequence(handle); break;
+        case WaitEnds::OwnerDeactivated: holder.gameObject().setActive(false); break;
+    }
+    EXPECT_EQ(watch.use_count(), 1) << "only the test's own pointer is left";
+    tw.step(2);
+    EXPECT_EQ(watch.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ConditionWaitEndTest,
+                         ::testing::Values(ConditionEndCase{"ResumedAndWaitingAFrame", WaitEnds::ResumedAndWaitingAFrame},
+                                           ConditionEndCase{"InsideABodyThatEnded", WaitEnds::InsideABodyThatEnded},
+                                           ConditionEndCase{"Stopped", WaitEnds::Stopped},
+                                           ConditionEndCase{"OwnerDeactivated", WaitEnds::OwnerDeactivated}),
+                         [](const auto& info) { return std::string(info.param.name); });
