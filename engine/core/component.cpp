@@ -25,10 +25,9 @@ void Component::broadcastMessage(std::string_view method, const Value& value, bo
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    activeAndEnabled_ = enabled && gameObject_->activeInHierarchy();
     gameObject_->world().behaviourEnabledChanged(*this);
 }
-
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 SequenceHandle Behaviour::startSequence(Sequence sequence) { return startSequence(std::string(), std::move(sequence)); }
 

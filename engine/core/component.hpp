@@ -62,6 +62,7 @@ protected:
     GameObject* gameObject_ = nullptr;
     const TypeDescriptor* type_ = nullptr;
     std::uint32_t hooks_ = 0;
+    bool isBehaviour_ = false;  // told once, when attached: activity changes visit only behaviours
 };
 
 /// A component with an enabled flag and the lifecycle hooks, all empty by default.
@@ -70,7 +71,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -114,7 +115,7 @@ public:
 protected:
     friend class World;
     friend class GameObject;
-    bool enabled_ = true;
+    bool enabled_ = true;  // written through setEnabled, which keeps activeAndEnabled_ with it
 
 private:
     bool created_ = false;
@@ -123,6 +124,9 @@ private:
     bool queuedStart_ = false;
     bool destroyCalled_ = false;  // onDestroy ran; it never runs twice
     bool inHookLists_ = false;    // on the world's lists of the per-frame hooks its class overrides
+    /// enabled_ and its object's activity in the hierarchy, kept with each write of either so a check
+    /// does not load the object.
+    bool activeAndEnabled_ = false;
     std::uint64_t dispatchOrder_ = 0;  // when it was attached: the order of every dispatch
 };
 

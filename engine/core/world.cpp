@@ -16,6 +16,8 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr int kRemovalRounds = 16;
 /// The hooks with a dispatch list: a component of a class that overrides none is on no list.
 constexpr HookMask kFrameHookMask = hookBit(Hook::Frame) | hookBit(Hook::LateFrame) | hookBit(Hook::PhysicsStep);
+/// How many entries ahead a pass asks for the memory it will read.
+constexpr std::size_t kDispatchLookahead = 6;
 
 /// Runs queued actions until the queue stays empty (actions may queue more); one that throws is
 /// logged and the others still run.
@@ -182,6 +184,9 @@ void World::dispatch(HookList& list, const char* name, Call&& call) {
     std::vector<HookList::Entry>& items = list.items;
     std::uint64_t version = list.version;
     for (std::size_t i = 0; i < items.size();) {
+        // behaviours lie a page or so apart, beyond what the hardware guesses: ask for the ones a few
+        // calls ahead while this one runs
+        if (i + kDispatchLookahead < items.size()) __builtin_prefetch(items[i + kDispatchLookahead].behaviour);
         const HookList::Entry entry = items[i];
         if (!entry.live) {
             ++i;
@@ -249,7 +254,10 @@ void World::dropFromHookLists(const std::function<bool(const Behaviour*)>& gone)
 }
 
 void World::runPendingStarts() {
-    if (pendingStart_.empty()) return;
+    // behaviours queued on objects made inactive before their first frame stay queued, in their
+    // place, until they come back: most frames have nothing that could start
+    if (pendingStart_.empty() || !startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     // two reused buffers: behaviours enabled during these first frames are queued meanwhile
     std::vector<Behaviour*> pending;
     pending.swap(startBatch_);
@@ -487,6 +495,7 @@ void World::createAndEnable(const std::vector<Ref<GameObject>>& objects) {
 
 void World::enableBehaviour(Behaviour& b) {
     b.enableCalled_ = true;
+    startsMayBeDue_ = true;
     if (!b.started_ && !b.queuedStart_) {
         b.queuedStart_ = true;
         pendingStart_.push_back(&b);
@@ -503,6 +512,8 @@ void World::disableBehaviour(Behaviour& b) {
 
 void World::componentAttached(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->isBehaviour_ = true;
+        b->activeAndEnabled_ = b->enabled_ && c.gameObject().activeInHierarchy_;
         b->dispatchOrder_ = ++dispatchCounter_;
         behaviours_.push_back(b);
     }
@@ -524,6 +535,7 @@ void World::componentAttached(Component& c) {
 
 void World::behaviourEnabledChanged(Behaviour& b) {
     refreshHookEntries(b);  // a pass sees the flag at once, held or not, as it did reading the behaviour
+    startsMayBeDue_ = true;
     GameObject& g = b.gameObject();
     if (!g.activeInHierarchy_ || lifecycleHolds_ > 0) return;
     if (b.enabled_) {
@@ -544,9 +556,13 @@ void World::refreshActive(GameObject& object, bool parentActive, std::vector<Gam
     const bool now = parentActive && object.activeSelf_ && !object.scene_->isDormant();
     if (now != object.activeInHierarchy_) {
         object.activeInHierarchy_ = now;
+        startsMayBeDue_ = true;
         (now ? activated : deactivated).push_back(&object);
         for (const auto& c : object.components()) {
-            if (c->hooks_ & kFrameHookMask) refreshHookEntries(static_cast<Behaviour&>(*c));
+            if (!c->isBehaviour_) continue;
+            auto& b = static_cast<Behaviour&>(*c);
+            b.activeAndEnabled_ = b.enabled_ && now;
+            if (c->hooks_ & kFrameHookMask) refreshHookEntries(b);
         }
     }
     for (Transform* c : object.transform().children()) refreshActive(c->gameObject(), now, activated, deactivated);
@@ -687,7 +703,11 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
             if (dynamic_cast<const Transform*>(c.get())) continue;
             Component* made = dst.addComponent(c->type());
             if (!made) continue;
-            if (auto* sb = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made)->enabled_ = sb->enabled_;
+            if (auto* sb = dynamic_cast<const Behaviour*>(c.get())) {
+                auto* b = static_cast<Behaviour*>(made);
+                b->enabled_ = sb->enabled_;
+                b->activeAndEnabled_ = b->enabled_ && dst.activeInHierarchy_;
+            }
             map[c.get()] = made;
             pairs.emplace_back(c.get(), made);
         }

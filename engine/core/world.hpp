@@ -270,6 +270,9 @@ private:
     std::array<HookList, kFrameHookCount> hookLists_;
     std::uint64_t dispatchCounter_ = 0;
     std::vector<Behaviour*> pendingStart_;
+    /// Something was queued, enabled or activated since the last pass of first frames: only then can a
+    /// queued behaviour that waits on a disabled flag or an inactive object have come due.
+    bool startsMayBeDue_ = false;
     std::vector<Behaviour*> startBatch_;  // reused by runPendingStarts
     std::vector<Behaviour*> startKeep_;
     std::vector<PendingDestroy> destroyBatch_;  // reused by flushDestroys

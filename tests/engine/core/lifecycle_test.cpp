@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,4 +194,123 @@ TEST_F(LifecycleTest, SurvivingObjectStaysWhenItsSceneIsUnloaded) {
     tw.world().unloadScene(level);
     EXPECT_TRUE(keepRef);
     EXPECT_TRUE(dropRef.isNull());
+}
+
+namespace {
+
+/// How a behaviour that is queued for its first frame is held back before it gets it.
+enum class HeldBack { ObjectDeactivated, ParentDeactivated, Disabled, DisabledWhileTheLifecycleIsHeld };
+
+struct HeldBackCase {
+    const char* name;
+    HeldBack how;
+};
+void PrintTo(const HeldBackCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldBackFirstFrameTest : public ::testing::TestWithParam<HeldBackCase> {};
+
+}  // namespace
+
+TEST_P(HeldBackFirstFrameTest, ItComesInTheFirstFrameTheBehaviourCanRunInFramesLater) {
+    engine::testing::TestWorld tw{0.02f};
+    gEvents.clear();
+    GameObject& parent = tw.create("parent");
+    GameObject& g = tw.create("early");
+    g.transform().setParent(&parent.transform());
+    auto& early = g.addComponent<Recorder>();
+    early.label = "early";
+    const HeldBack how = GetParam().how;
+    switch (how) {
+        case HeldBack::ObjectDeactivated: g.setActive(false); break;
+        case HeldBack::ParentDeactivated: parent.setActive(false); break;
+        case HeldBack::Disabled: early.setEnabled(false); break;
+        case HeldBack::DisabledWhileTheLifecycleIsHeld:
+            tw.world().holdLifecycle();
+            early.setEnabled(false);
+            tw.world().releaseLifecycle();
+            break;
+    }
+    tw.step(2);
+    auto& later = tw.create("later").addComponent<Recorder>();
+    later.label = "later";
+    tw.step();
+    ASSERT_NE(indexOf("later.first"), -1);
+    EXPECT_EQ(indexOf("early.first"), -1) << "still held back";
+
+    gEvents.clear();
+    switch (how) {
+        case HeldBack::ObjectDeactivated: g.setActive(true); break;
+        case HeldBack::ParentDeactivated: parent.setActive(true); break;
+        case HeldBack::Disabled:
+        case HeldBack::DisabledWhileTheLifecycleIsHeld: early.setEnabled(true); break;
+    }
+    tw.step(2);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "early.first"), 1) << ::testing::PrintToString(gEvents);
+    EXPECT_LT(indexOf("early.first"), indexOf("early.frame"));
+    EXPECT_LT(indexOf("early.first"), indexOf("early.physics"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HeldBackFirstFrameTest,
+    ::testing::Values(HeldBackCase{"ObjectDeactivated", HeldBack::ObjectDeactivated},
+                      HeldBackCase{"ParentDeactivated", HeldBack::ParentDeactivated},
+                      HeldBackCase{"Disabled", HeldBack::Disabled},
+                      HeldBackCase{"DisabledWhileTheLifecycleIsHeld", HeldBack::DisabledWhileTheLifecycleIsHeld}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, ActiveAndEnabledFollowsEveryChangeOfTheFlagAndOfActivity) {
+    GameObject& root = tw.create("root");
+    GameObject& holder = tw.create("holder");
+    Recorder& a = add("a", &holder);
+    Recorder& b = add("b", &holder);
+    holder.transform().setParent(&root.transform());
+    GameObject& elsewhere = tw.create("elsewhere");
+    elsewhere.setActive(false);
+    tw.step();
+
+    // what each behaviour of the world answers against what its flags say now
+    auto holds = [&](const char* after) {
+        for (const auto& o : tw.world().objects()) {
+            for (const auto& c : o->components()) {
+                auto* r = dynamic_cast<Recorder*>(c.get());
+                if (!r) continue;
+                EXPECT_EQ(r->isActiveAndEnabled(), r->enabled() && o->activeInHierarchy())
+                    << r->label << " on '" << o->name() << "' after: " << after;
+            }
+        }
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"disabled", [&] { b.setEnabled(false); }},
+        {"the root deactivated", [&] { root.setActive(false); }},
+        {"enabled below an inactive root", [&] { b.setEnabled(true); }},
+        {"the inactive tree cloned", [&] { instantiate(root); }},
+        {"the root reactivated", [&] { root.setActive(true); }},
+        {"a disabled one cloned", [&] {
+             a.setEnabled(false);
+             instantiate(holder);
+         }},
+        {"disabled while the lifecycle is held",
+         [&] {
+             tw.world().holdLifecycle();
+             b.setEnabled(false);
+             tw.world().releaseLifecycle();
+         }},
+        {"moved under an inactive object", [&] { holder.transform().setParent(&elsewhere.transform()); }},
+        {"its new parent activated", [&] { elsewhere.setActive(true); }},
+        {"added to an inactive object", [&] {
+             elsewhere.setActive(false);
+             add("late", &elsewhere);
+         }},
+    };
+    holds("the first frame");
+    for (const Change& c : changes) {
+        c.apply();
+        holds(c.name);
+        tw.step();
+        holds(c.name);
+    }
 }
