@@ -272,7 +272,10 @@ void ZEMT_GameManager::show(const engine::Ref<engine::GameObject>& object, bool 
         o->setActive(shown);
         return;
     }
-    warnOnce(std::string(name), "ZEMT_GameManager: " + std::string(name) + " is not set.");
+    // the prompts hide unset boxes every frame: the line is built only the first time
+    std::string key(name);
+    if (reported_.contains(key)) return;
+    warnOnce(key, "ZEMT_GameManager: " + key + " is not set.");
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/math/quaternion.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/framework/pose_writes.hpp"
 #include "game/player/mouse_look.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -144,8 +145,9 @@ void CameraMotionController::onFirstFrame() {
 void CameraMotionController::onLateFrame() {
     auto follow = [this](bool flag, engine::Transform* target) {
         if (!flag || target == nullptr) return;
-        transform().setPosition(target->position());
-        transform().setRotation(target->rotation());
+        // a mount that did not move leaves the camera where it is
+        pose::setPosition(transform(), target->position());
+        pose::setRotation(transform(), target->rotation());
     };
     const PlayerController* pc = playerController.get();
     const DarozurController* her = pc != nullptr ? pc->darozurController.get() : nullptr;

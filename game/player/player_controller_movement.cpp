@@ -11,6 +11,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "game/framework/pose_writes.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/levels/hallway_teleporter_manager.hpp"
@@ -192,7 +193,7 @@ void PlayerController::stanceBody(float dt) {
         if (p.y > camNormalHeight) p.y = camNormalHeight;
         else if (p.y < camNormalHeight) p.y += step;
     }
-    cam->setLocalPosition(p);
+    pose::setLocalPosition(*cam, p);
 }
 
 float PlayerController::CheckDistance() {

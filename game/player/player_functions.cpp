@@ -7,6 +7,7 @@
 #include "engine/math/mathf.hpp"
 #include "engine/math/quaternion.hpp"
 #include "game/framework/input_controller.hpp"
+#include "game/framework/pose_writes.hpp"
 #include "game/framework/script_manager.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/player/player_controller.hpp"
@@ -67,8 +68,9 @@ void PlayerFunctions::Lean(LeanDirections Direction) {
             break;
         case LeanDirections::Normal: break;
     }
-    t.setLocalRotation(engine::Quaternion::slerp(t.localRotation(), engine::Quaternion::euler(0.0f, 0.0f, roll), dt * rate));
-    t.setLocalPosition(Vector3::lerp(t.localPosition(), Vector3(shift, 0.0f, 0.0f), dt * LeanSpeed));
+    // at rest the lean eases to what it holds already, twice a frame
+    pose::setLocalRotation(t, engine::Quaternion::slerp(t.localRotation(), engine::Quaternion::euler(0.0f, 0.0f, roll), dt * rate));
+    pose::setLocalPosition(t, Vector3::lerp(t.localPosition(), Vector3(shift, 0.0f, 0.0f), dt * LeanSpeed));
 }
 
 void PlayerFunctions::zoom(float dt) {

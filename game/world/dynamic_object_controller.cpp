@@ -43,7 +43,7 @@ void DynamicObjectController::onFirstFrame() {
 void DynamicObjectController::onFrame() {
     InputController* input = inputController.get();
     if (input != nullptr && input->HasInputs()) UseKey = input->GetInput("Use");
-    const DragRigidbody* drag = getComponent<DragRigidbody>();
+    const DragRigidbody* drag = otherDrag();
     isOtherHolding = drag != nullptr && drag->isObjectHeld;
 
     if (raycastObject && !isOtherHolding && isDynamic && !isOutOfDistance) {
@@ -77,6 +77,13 @@ void DynamicObjectController::onFrame() {
     aim();
     mouseX = engine::Input::getAxis("Mouse X");
     mouseY = engine::Input::getAxis("Mouse Y");
+}
+
+DragRigidbody* DynamicObjectController::otherDrag() {
+    if (DragRigidbody* kept = otherDrag_.get()) return kept;
+    DragRigidbody* found = getComponent<DragRigidbody>();
+    otherDrag_ = found;
+    return found;
 }
 
 void DynamicObjectController::aim() {

@@ -14,6 +14,7 @@ class InputController;
 class ZEMT_GameManager;
 class ScriptManager;
 class DelayEffect;
+class DragRigidbody;
 
 namespace engine {
 struct RaycastHit;
@@ -72,4 +73,9 @@ public:
 private:
     void aim();
     void driveHinge(float velocity, float gain);
+    /// The first physics drag on this object, found again only once it is gone (components are
+    /// added after those there, so a living first one stays the first).
+    DragRigidbody* otherDrag();
+
+    engine::Ref<DragRigidbody> otherDrag_;
 };

@@ -78,7 +78,8 @@ void DynamicObject::trackValve() {
         if (!loadDisabled) InteractEvent.invoke();
         valveInvoked = true;
     } else if (turnSound) {
-        startSequence("ValveSounds", ValveSounds());
+        // the sounds play only while the valve is held and not done: started otherwise, they end at once
+        if (isHolding && !valveInvoked) startSequence("ValveSounds", ValveSounds());
         turnSound = false;
     }
 }

@@ -2,6 +2,8 @@
 #include "game/world/water_trigger.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/world.hpp"
@@ -25,6 +27,14 @@ engine::GameObject& moverOf(engine::Collider& c) {
 engine::GameObject* playerRoot() {
     engine::Camera* cam = engine::Camera::main();
     return cam != nullptr ? &cam->transform().root().gameObject() : nullptr;
+}
+
+/// Names a foam after the body it follows, as each frame does; building the name only when it differs.
+void renameFoam(engine::GameObject& foam, const std::string& body) {
+    constexpr std::string_view kPrefix = "Foam_";
+    const std::string& name = foam.name();
+    if (name.size() == kPrefix.size() + body.size() && name.starts_with(kPrefix) && name.ends_with(body)) return;
+    foam.setName(std::string(kPrefix) + body);
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ void WaterTrigger::onFrame() {
         engine::GameObject* object = record.FoamObject.get();
         engine::ParticleSystem* foam = record.Foam.get();
         if (object == nullptr || foam == nullptr) continue;
-        foam->gameObject().setName("Foam_" + object->name());
+        renameFoam(foam->gameObject(), object->name());
         const engine::Vector3 p = object->transform().position();
         foam->transform().setPosition({p.x, y, p.z});
         const engine::Rigidbody* body = object->getComponent<engine::Rigidbody>();

@@ -256,3 +256,16 @@ TEST_F(HintsTest, ValveSliderStopsWhereItIsAndANewSlideStartsFromItsOwnStart) {
 }
 
 }  // namespace
+
+TEST_F(HintsTest, PromptBoxesLeftUnsetAreReportedOnceThoughEveryFrameHidesThem) {
+    for (int frame = 0; frame < 3; ++frame) {
+        hub->HideSprites(hideType::Interact);
+        tw.step();
+    }
+    for (const char* box : {"KeyboardButton1", "KeyboardButton2", "joystickButton1", "joystickButton2", "InteractInfoUI"}) {
+        const std::string line = std::string("ZEMT_GameManager: ") + box + " is not set.";
+        int seen = 0;
+        for (const engine::testing::LogRecord& record : tw.log()) seen += record.text == line ? 1 : 0;
+        EXPECT_EQ(seen, 1) << line << "\n" << tw.logText();
+    }
+}

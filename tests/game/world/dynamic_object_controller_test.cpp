@@ -223,6 +223,23 @@ TEST(DynamicObjectControllerTest, NothingIsTakenWhileThePhysicsDragHolds) {
     EXPECT_FALSE(w.slider->gameObject().activeSelf());
 }
 
+TEST(DynamicObjectControllerTest, ADragThatReplacesTheFirstOneIsTheOneAsked) {
+    HoldWorld w;
+    w.valve();
+    w.begin();
+    w.tw.step(2);
+    EXPECT_FALSE(w.controller->isOtherHolding);
+    w.tw.world().destroy(*w.drag);
+    w.tw.step(1);
+    EXPECT_FALSE(w.controller->isOtherHolding) << "no drag left on the rig";
+    DragRigidbody& replacement = w.rig->addComponent<DragRigidbody>();
+    replacement.setEnabled(false);
+    replacement.isObjectHeld = true;
+    w.hold(3);
+    EXPECT_TRUE(w.controller->isOtherHolding);
+    EXPECT_FALSE(w.controller->firstPass);
+}
+
 TEST(DynamicObjectControllerTest, OnlyTaggedObjectsOnTheInteractLayerAreAimedAt) {
     HoldWorld w;
     DynamicObject& valve = w.valve();

@@ -1,6 +1,8 @@
 // Water volumes: foam records for floating bodies, the player wading and standing, and draining the water.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/buoyancy.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -82,6 +84,22 @@ TEST(WaterTriggerTest, FloatingCrateGetsAFoamThatShowsOnlyWhileItMoves) {
     w.tw.step(2);
     EXPECT_FALSE(foam->isEmitting()) << "a resting crate leaves its foam idle";
     EXPECT_EQ(w.water.WaterFoams.size(), 1u) << "but kept";
+}
+
+TEST(WaterTriggerTest, FoamTakesTheNameOfItsBodyEachFrame) {
+    WaterWorld w;
+    engine::GameObject& c = w.crate();
+    w.start();
+    for (int i = 0; i < 100 && w.water.WaterFoams.empty(); ++i) w.tw.step(1);
+    ASSERT_EQ(w.water.WaterFoams.size(), 1u) << "the crate fell in";
+    engine::ParticleSystem* foam = w.water.WaterFoams[0].Foam.get();
+    ASSERT_NE(foam, nullptr);
+    // longer, shorter, a tail of the old name, and back
+    for (const char* name : {"Barrel", "Box", "ox", "Crate"}) {
+        c.setName(name);
+        w.tw.step(1);
+        EXPECT_EQ(foam->gameObject().name(), std::string("Foam_") + name);
+    }
 }
 
 TEST(WaterTriggerTest, TwoCollidersGiveTwoRecordsAndLeavingRemovesBoth) {
