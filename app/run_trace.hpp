@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.hpp"
 #include "engine/core/type_info.hpp"
@@ -222,5 +223,22 @@ bool fieldFromJson(T& value, const Json& json, ReferenceReader& reader, std::str
         static_assert(sizeof(T) == 0, "unsupported field type");
     }
 }
+
+// The codecs of the field types most tables hold are compiled once, in type_info.cpp, instead of in
+// every source that defines a table (with them the JSON library's conversions, number parsing and
+// text output).
+#define NAREI_COMMON_FIELD_TYPES(X)                                                                  \
+    X(bool) X(int) X(unsigned) X(float) X(std::string) X(Vector2) X(Vector3) X(Vector4) X(Quaternion) \
+    X(Color) X(std::vector<int>) X(std::vector<float>) X(std::vector<std::string>) X(std::vector<Vector3>)
+#define NAREI_EXTERN_FIELD_CODECS(...)                                                       \
+    extern template Json fieldToJson<__VA_ARGS__>(const __VA_ARGS__&, const ReferenceWriter&); \
+    extern template bool fieldFromJson<__VA_ARGS__>(__VA_ARGS__&, const Json&, ReferenceReader&, std::string&);
+NAREI_COMMON_FIELD_TYPES(NAREI_EXTERN_FIELD_CODECS)
+#undef NAREI_EXTERN_FIELD_CODECS
+namespace detail {
+// Enumerations read their numbers through these (int or unsigned underneath).
+extern template bool integerFromJson<int>(int&, const Json&, std::string&);
+extern template bool integerFromJson<unsigned>(unsigned&, const Json&, std::string&);
+}  // namespace detail
 
 }  // namespace engine

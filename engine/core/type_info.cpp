@@ -152,4 +152,12 @@ Json detail::floatsToJson(const float* values, int count) {
     return arr;
 }
 
+#define NAREI_FIELD_CODECS(...)                                                       \
+    template Json fieldToJson<__VA_ARGS__>(const __VA_ARGS__&, const ReferenceWriter&); \
+    template bool fieldFromJson<__VA_ARGS__>(__VA_ARGS__&, const Json&, ReferenceReader&, std::string&);
+NAREI_COMMON_FIELD_TYPES(NAREI_FIELD_CODECS)
+#undef NAREI_FIELD_CODECS
+template bool detail::integerFromJson<int>(int&, const Json&, std::string&);
+template bool detail::integerFromJson<unsigned>(unsigned&, const Json&, std::string&);
+
 }  // namespace engine

@@ -36,6 +36,30 @@ bool detail::effectFromJson(const TypeDescriptor& type, void* self, const Json& 
     return true;
 }
 
+template <class Derived>
+Json EffectSettings<Derived>::toJson() const {
+    Json j = fieldToJson(static_cast<const Derived&>(*this), PathReferenceWriter());
+    j["type"] = settingsName();
+    return j;
+}
+
+template <class Derived>
+bool EffectSettings<Derived>::fromJson(const Json& json, std::string& error) {
+    return detail::effectFromJson(TypeRegistry::get<Derived>(), static_cast<Derived*>(this),
+                                  fieldToJson(static_cast<const Derived&>(*this), PathReferenceWriter()), json, error);
+}
+
+template class EffectSettings<ColorGrading>;
+template class EffectSettings<Grain>;
+template class EffectSettings<Bloom>;
+template class EffectSettings<MotionBlur>;
+template class EffectSettings<AmbientOcclusion>;
+template class EffectSettings<Vignette>;
+template class EffectSettings<DepthOfField>;
+template class EffectSettings<ChromaticAberration>;
+template class EffectSettings<AutoExposure>;
+template class EffectSettings<LensDistortion>;
+
 void ColorGrading::describe(TypeInfo<ColorGrading>& t) {
     t.base<PostProcessEffectSettings>();
     t.field("gradingMode", &ColorGrading::gradingMode);

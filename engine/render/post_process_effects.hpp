@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/field_codecs.hpp"  // the effects turn into JSON through their tables, in this header
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
@@ -68,16 +68,9 @@ public:
     std::shared_ptr<PostProcessEffectSettings> clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }
-    Json toJson() const override {
-        Json j = fieldToJson(static_cast<const Derived&>(*this), PathReferenceWriter());
-        j["type"] = settingsName();
-        return j;
-    }
-    bool fromJson(const Json& json, std::string& error) override {
-        return detail::effectFromJson(TypeRegistry::get<Derived>(), static_cast<Derived*>(this),
-                                      fieldToJson(static_cast<const Derived&>(*this), PathReferenceWriter()), json,
-                                      error);
-    }
+    // Defined in post_process_effects.cpp, once for each effect below.
+    Json toJson() const override;
+    bool fromJson(const Json& json, std::string& error) override;
 };
 
 enum class GradingMode { LowDefinitionRange = 0, HighDefinitionRange = 1, External = 2 };

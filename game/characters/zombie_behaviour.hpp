@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 
 class ZombieBehaviour : public engine::Behaviour {

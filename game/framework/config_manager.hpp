@@ -11,7 +11,6 @@
 
 #include "engine/core/async_operation.hpp"
 #include "engine/core/component.hpp"  // type_info.hpp needs Component complete
-#include "engine/core/json.hpp"
 #include "engine/core/ordered_map.hpp"
 #include "engine/core/type_info.hpp"
 #include "game/framework/parser.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "game/framework/quality_levels.hpp"
 
 /// Content file: {"kind": "GraphicScriptable", "name": "...",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "game/framework/input_maper.hpp"
 
 /// Content file: {"kind": "InputScriptable", "name": "...", "RewriteConfig": false,

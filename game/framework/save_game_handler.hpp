@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/core/type_info.hpp"

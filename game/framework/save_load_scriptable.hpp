@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "game/framework/json_manager.hpp"
 
 /// Content file: {"kind": "SaveLoadScriptable", "name": "...", "enableEncryption": true,

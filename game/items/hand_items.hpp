@@ -7,7 +7,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 
 #include "engine/input/key_code.hpp"
 

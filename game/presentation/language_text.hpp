@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
-#include "engine/core/json.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/ui/font.hpp"
 

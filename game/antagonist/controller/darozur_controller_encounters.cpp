@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/navigation/nav_mesh.hpp"

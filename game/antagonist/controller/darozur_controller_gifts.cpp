@@ -2,6 +2,7 @@
 // scene played with the player, and throwing or dropping the book.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"

@@ -1,6 +1,7 @@
 // Her rock-paper-scissors game: the invitations, the walk to the player, the throws and what follows a game.
 #include <string>
 
+#include "engine/core/field_codecs.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/capsule_collider.hpp"

@@ -9,6 +9,7 @@
 
 #include "../mind/characters_fixture.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/json.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_build_settings.hpp"
