@@ -101,6 +101,21 @@ private:
     PhysicsSystem& system_;
 };
 
+/// The Bullet world with the start of a step that visits only rigid bodies (the world holds hundreds
+/// of static colliders; Bullet's own pass looks at each of them every step).
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(PhysicsSystem& system, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), system_(system) {}
+
+protected:
+    void saveKinematicState(btScalar timeStep) override { system_.saveKinematicStates(timeStep); }
+
+private:
+    PhysicsSystem& system_;
+};
+
 }  // namespace physics
 
 using physics::toBullet;
@@ -115,8 +130,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world3d_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         config_.get());
+    world3d_ = std::make_unique<physics::DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        config_.get());
     world3d_->setGravity(toBullet(gravity_));
     bulletLog_ = physics::makeBulletLog();
     world3d_->setDebugDrawer(bulletLog_.get());
@@ -404,22 +419,24 @@ void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
 }
 
 void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
-    if (bodies_.empty()) return;
-    btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
-    lo -= btVector3(0.1f, 0.1f, 0.1f);
-    hi += btVector3(0.1f, 0.1f, 0.1f);
-    // only what the broadphase finds there, not every body of the world
-    struct Wake : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() != physics::kBodyObject) return true;
-            auto* b = static_cast<Rigidbody*>(o->getUserPointer());
-            if (b->inWorld_ && !b->isKinematic_ && !b->body_->isActive()) b->body_->activate(true);
-            return true;
+    // Only sleeping bodies can be woken, and there are few bodies beside hundreds of static colliders:
+    // each is tested against the box as the broadphase would test it, by the volume of its leaf.
+    bool boundsKnown = false;
+    btDbvtVolume bounds;
+    for (Rigidbody* b : bodies_) {
+        if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
+        const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf) continue;
+        if (!boundsKnown) {
+            btVector3 lo, hi;
+            object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+            lo -= btVector3(0.1f, 0.1f, 0.1f);
+            hi += btVector3(0.1f, 0.1f, 0.1f);
+            bounds = btDbvtVolume::FromMM(lo, hi);
+            boundsKnown = true;
         }
-    } wake;
-    broadphase_->aabbTest(lo, hi, wake);
+        if (Intersect(proxy->leaf->volume, bounds)) b->body_->activate(true);
+    }
 }
 
 // -- stepping ------------------------------------------------------------------------------------
@@ -468,6 +485,17 @@ void PhysicsSystem::physicsStep(float dt) {
     }
     writeBack();
     reportContacts();
+}
+
+void PhysicsSystem::saveKinematicStates(float dt) {
+    // every rigid body in the Bullet world is one of the system's; each one's state is its own, so the
+    // order does not matter
+    for (Rigidbody* b : bodies_) {
+        btRigidBody& rb = *b->body_;
+        if (rb.getBroadphaseHandle() && rb.getActivationState() != ISLAND_SLEEPING && rb.isKinematicObject()) {
+            rb.saveKinematicState(dt);
+        }
+    }
 }
 
 void PhysicsSystem::writeBack() {

@@ -36,6 +36,7 @@ struct RaycastHit;
 
 namespace physics {
 class PairFilter;
+class DynamicsWorld;
 }
 
 /// Hears when a collider may have started or stopped taking part in the world (enabled, disabled, its
@@ -127,6 +128,7 @@ public:
 
 private:
     friend class physics::PairFilter;
+    friend class physics::DynamicsWorld;
 
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct PairState {
@@ -184,6 +186,9 @@ private:
     /// is awake may have).
     bool changedNear(const btCollisionObject& object, std::uint64_t since) const;
     void writeBack();
+    /// Bullet's start of a step for kinematic bodies (their velocity from the last move), over the
+    /// system's bodies instead of every object of the world.
+    void saveKinematicStates(float dt);
     void reportContacts();
     /// The touch of a pair in this step, made when `make` and it is new; kNoTouch when there is none.
     std::uint32_t touchOf(const PairKey& key, bool make);
