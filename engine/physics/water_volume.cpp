@@ -12,8 +12,10 @@ namespace engine {
 float WaterVolume::surfaceHeight() const {
     bool any = false;
     float top = 0.0f;
-    for (const Collider* c : gameObject().getComponents<Collider>()) {
-        if (!c->enabled()) continue;
+    // over the components in place: every floating body asks this each physics step
+    for (const auto& comp : gameObject().components()) {
+        const auto* c = detail::componentCast<Collider>(comp.get());
+        if (!c || !c->enabled()) continue;
         const float y = c->bounds().max().y;
         top = any ? std::max(top, y) : y;
         any = true;
