@@ -319,11 +319,13 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.body_->setAngularVelocity(toBullet(b.pendingAngularVelocity_));
     bodies_.push_back(&b);
     ++partsStamp_;
+    ++bodyLinks_;
     bodyStructureChanged(b);
 }
 
 void PhysicsSystem::removeBody(Rigidbody& b) {
     b.detached_ = true;
+    ++bodyLinks_;
     for (HingeJoint* j : joints_) {
         if (j->builtBody_ == &b || j->builtConnected_ == &b) {
             if (j->constraint_) world3d_->removeConstraint(j->constraint_.get());

@@ -233,6 +233,7 @@ private:
     std::unordered_map<const Transform*, TreeParts> treeParts_;
     unsigned long long treePartsHierarchy_ = 0;
     std::uint64_t partsStamp_ = 0;  // moves on when a collider, body or joint joins or leaves
+    std::uint64_t bodyLinks_ = 1;   // moves on when a body joins, leaves, enters or leaves the world
     std::uint64_t treePartsStamp_ = 0;
     // by TypeDescriptor::index(): a type makes one kind of component; kUnknownKind until first asked
     static constexpr std::uint8_t kUnknownKind = 0xff;

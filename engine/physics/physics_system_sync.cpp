@@ -90,14 +90,24 @@ void PhysicsSystem::queueTree(const Transform& root) {
 
 Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
     if (bodies_.empty()) return nullptr;
-    for (Transform* t = &c.transform(); t; t = t->parent()) {
+    // the answer stands while no transform is re-parented and no body joins, leaves or changes world
+    const unsigned long long hierarchy = Transform::hierarchyStamp();
+    if (c.foundLinks_ == bodyLinks_ && c.foundHierarchy_ == hierarchy) return c.foundBody_;
+    Rigidbody* found = nullptr;
+    for (Transform* t = &c.transform(); t && !found; t = t->parent()) {
         for (const auto& comp : t->gameObject().components()) {
             if (comp.get() == t || kindOf(*comp) != PartKind::Body) continue;
             auto* b = static_cast<Rigidbody*>(comp.get());
-            if (!b->detached_ && b->inWorld_) return b;
+            if (!b->detached_ && b->inWorld_) {
+                found = b;
+                break;
+            }
         }
     }
-    return nullptr;
+    c.foundBody_ = found;
+    c.foundHierarchy_ = hierarchy;
+    c.foundLinks_ = bodyLinks_;
+    return found;
 }
 
 PhysicsSystem::PartKind PhysicsSystem::kindOf(const Component& c) const {
@@ -173,6 +183,7 @@ void PhysicsSystem::syncBody(Rigidbody& b) {
     if (b.detached_) return;
     const bool want = b.gameObject().activeInHierarchy();
     if (want != b.inWorld_) {
+        ++bodyLinks_;
         if (want) {
             b.inWorld_ = true;
             b.propertiesDirty_ = true;
