@@ -420,24 +420,33 @@ void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
     else world3d_->removeCollisionObject(&object);
 }
 
-void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
+void PhysicsSystem::wakeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    lo -= btVector3(0.1f, 0.1f, 0.1f);
+    hi += btVector3(0.1f, 0.1f, 0.1f);
+}
+
+void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object, const btVector3* beforeLo,
+                                     const btVector3* beforeHi) {
     // Only sleeping bodies can be woken, and there are few bodies beside hundreds of static colliders:
-    // each is tested against the box as the broadphase would test it, by the volume of its leaf.
+    // each is tested against the boxes as the broadphase would test it, by the volume of its leaf.
     bool boundsKnown = false;
-    btDbvtVolume bounds;
+    btDbvtVolume now;
+    btDbvtVolume before;
     for (Rigidbody* b : bodies_) {
         if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
         const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
         if (!proxy || !proxy->leaf) continue;
         if (!boundsKnown) {
             btVector3 lo, hi;
-            object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
-            lo -= btVector3(0.1f, 0.1f, 0.1f);
-            hi += btVector3(0.1f, 0.1f, 0.1f);
-            bounds = btDbvtVolume::FromMM(lo, hi);
+            wakeBounds(object, lo, hi);
+            now = btDbvtVolume::FromMM(lo, hi);
+            if (beforeLo) before = btDbvtVolume::FromMM(*beforeLo, *beforeHi);
             boundsKnown = true;
         }
-        if (Intersect(proxy->leaf->volume, bounds)) b->body_->activate(true);
+        if (Intersect(proxy->leaf->volume, now) || (beforeLo && Intersect(proxy->leaf->volume, before))) {
+            b->body_->activate(true);
+        }
     }
 }
 

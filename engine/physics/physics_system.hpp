@@ -24,6 +24,7 @@ class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btIDebugDraw;
 class btOverlapFilterCallback;
+class btVector3;
 
 namespace engine {
 
@@ -174,7 +175,12 @@ private:
     void addToWorld(btCollisionObject& object, bool isBody);
     void removeFromWorld(btCollisionObject& object, bool isBody);
     void refilter(Collider& c);
-    void wakeBodiesAround(const btCollisionObject& object);
+    /// Wakes the sleeping bodies near the object's box (grown by 0.1 m) and, when given, near the box it
+    /// had before a move.
+    void wakeBodiesAround(const btCollisionObject& object, const btVector3* beforeLo = nullptr,
+                          const btVector3* beforeHi = nullptr);
+    /// The object's box as the wake looks at it.
+    static void wakeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi);
     Rigidbody* findBody(const Collider& c) const;
     /// What a component is to the sync, worked out once for its type: a cast that fails walks the
     /// class tree, and every move looks at every component of the moved tree.

@@ -380,12 +380,15 @@ void PhysicsSystem::syncCollider(Collider& c) {
         c.shapePose(position, rotation);
         btCollisionObject& o = *c.object_;
         const bool isStatic = o.isStaticObject();
-        if (isStatic) wakeBodiesAround(o);
+        // bodies asleep where it was and where it is now wake; waking touches nothing of the moved
+        // object, so both are woken in one pass after the move
+        btVector3 beforeLo, beforeHi;
+        if (isStatic) wakeBounds(o, beforeLo, beforeHi);
         o.setWorldTransform(toBullet(position, rotation));
         o.setInterpolationWorldTransform(o.getWorldTransform());
         world3d_->updateSingleAabb(&o);
         markMoved(o);
-        if (isStatic) wakeBodiesAround(o);
+        if (isStatic) wakeBodiesAround(o, &beforeLo, &beforeHi);
     } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->compound_) {
         Vector3 position;
         Quaternion rotation;

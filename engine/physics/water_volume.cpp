@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collider_cast.hpp"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ float WaterVolume::surfaceHeight() const {
     float top = 0.0f;
     // over the components in place: every floating body asks this each physics step
     for (const auto& comp : gameObject().components()) {
-        const auto* c = detail::componentCast<Collider>(comp.get());
+        const Collider* c = physics::asCollider(*comp);
         if (!c || !c->enabled()) continue;
         const float y = c->bounds().max().y;
         top = any ? std::max(top, y) : y;
