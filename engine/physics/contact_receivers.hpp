@@ -14,19 +14,18 @@ namespace engine::physics {
 
 /// The behaviours of one object whose classes override a contact or trigger hook, in component order,
 /// with their hook masks. An object's components are only ever appended or removed, so while it has
-/// as many as when they were looked at and the last is the same live component, the set is the same.
+/// as many as when they were looked at and the last is the same live component, the set is the same
+/// (and so is the object: a component never changes objects).
 struct ObjectReceivers {
     std::vector<std::pair<Ref<Behaviour>, std::uint32_t>> list;
-    Ref<GameObject> object;
     Ref<Component> last;
     std::size_t count = 0;
     bool known = false;
 
     /// Whether the list still stands for the object's components.
     bool holdsFor(const GameObject& g) const {
-        if (!known || object.get() != &g) return false;
         const auto& components = g.components();
-        return components.size() == count && !components.empty() && last.get() == components.back().get();
+        return known && components.size() == count && !components.empty() && last.get() == components.back().get();
     }
     /// Looks at every component of the object. A behaviour that has not had onCreate yet is not told
     /// until it has, so while one is waiting the list is not kept.
@@ -39,7 +38,6 @@ struct ObjectReceivers {
             if (b->hadCreate()) list.emplace_back(Ref<Behaviour>(b), comp->hooks());
             else known = false;
         }
-        object = Ref<GameObject>(const_cast<GameObject&>(g));
         count = g.components().size();
         last = count ? Ref<Component>(*g.components().back()) : Ref<Component>();
     }
