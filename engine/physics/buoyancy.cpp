@@ -9,6 +9,7 @@
 #include "engine/math/bounds.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collider_cast.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/water_volume.hpp"
@@ -24,8 +25,13 @@ WaterVolume* activeWaterOf(const Collider& c) {
 }  // namespace
 
 WaterVolume* Buoyancy::water() const {
+    float surface = 0.0f;
+    return water(surface);
+}
+
+WaterVolume* Buoyancy::water(float& bestSurface) const {
     WaterVolume* best = nullptr;
-    float bestSurface = 0.0f;
+    bestSurface = 0.0f;
     for (const Ref<Collider>& r : waters_) {
         const Collider* c = r.get();
         WaterVolume* w = c ? activeWaterOf(*c) : nullptr;
@@ -39,15 +45,24 @@ WaterVolume* Buoyancy::water() const {
     return best;
 }
 
-float Buoyancy::shareBelow(const Rigidbody& body, float surface) const {
-    bool any = false;
-    Bounds b;
-    for (const Collider* c : body.gameObject().getComponentsInChildren<Collider>()) {
-        if (!c->enabled() || c->isTrigger() || c->attachedRigidbody() != &body) continue;
+void Buoyancy::gatherBounds(const GameObject& g, const Rigidbody& body, Bounds& b, bool& any) const {
+    // the order of getComponentsInChildren: the object's own colliders, then each child's tree; inactive
+    // trees are left out
+    if (!g.activeInHierarchy()) return;
+    for (const auto& comp : g.components()) {
+        const Collider* c = physics::asCollider(*comp);
+        if (!c || !c->enabled() || c->isTrigger() || c->attachedRigidbody() != &body) continue;
         if (!any) b = c->bounds();
         else b.encapsulate(c->bounds());
         any = true;
     }
+    for (const Transform* child : g.transform().children()) gatherBounds(child->gameObject(), body, b, any);
+}
+
+float Buoyancy::shareBelow(const Rigidbody& body, float surface) const {
+    bool any = false;
+    Bounds b;
+    gatherBounds(body.gameObject(), body, b, any);
     if (!any) return body.position().y < surface ? 1.0f : 0.0f;
     const float height = b.size().y;
     if (height <= 1e-6f) return b.min().y < surface ? 1.0f : 0.0f;
@@ -57,10 +72,13 @@ float Buoyancy::shareBelow(const Rigidbody& body, float surface) const {
 void Buoyancy::onPhysicsStep() {
     std::erase_if(waters_, [](const Ref<Collider>& r) { return !r.get(); });
     submerged_ = 0.0f;
+    // out of water there is nothing to do (the usual case for most floating things)
+    if (waters_.empty()) return;
     Rigidbody* body = getComponent<Rigidbody>();
-    WaterVolume* w = water();
+    float surface = 0.0f;
+    WaterVolume* w = water(surface);
     if (!body || body->isKinematic() || !w) return;
-    submerged_ = shareBelow(*body, w->surfaceHeight());
+    submerged_ = shareBelow(*body, surface);
     if (submerged_ <= 0.0f) return;
     if (body->useGravity()) {
         const PhysicsSystem* physics = gameObject().world().findSystem<PhysicsSystem>();

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+struct Bounds;
 class Collider;
+class GameObject;
 class Rigidbody;
 class WaterVolume;
 
@@ -37,7 +39,11 @@ public:
     static void describe(TypeInfo<Buoyancy>& t);
 
 private:
+    /// The water with the highest surface, and that surface (world y).
+    WaterVolume* water(float& surface) const;
     float shareBelow(const Rigidbody& body, float surface) const;
+    /// World bounds of the body's solid colliders in the object's tree, merged into `b`.
+    void gatherBounds(const GameObject& g, const Rigidbody& body, Bounds& b, bool& any) const;
 
     /// One entry per water collider the body overlaps (two colliders of one volume count twice).
     std::vector<Ref<Collider>> waters_;

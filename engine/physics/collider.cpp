@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/bullet_convert.hpp"
+#include "engine/physics/contact_receivers.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/query_filter.hpp"
 #include "engine/physics/rigidbody.hpp"

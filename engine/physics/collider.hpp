@@ -21,6 +21,7 @@ class PhysicsSystem;
 class Rigidbody;
 namespace physics {
 class PairFilter;
+struct ContactReceivers;
 }
 
 /// Surface response of a collider. Bullet multiplies the values of the two sides, so each side stores
@@ -113,6 +114,11 @@ private:
     bool structureDirty_ = true;
     bool detached_ = false;
     bool meshShape_ = false;
+    // what the physics system found for this collider, kept while nothing it was found from changed
+    mutable std::unique_ptr<physics::ContactReceivers> receivers_;
+    mutable Rigidbody* foundBody_ = nullptr;
+    mutable unsigned long long foundHierarchy_ = ~0ull;  // the hierarchy stamp when it was found
+    mutable std::uint64_t foundLinks_ = 0;               // the system's body links when it was found
 };
 
 }  // namespace engine

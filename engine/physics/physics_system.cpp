@@ -101,6 +101,21 @@ private:
     PhysicsSystem& system_;
 };
 
+/// The Bullet world with the start of a step that visits only rigid bodies (the world holds hundreds
+/// of static colliders; Bullet's own pass looks at each of them every step).
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(PhysicsSystem& system, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), system_(system) {}
+
+protected:
+    void saveKinematicState(btScalar timeStep) override { system_.saveKinematicStates(timeStep); }
+
+private:
+    PhysicsSystem& system_;
+};
+
 }  // namespace physics
 
 using physics::toBullet;
@@ -115,8 +130,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world3d_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         config_.get());
+    world3d_ = std::make_unique<physics::DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        config_.get());
     world3d_->setGravity(toBullet(gravity_));
     bulletLog_ = physics::makeBulletLog();
     world3d_->setDebugDrawer(bulletLog_.get());
@@ -304,11 +319,13 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.body_->setAngularVelocity(toBullet(b.pendingAngularVelocity_));
     bodies_.push_back(&b);
     ++partsStamp_;
+    ++bodyLinks_;
     bodyStructureChanged(b);
 }
 
 void PhysicsSystem::removeBody(Rigidbody& b) {
     b.detached_ = true;
+    ++bodyLinks_;
     for (HingeJoint* j : joints_) {
         if (j->builtBody_ == &b || j->builtConnected_ == &b) {
             if (j->constraint_) world3d_->removeConstraint(j->constraint_.get());
@@ -403,23 +420,34 @@ void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
     else world3d_->removeCollisionObject(&object);
 }
 
-void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object) {
-    if (bodies_.empty()) return;
-    btVector3 lo, hi;
+void PhysicsSystem::wakeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     lo -= btVector3(0.1f, 0.1f, 0.1f);
     hi += btVector3(0.1f, 0.1f, 0.1f);
-    // only what the broadphase finds there, not every body of the world
-    struct Wake : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() != physics::kBodyObject) return true;
-            auto* b = static_cast<Rigidbody*>(o->getUserPointer());
-            if (b->inWorld_ && !b->isKinematic_ && !b->body_->isActive()) b->body_->activate(true);
-            return true;
+}
+
+void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object, const btVector3* beforeLo,
+                                     const btVector3* beforeHi) {
+    // Only sleeping bodies can be woken, and there are few bodies beside hundreds of static colliders:
+    // each is tested against the boxes as the broadphase would test it, by the volume of its leaf.
+    bool boundsKnown = false;
+    btDbvtVolume now;
+    btDbvtVolume before;
+    for (Rigidbody* b : bodies_) {
+        if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
+        const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf) continue;
+        if (!boundsKnown) {
+            btVector3 lo, hi;
+            wakeBounds(object, lo, hi);
+            now = btDbvtVolume::FromMM(lo, hi);
+            if (beforeLo) before = btDbvtVolume::FromMM(*beforeLo, *beforeHi);
+            boundsKnown = true;
         }
-    } wake;
-    broadphase_->aabbTest(lo, hi, wake);
+        if (Intersect(proxy->leaf->volume, now) || (beforeLo && Intersect(proxy->leaf->volume, before))) {
+            b->body_->activate(true);
+        }
+    }
 }
 
 // -- stepping ------------------------------------------------------------------------------------
@@ -468,6 +496,17 @@ void PhysicsSystem::physicsStep(float dt) {
     }
     writeBack();
     reportContacts();
+}
+
+void PhysicsSystem::saveKinematicStates(float dt) {
+    // every rigid body in the Bullet world is one of the system's; each one's state is its own, so the
+    // order does not matter
+    for (Rigidbody* b : bodies_) {
+        btRigidBody& rb = *b->body_;
+        if (rb.getBroadphaseHandle() && rb.getActivationState() != ISLAND_SLEEPING && rb.isKinematicObject()) {
+            rb.saveKinematicState(dt);
+        }
+    }
 }
 
 void PhysicsSystem::writeBack() {

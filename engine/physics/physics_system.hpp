@@ -24,6 +24,7 @@ class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btIDebugDraw;
 class btOverlapFilterCallback;
+class btVector3;
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct RaycastHit;
 
 namespace physics {
 class PairFilter;
+class DynamicsWorld;
 }
 
 /// Hears when a collider may have started or stopped taking part in the world (enabled, disabled, its
@@ -127,6 +129,7 @@ public:
 
 private:
     friend class physics::PairFilter;
+    friend class physics::DynamicsWorld;
 
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct PairState {
@@ -172,7 +175,12 @@ private:
     void addToWorld(btCollisionObject& object, bool isBody);
     void removeFromWorld(btCollisionObject& object, bool isBody);
     void refilter(Collider& c);
-    void wakeBodiesAround(const btCollisionObject& object);
+    /// Wakes the sleeping bodies near the object's box (grown by 0.1 m) and, when given, near the box it
+    /// had before a move.
+    void wakeBodiesAround(const btCollisionObject& object, const btVector3* beforeLo = nullptr,
+                          const btVector3* beforeHi = nullptr);
+    /// The object's box as the wake looks at it.
+    static void wakeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi);
     Rigidbody* findBody(const Collider& c) const;
     /// What a component is to the sync, worked out once for its type: a cast that fails walks the
     /// class tree, and every move looks at every component of the moved tree.
@@ -184,6 +192,9 @@ private:
     /// is awake may have).
     bool changedNear(const btCollisionObject& object, std::uint64_t since) const;
     void writeBack();
+    /// Bullet's start of a step for kinematic bodies (their velocity from the last move), over the
+    /// system's bodies instead of every object of the world.
+    void saveKinematicStates(float dt);
     void reportContacts();
     /// The touch of a pair in this step, made when `make` and it is new; kNoTouch when there is none.
     std::uint32_t touchOf(const PairKey& key, bool make);
@@ -228,6 +239,7 @@ private:
     std::unordered_map<const Transform*, TreeParts> treeParts_;
     unsigned long long treePartsHierarchy_ = 0;
     std::uint64_t partsStamp_ = 0;  // moves on when a collider, body or joint joins or leaves
+    std::uint64_t bodyLinks_ = 1;   // moves on when a body joins, leaves, enters or leaves the world
     std::uint64_t treePartsStamp_ = 0;
     // by TypeDescriptor::index(): a type makes one kind of component; kUnknownKind until first asked
     static constexpr std::uint8_t kUnknownKind = 0xff;

@@ -8,6 +8,7 @@
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/contact_receivers.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/query_filter.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -27,6 +28,7 @@ constexpr float kTouchSlop = 0.005f;
 constexpr HookMask kTriggerHookOf[] = {hookBit(Hook::TriggerEnter), hookBit(Hook::TriggerStay), hookBit(Hook::TriggerExit)};
 constexpr HookMask kCollisionHookOf[] = {hookBit(Hook::CollisionEnter), hookBit(Hook::CollisionStay),
                                          hookBit(Hook::CollisionExit)};
+constexpr HookMask kContactHooks = kTriggerHooks | kCollisionHooks;
 
 std::size_t hashOf(const std::pair<std::uint64_t, std::uint64_t>& key) {
     std::uint64_t h = key.first * 0x9E3779B97F4A7C15ull;
@@ -75,19 +77,21 @@ Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
 /// child of a body, those of the body's object. Disabled behaviours are told too, so they can react
 /// by enabling themselves. Only classes that override one of the hooks are asked.
 void PhysicsSystem::collectReceivers(const Collider& c, HookMask hooks, std::vector<Ref<Behaviour>>& out) const {
-    auto addFrom = [&](const GameObject& g) {
+    // resting pairs report every step; the objects' receivers are looked up again only when their
+    // components changed
+    if (!c.receivers_) c.receivers_ = std::make_unique<physics::ContactReceivers>();
+    auto addFrom = [&](const GameObject& g, physics::ObjectReceivers& receivers) {
         if (!g.activeInHierarchy()) return;
-        for (const auto& comp : g.components()) {
-            if (!(comp->hooks() & hooks)) continue;
-            auto* b = static_cast<Behaviour*>(comp.get());  // only behaviours have hooks
-            if (b->hadCreate()) out.emplace_back(b);
+        if (!receivers.holdsFor(g)) receivers.rebuild(g, kContactHooks);
+        for (const auto& [behaviour, mask] : receivers.list) {
+            if (mask & hooks) out.push_back(behaviour);
         }
     };
-    addFrom(c.gameObject());
+    addFrom(c.gameObject(), c.receivers_->own);
     bool known = false;
     Rigidbody* body = cachedBody(c, known);
     if (!known) body = c.attachedRigidbody();
-    if (body && &body->gameObject() != &c.gameObject()) addFrom(body->gameObject());
+    if (body && &body->gameObject() != &c.gameObject()) addFrom(body->gameObject(), c.receivers_->body);
 }
 
 void PhysicsSystem::queueExits(Collider& c, bool destroyed) {

@@ -90,14 +90,24 @@ void PhysicsSystem::queueTree(const Transform& root) {
 
 Rigidbody* PhysicsSystem::findBody(const Collider& c) const {
     if (bodies_.empty()) return nullptr;
-    for (Transform* t = &c.transform(); t; t = t->parent()) {
+    // the answer stands while no transform is re-parented and no body joins, leaves or changes world
+    const unsigned long long hierarchy = Transform::hierarchyStamp();
+    if (c.foundLinks_ == bodyLinks_ && c.foundHierarchy_ == hierarchy) return c.foundBody_;
+    Rigidbody* found = nullptr;
+    for (Transform* t = &c.transform(); t && !found; t = t->parent()) {
         for (const auto& comp : t->gameObject().components()) {
             if (comp.get() == t || kindOf(*comp) != PartKind::Body) continue;
             auto* b = static_cast<Rigidbody*>(comp.get());
-            if (!b->detached_ && b->inWorld_) return b;
+            if (!b->detached_ && b->inWorld_) {
+                found = b;
+                break;
+            }
         }
     }
-    return nullptr;
+    c.foundBody_ = found;
+    c.foundHierarchy_ = hierarchy;
+    c.foundLinks_ = bodyLinks_;
+    return found;
 }
 
 PhysicsSystem::PartKind PhysicsSystem::kindOf(const Component& c) const {
@@ -173,6 +183,7 @@ void PhysicsSystem::syncBody(Rigidbody& b) {
     if (b.detached_) return;
     const bool want = b.gameObject().activeInHierarchy();
     if (want != b.inWorld_) {
+        ++bodyLinks_;
         if (want) {
             b.inWorld_ = true;
             b.propertiesDirty_ = true;
@@ -369,12 +380,15 @@ void PhysicsSystem::syncCollider(Collider& c) {
         c.shapePose(position, rotation);
         btCollisionObject& o = *c.object_;
         const bool isStatic = o.isStaticObject();
-        if (isStatic) wakeBodiesAround(o);
+        // bodies asleep where it was and where it is now wake; waking touches nothing of the moved
+        // object, so both are woken in one pass after the move
+        btVector3 beforeLo, beforeHi;
+        if (isStatic) wakeBounds(o, beforeLo, beforeHi);
         o.setWorldTransform(toBullet(position, rotation));
         o.setInterpolationWorldTransform(o.getWorldTransform());
         world3d_->updateSingleAabb(&o);
         markMoved(o);
-        if (isStatic) wakeBodiesAround(o);
+        if (isStatic) wakeBodiesAround(o, &beforeLo, &beforeHi);
     } else if (moved && rep == Rep::Child && !c.body_->compoundDirty_ && c.body_->compound_) {
         Vector3 position;
         Quaternion rotation;

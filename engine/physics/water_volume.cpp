@@ -6,14 +6,17 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collider_cast.hpp"
 
 namespace engine {
 
 float WaterVolume::surfaceHeight() const {
     bool any = false;
     float top = 0.0f;
-    for (const Collider* c : gameObject().getComponents<Collider>()) {
-        if (!c->enabled()) continue;
+    // over the components in place: every floating body asks this each physics step
+    for (const auto& comp : gameObject().components()) {
+        const Collider* c = physics::asCollider(*comp);
+        if (!c || !c->enabled()) continue;
         const float y = c->bounds().max().y;
         top = any ? std::max(top, y) : y;
         any = true;

@@ -86,3 +86,45 @@ TEST(BuoyancyStateTest, ACrateTakenOutOfTheWaterWhileInactiveFallsWhereItIsPut) 
     EXPECT_EQ(floats.water(), nullptr);
     EXPECT_NEAR(b.crate.transform().position().y, -2.5f, 0.05f);
 }
+
+namespace {
+
+/// A weightless 1 m crate centred on the surface of a pool, with one more child object below or above it.
+struct ShareCase {
+    std::string name;
+    Vector3 childAt;
+    bool trigger;
+    bool active;
+    bool ownBody;
+    /// The share of the merged solid bounds under the surface.
+    float share;
+    friend void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct BuoyancyShareTest : ::testing::TestWithParam<ShareCase> {};
+
+}  // namespace
+
+TEST_P(BuoyancyShareTest, CountsTheSolidCollidersMovingWithTheBody) {
+    const ShareCase& c = GetParam();
+    BuoyancyWorld b;
+    b.pool();
+    b.crate.transform().setPosition(Vector3(0, 0, 0));
+    b.body.setUseGravity(false);
+    GameObject& child = b.w.box("Child", c.childAt, Vector3::one(), 0, c.trigger);
+    child.transform().setParent(&b.crate.transform(), true);
+    if (c.ownBody) child.addComponent<Rigidbody>().setIsKinematic(true);
+    child.setActive(c.active);
+    auto& floats = b.crate.addComponent<Buoyancy>();
+    b.w.tw.step(2);
+    EXPECT_NEAR(floats.submergedShare(), c.share, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuoyancyShareTest,
+    ::testing::Values(ShareCase{"AChildAboveRaisesTheTop", Vector3(0, 1, 0), false, true, false, 0.25f},
+                      ShareCase{"AChildBelowLowersTheBottom", Vector3(0, -1, 0), false, true, false, 0.75f},
+                      ShareCase{"ATriggerChildIsLeftOut", Vector3(0, 1, 0), true, true, false, 0.5f},
+                      ShareCase{"AnInactiveChildIsLeftOut", Vector3(0, 1, 0), false, false, false, 0.5f},
+                      ShareCase{"AChildWithItsOwnBodyIsLeftOut", Vector3(0, 1, 0), false, true, true, 0.5f}),
+    [](const auto& info) { return info.param.name; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
@@ -260,4 +261,120 @@ TEST(PhysicsSyncTest, AMovingTreeSeesCollidersThatJoinOrLeaveIt) {
     EXPECT_EQ(hitBelow(30, 0), "");
     EXPECT_EQ(hitBelow(30, 3), "Lid");
     EXPECT_EQ(hitBelow(30, 6), "Post");
+}
+
+namespace {
+
+/// Counts the collision stays it hears into a number the test owns (it may be removed before the end).
+struct StayCounter : Behaviour {
+    int* heard = nullptr;
+    void onCollisionStay(const Collision&) override {
+        if (heard) ++*heard;
+    }
+};
+
+/// A component that hears of no contact.
+struct Quiet : Behaviour {};
+
+/// A body resting on the floor with its box on a child object ("Shell"), both objects carrying a quiet
+/// component; the pair reports a stay every step.
+struct RestingBody {
+    PhysicsWorld w;
+    GameObject& floor = w.floor();
+    GameObject& body = w.tw.create("Body");
+    GameObject& shell = w.box("Shell", Vector3(0, 0.5f, 0), Vector3::one());
+    int heard = 0;
+
+    RestingBody() {
+        body.transform().setPosition(Vector3(0, 0.5f, 0));
+        shell.transform().setParent(&body.transform(), true);
+        body.addComponent<Rigidbody>();
+        body.addComponent<Quiet>();
+        shell.addComponent<Quiet>();
+        w.tw.step(100);
+    }
+    void addCounter(GameObject& g) { g.addComponent<StayCounter>().heard = &heard; }
+    /// Takes the quiet component off and puts a counter on: as many components as before.
+    void swapInCounter(GameObject& g) {
+        w.tw.world().destroyImmediate(*g.getComponent<Quiet>());
+        addCounter(g);
+    }
+};
+
+struct ReceiverChange {
+    std::string name;
+    std::function<void(RestingBody&)> change;
+    int heardInFiveSteps;
+    friend void PrintTo(const ReceiverChange& c, std::ostream* os) { *os << c.name; }
+};
+
+struct ContactReceiverTest : ::testing::TestWithParam<ReceiverChange> {};
+
+}  // namespace
+
+TEST_P(ContactReceiverTest, AChangeOnARestingPairsObjectsIsHeardFromTheNextStep) {
+    RestingBody r;
+    r.w.tw.step(5);  // the receivers were looked at and found empty
+    ASSERT_EQ(r.heard, 0);
+    GetParam().change(r);
+    r.w.tw.step(5);
+    EXPECT_EQ(r.heard, GetParam().heardInFiveSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ContactReceiverTest,
+    ::testing::Values(
+        ReceiverChange{"ACounterOnTheCollidersObject", [](RestingBody& r) { r.addCounter(r.shell); }, 5},
+        ReceiverChange{"ACounterOnTheBodysObject", [](RestingBody& r) { r.addCounter(r.body); }, 5},
+        ReceiverChange{"ACounterOnTheFloor", [](RestingBody& r) { r.addCounter(r.floor); }, 5},
+        ReceiverChange{"ACounterSwappedInOnTheCollidersObject", [](RestingBody& r) { r.swapInCounter(r.shell); }, 5},
+        ReceiverChange{"ACounterSwappedInOnTheBodysObject", [](RestingBody& r) { r.swapInCounter(r.body); }, 5},
+        ReceiverChange{"ACounterAddedAndRemovedAtOnce",
+                       [](RestingBody& r) {
+                           r.addCounter(r.shell);
+                           r.w.tw.world().destroyImmediate(*r.shell.getComponent<StayCounter>());
+                       },
+                       0},
+        ReceiverChange{"ACounterRemovedAfterTwoSteps",
+                       [](RestingBody& r) {
+                           r.addCounter(r.shell);
+                           r.w.tw.step(2);
+                           r.w.tw.world().destroyImmediate(*r.shell.getComponent<StayCounter>());
+                       },
+                       2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PhysicsSyncTest, AColliderMovesWithTheBodyAboveItAsBodiesComeAndGo) {
+    PhysicsWorld w;
+    GameObject& cart = w.tw.create("Cart");
+    GameObject& crate = w.box("Crate", Vector3::zero(), Vector3::one());
+    crate.transform().setParent(&cart.transform(), true);
+    auto bodyBelow = [] {
+        RaycastHit hit;
+        if (!Physics::raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit, 10.0f)) return std::string("nothing");
+        return hit.rigidbody ? hit.rigidbody->gameObject().name() : std::string("none");
+    };
+    EXPECT_EQ(bodyBelow(), "none");
+
+    auto addBody = [](GameObject& g) {
+        auto& b = g.addComponent<Rigidbody>();
+        b.setIsKinematic(true);
+        return &b;
+    };
+    Rigidbody* cartBody = addBody(cart);
+    w.tw.step();
+    EXPECT_EQ(bodyBelow(), "Cart");
+    Rigidbody* crateBody = addBody(crate);
+    w.tw.step();
+    EXPECT_EQ(bodyBelow(), "Crate") << "the nearest body wins";
+    w.tw.world().destroyImmediate(*crateBody);
+    w.tw.step();
+    EXPECT_EQ(bodyBelow(), "Cart");
+    cart.setActive(false);
+    EXPECT_EQ(bodyBelow(), "nothing");
+    cart.setActive(true);
+    EXPECT_EQ(bodyBelow(), "Cart");
+    w.tw.world().destroyImmediate(*cartBody);
+    w.tw.step();
+    EXPECT_EQ(bodyBelow(), "none") << "standing alone again";
 }

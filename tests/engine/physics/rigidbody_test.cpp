@@ -123,3 +123,56 @@ INSTANTIATE_TEST_SUITE_P(
                       DetectionCase{"ContinuousDynamicStops", CollisionDetectionMode::ContinuousDynamic, false},
                       DetectionCase{"ContinuousSpeculativeStops", CollisionDetectionMode::ContinuousSpeculative, false}),
     [](const auto& info) { return info.param.name; });
+
+namespace {
+
+/// A crate asleep on the floor at the origin, and a static box that then moves from one place to another.
+struct WakeCase {
+    std::string name;
+    Vector3 from;
+    Vector3 to;
+    bool wakes;
+    friend void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct StaticMoveWakeTest : ::testing::TestWithParam<WakeCase> {};
+
+}  // namespace
+
+TEST_P(StaticMoveWakeTest, ASleepingBodyWakesOnlyWhenTheMoveTouchesItsSurroundings) {
+    PhysicsWorld w;
+    w.floor();
+    GameObject& crate = w.box("Crate", Vector3(0, 0.5f, 0), Vector3::one());
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+    GameObject& mover = w.box("Mover", GetParam().from, Vector3(0.5f, 0.5f, 0.5f));
+    w.tw.step(400);
+    ASSERT_TRUE(body.isSleeping());
+    mover.transform().setPosition(GetParam().to);
+    RaycastHit hit;
+    Physics::raycast(Vector3(20, 5, 20), Vector3::down(), hit);  // a query brings the world up to date
+    EXPECT_EQ(!body.isSleeping(), GetParam().wakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, StaticMoveWakeTest,
+    ::testing::Values(WakeCase{"FarToFar", Vector3(10, 1, 10), Vector3(10, 1, 12), false},
+                      WakeCase{"FarToBeside", Vector3(10, 1, 10), Vector3(0.8f, 0.5f, 0), true},
+                      WakeCase{"BesideToFar", Vector3(0.8f, 0.5f, 0), Vector3(10, 1, 10), true},
+                      WakeCase{"JustOutOfReach", Vector3(10, 1, 10), Vector3(2.0f, 0.5f, 0), false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(KinematicBodyTest, ItsVelocityIsTheLastStepsMove) {
+    PhysicsWorld w;
+    w.floor();
+    GameObject& platform = w.box("Platform", Vector3(0, 1, 0), Vector3(2, 0.2f, 2));
+    Rigidbody& body = platform.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    w.tw.step(3);
+    for (int i = 1; i <= 3; ++i) {
+        body.movePosition(Vector3(0.1f * static_cast<float>(i), 1, 0));
+        w.tw.step();
+    }
+    EXPECT_NEAR(body.velocity().x, 5.0f, 1e-3f) << "0.1 m in a step of 0.02 s";
+    w.tw.step(2);
+    EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f) << "still again";
+}
