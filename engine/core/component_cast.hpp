@@ -15,7 +15,9 @@ namespace engine::detail {
 /// holds for every object of that class. Lookups ask mostly about components that are not a T,
 /// which a dynamic_cast answers only after comparing type names along the hierarchy.
 struct ComponentCastCache {
-    static constexpr std::size_t kSize = 64;  // a power of two; when full, casts go the slow way
+    // a power of two above the number of component classes a scene holds (about 300 are registered):
+    // when full, casts go the slow way
+    static constexpr std::size_t kSize = 512;
     static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
     struct Entry {
         const std::type_info* type;

@@ -55,7 +55,7 @@ TEST_F(ComponentCastTest, LookupsGiveWhatACastGivesOnFirstAndLaterAsks) {
 
 TEST_F(ComponentCastTest, MoreClassesThanTheCacheHoldsStillResolve) {
     GameObject& o = tw.create("Crowded");
-    addFillers(o, std::make_integer_sequence<int, 80>{});
+    addFillers(o, std::make_integer_sequence<int, static_cast<int>(engine::detail::ComponentCastCache::kSize) + 16>{});
     Radio& radio = o.addComponent<Radio>();
     LockedHatch& locked = o.addComponent<LockedHatch>();
     for (int ask = 0; ask < 2; ++ask) {
