@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/animation/animation_system.hpp"
@@ -87,9 +88,20 @@ bool AnimatorStateInfo::isName(std::string_view nameOrPath) const {
 
 bool AnimatorStateInfo::isTag(std::string_view t) const { return !name.empty() && tag == t; }
 
+namespace {
+/// Whether text is the parts written one after another (compared in place, nothing joined).
+bool isJoined(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (text.substr(0, part.size()) != part) return false;
+        text.remove_prefix(part.size());
+    }
+    return text.empty();
+}
+}  // namespace
+
 bool AnimatorTransitionInfo::isName(std::string_view n) const {
     if (to.empty()) return false;
-    return n == from + " -> " + to || n == layerName + "." + from + " -> " + layerName + "." + to;
+    return isJoined(n, {from, " -> ", to}) || isJoined(n, {layerName, ".", from, " -> ", layerName, ".", to});
 }
 
 void AnimatorParameterValue::describe(TypeInfo<AnimatorParameterValue>& t) {

@@ -119,6 +119,26 @@ TEST_F(AnimatorTest, ExitTimeAndDurationAreHonouredAndReportedDuringTheTransitio
     EXPECT_TRUE(next().empty());
 }
 
+TEST_F(AnimatorTest, ARunningTransitionIsNamedByShortNamesOrByPaths) {
+    animator->setTrigger("Go");
+    tw.step(97);  // into Walk, then its exit into Done starts
+    ASSERT_TRUE(animator->isInTransition(0));
+    const AnimatorTransitionInfo t = animator->getAnimatorTransitionInfo(0);
+    const std::pair<const char*, bool> names[] = {
+        {"Walk -> Done", true},
+        {"Base Layer.Walk -> Base Layer.Done", true},
+        {"Walk -> Don", false},
+        {"Walk -> Done ", false},
+        {"Walk->Done", false},
+        {"Base Layer.Walk -> Done", false},
+        {"Walk -> Base Layer.Done", false},
+        {"Done -> Walk", false},
+        {"", false},
+    };
+    for (const auto& [name, expected] : names) EXPECT_EQ(t.isName(name), expected) << '"' << name << '"';
+    EXPECT_FALSE(AnimatorTransitionInfo{}.isName("")) << "no transition has no name";
+}
+
 TEST_F(AnimatorTest, LoopingNormalizedTimeGrowsPastOne) {
     tw.step(80);
     EXPECT_TRUE(current().loop);
