@@ -66,6 +66,7 @@ AnimationState* Animation::makeState(const std::shared_ptr<AnimationClip>& c, st
     s->name_ = std::move(name);
     s->clip_ = c;
     s->wrapMode = wrapMode_;
+    s->enabled.mayPlay_ = &mayPlay_;
     states_.push_back(std::move(s));
     return states_.back().get();
 }
@@ -282,9 +283,11 @@ void Animation::collectEvents(const AnimationState& s, double from, double to, b
 void Animation::animate(float dt) {
     ensureStates();
     std::vector<PendingEvent> events;
+    bool playing = false;
     for (const auto& sp : states_) {
         AnimationState& s = *sp;
         if (!s.enabled) continue;
+        playing = true;
         if (s.fading_) {
             const float step = s.fadeRate_ * std::abs(dt);
             s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step)
@@ -317,6 +320,8 @@ void Animation::animate(float dt) {
         }
         if (ended && mode != WrapMode::ClampForever) stopState(s);
     }
+    // a state that stopped on this pass is passed over from the next one; a receiver below may play one
+    mayPlay_ = playing && std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
     if (events.empty()) return;
     const Ref<Animation> self(this);
     for (const PendingEvent& e : events) {

@@ -16,6 +16,26 @@ namespace engine {
 /// One clip's playback inside an Animation. Times in seconds of the clip.
 class AnimationState {
 public:
+    /// Reads and writes as a bool. Switching a state on also tells its Animation that a state may
+    /// play, so the frame can pass over Animations none of whose states play, however it was switched.
+    class PlayingFlag {
+    public:
+        PlayingFlag() = default;
+        PlayingFlag(const PlayingFlag& other) : on_(other.on_) {}
+        PlayingFlag& operator=(const PlayingFlag& other) { return *this = static_cast<bool>(other); }
+        PlayingFlag& operator=(bool on) {
+            on_ = on;
+            if (on && mayPlay_) *mayPlay_ = true;
+            return *this;
+        }
+        operator bool() const { return on_; }
+
+    private:
+        friend class Animation;
+        bool on_ = false;
+        bool* mayPlay_ = nullptr;  // the owning Animation's
+    };
+
     const std::string& name() const { return name_; }
     const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
     float length() const { return clip_ ? clip_->length() : 0.0f; }
@@ -29,7 +49,7 @@ public:
     float time = 0.0f;
     float weight = 0.0f;
     /// True while it plays.
-    bool enabled = false;
+    PlayingFlag enabled;
     /// Default: the clip's own mode.
     WrapMode wrapMode = WrapMode::Default;
     int layer = 0;
@@ -119,6 +139,8 @@ private:
     std::vector<AnimationStateValue> stateValues() const;
     void setStateValues(const std::vector<AnimationStateValue>& values);
 
+    /// False once a pass found no state playing, until one is switched on again (see PlayingFlag).
+    mutable bool mayPlay_ = true;
     WrapMode wrapMode_ = WrapMode::Default;
     mutable std::vector<std::unique_ptr<AnimationState>> states_;
     mutable std::vector<const AnimationClip*> syncedClips_;  // what states_ was built from

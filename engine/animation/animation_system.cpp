@@ -28,7 +28,11 @@ void AnimationSystem::animate(float dt) {
     snapshot.assign(players_.begin(), players_.end());
     for (const Player& p : snapshot) {
         Behaviour* b = p.behaviour.get();
-        if (!b || b->isDestroyPending() || !b->isActiveAndEnabled()) continue;
+        if (!b || b->isDestroyPending()) continue;
+        // a clip player none of whose states plays would do nothing: its object is not even read (states
+        // for clips listed since are made at its next lookup instead)
+        if (p.animation && !p.animation->mayPlay_) continue;
+        if (!b->isActiveAndEnabled()) continue;
         if (p.animator) {
             p.animator->animate(dt, unscaled);
         } else if (p.animation) {

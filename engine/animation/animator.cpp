@@ -1,8 +1,10 @@
 #include "engine/animation/animator.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/animation/animation_system.hpp"
@@ -22,14 +24,56 @@ const char* accessName(int access) {
     return kNames[access];
 }
 
-/// Whether a type's table has the root-motion receiver. Asked once per type and thread: every animator
-/// asks it of every component of its object each frame, and tables do not change once registered.
-bool receivesMove(const TypeDescriptor& type, const char* method) {
-    thread_local std::vector<std::int8_t> known;  // by type index: 0 not asked yet, 1 no, 2 yes
+enum class Receiver { Move, Ik };
+
+/// A type's root-motion or IK receiver, or null. Found once per type and thread: every animator asks
+/// it of every component of its object each frame, and tables do not change once registered.
+const MethodInfo* receiverOf(const TypeDescriptor& type, Receiver which) {
+    struct Known {
+        bool asked = false;
+        const MethodInfo* method = nullptr;
+    };
+    thread_local std::vector<Known> known[2];  // by type index
+    std::vector<Known>& list = known[static_cast<int>(which)];
     const std::size_t i = type.index();
-    if (i >= known.size()) known.resize(i + 1, 0);
-    if (known[i] == 0) known[i] = type.method(method) ? 2 : 1;
-    return known[i] == 2;
+    if (i >= list.size()) list.resize(i + 1);
+    if (!list[i].asked) list[i] = {true, type.method(which == Receiver::Move ? Animator::kMoveMethod : Animator::kIkMethod)};
+    return list[i].method;
+}
+
+struct Call {
+    Ref<Component> component;
+    const MethodInfo* method;
+};
+
+/// A reused list of the receivers of one pass, handed back when the pass ends (a receiver may start a
+/// pass of another animator meanwhile; that one then gets a list of its own).
+class CallList {
+public:
+    CallList() : calls_(std::move(spare())) { calls_.clear(); }
+    ~CallList() {
+        calls_.clear();
+        spare() = std::move(calls_);
+    }
+    CallList(const CallList&) = delete;
+    CallList& operator=(const CallList&) = delete;
+    std::vector<Call>& operator*() { return calls_; }
+    std::vector<Call>* operator->() { return &calls_; }
+
+private:
+    static std::vector<Call>& spare() {
+        thread_local std::vector<Call> list;
+        return list;
+    }
+    std::vector<Call> calls_;
+};
+
+/// What World::invoke does once it has found the method: the same guard and the same error line.
+void call(World& world, Component& c, const MethodInfo& m, const Value& value) {
+    std::string error;
+    bool ok = false;
+    world.guarded(&c, m.name, [&] { ok = m.invoke(c.type().self(&c), value, error); });
+    if (!ok && !error.empty()) log::error("Failed to call function " + m.name + " of class " + c.typeName() + ": " + error);
 }
 }  // namespace
 
@@ -44,9 +88,20 @@ bool AnimatorStateInfo::isName(std::string_view nameOrPath) const {
 
 bool AnimatorStateInfo::isTag(std::string_view t) const { return !name.empty() && tag == t; }
 
+namespace {
+/// Whether text is the parts written one after another (compared in place, nothing joined).
+bool isJoined(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (text.substr(0, part.size()) != part) return false;
+        text.remove_prefix(part.size());
+    }
+    return text.empty();
+}
+}  // namespace
+
 bool AnimatorTransitionInfo::isName(std::string_view n) const {
     if (to.empty()) return false;
-    return n == from + " -> " + to || n == layerName + "." + from + " -> " + layerName + "." + to;
+    return isJoined(n, {from, " -> ", to}) || isJoined(n, {layerName, ".", from, " -> ", layerName, ".", to});
 }
 
 void AnimatorParameterValue::describe(TypeInfo<AnimatorParameterValue>& t) {
@@ -109,6 +164,7 @@ void Animator::setController(std::shared_ptr<AnimatorController> controller) {
 }
 
 void Animator::rebind() {
+    ++valuesVersion_;
     values_.clear();
     layers_.clear();
     reportedEvents_.clear();
@@ -142,14 +198,15 @@ bool Animator::warnNoController() const {
 int Animator::parameterIndex(std::string_view name) const { return controller_ ? controller_->findParameter(name) : -1; }
 int Animator::parameterIndex(int hash) const { return controller_ ? controller_->findParameterByHash(hash) : -1; }
 
-void Animator::warnMissingParameter(std::string_view name) const {
+void Animator::warnMissingParameter(ParameterKey key) const {
     if (warnNoController()) return;
-    log::warning("Parameter '" + std::string(name) + "' does not exist.");
+    log::warning("Parameter '" + (key.byHash ? std::to_string(key.hash) : std::string(key.name)) + "' does not exist.");
 }
 
-const Animator::ParameterValue* Animator::parameter(int index, ParameterAccess access, std::string_view nameForLog) const {
+const Animator::ParameterValue* Animator::parameter(ParameterKey key, ParameterAccess access) const {
+    const int index = key.byHash ? parameterIndex(key.hash) : parameterIndex(key.name);
     if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) {
-        warnMissingParameter(nameForLog);
+        warnMissingParameter(key);
         return nullptr;
     }
     const AnimatorParameterType type = controller_->parameters()[index].type;
@@ -170,63 +227,80 @@ const Animator::ParameterValue* Animator::parameter(int index, ParameterAccess a
     return &values_[index];
 }
 
-Animator::ParameterValue* Animator::parameter(int index, ParameterAccess access, std::string_view nameForLog) {
-    return const_cast<ParameterValue*>(std::as_const(*this).parameter(index, access, nameForLog));
+Animator::ParameterValue* Animator::parameter(ParameterKey key, ParameterAccess access) {
+    return const_cast<ParameterValue*>(std::as_const(*this).parameter(key, access));
+}
+
+// A value written as it was changes nothing a condition reads: the transitions' memo stays.
+void Animator::store(float& slot, float value) {
+    if (std::bit_cast<std::uint32_t>(slot) == std::bit_cast<std::uint32_t>(value)) return;
+    slot = value;
+    ++valuesVersion_;
+}
+void Animator::store(int& slot, int value) {
+    if (slot == value) return;
+    slot = value;
+    ++valuesVersion_;
+}
+void Animator::store(bool& slot, bool value) {
+    if (slot == value) return;
+    slot = value;
+    ++valuesVersion_;
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Float, name)) p->f = value;
+    if (auto* p = parameter(ParameterKey{name}, ParameterAccess::Float)) store(p->f, value);
 }
 void Animator::setFloat(int hash, float value) {
-    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Float, std::to_string(hash))) p->f = value;
+    if (auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Float)) store(p->f, value);
 }
 float Animator::getFloat(std::string_view name) const {
-    const auto* p = parameter(parameterIndex(name), ParameterAccess::Float, name);
+    const auto* p = parameter(ParameterKey{name}, ParameterAccess::Float);
     return p ? p->f : 0.0f;
 }
 float Animator::getFloat(int hash) const {
-    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Float, std::to_string(hash));
+    const auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Float);
     return p ? p->f : 0.0f;
 }
 void Animator::setInt(std::string_view name, int value) {
-    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Int, name)) p->i = value;
+    if (auto* p = parameter(ParameterKey{name}, ParameterAccess::Int)) store(p->i, value);
 }
 void Animator::setInt(int hash, int value) {
-    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Int, std::to_string(hash))) p->i = value;
+    if (auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Int)) store(p->i, value);
 }
 int Animator::getInt(std::string_view name) const {
-    const auto* p = parameter(parameterIndex(name), ParameterAccess::Int, name);
+    const auto* p = parameter(ParameterKey{name}, ParameterAccess::Int);
     return p ? p->i : 0;
 }
 int Animator::getInt(int hash) const {
-    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Int, std::to_string(hash));
+    const auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Int);
     return p ? p->i : 0;
 }
 void Animator::setBool(std::string_view name, bool value) {
-    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Bool, name)) p->b = value;
+    if (auto* p = parameter(ParameterKey{name}, ParameterAccess::Bool)) store(p->b, value);
 }
 void Animator::setBool(int hash, bool value) {
-    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Bool, std::to_string(hash))) p->b = value;
+    if (auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Bool)) store(p->b, value);
 }
 bool Animator::getBool(std::string_view name) const {
-    const auto* p = parameter(parameterIndex(name), ParameterAccess::Bool, name);
+    const auto* p = parameter(ParameterKey{name}, ParameterAccess::Bool);
     return p ? p->b : false;
 }
 bool Animator::getBool(int hash) const {
-    const auto* p = parameter(parameterIndex(hash), ParameterAccess::Bool, std::to_string(hash));
+    const auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Bool);
     return p ? p->b : false;
 }
 void Animator::setTrigger(std::string_view name) {
-    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Trigger, name)) p->b = true;
+    if (auto* p = parameter(ParameterKey{name}, ParameterAccess::Trigger)) store(p->b, true);
 }
 void Animator::setTrigger(int hash) {
-    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Trigger, std::to_string(hash))) p->b = true;
+    if (auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Trigger)) store(p->b, true);
 }
 void Animator::resetTrigger(std::string_view name) {
-    if (auto* p = parameter(parameterIndex(name), ParameterAccess::Trigger, name)) p->b = false;
+    if (auto* p = parameter(ParameterKey{name}, ParameterAccess::Trigger)) store(p->b, false);
 }
 void Animator::resetTrigger(int hash) {
-    if (auto* p = parameter(parameterIndex(hash), ParameterAccess::Trigger, std::to_string(hash))) p->b = false;
+    if (auto* p = parameter(ParameterKey{{}, hash, true}, ParameterAccess::Trigger)) store(p->b, false);
 }
 
 int Animator::parameterCount() const { return static_cast<int>(values_.size()); }
@@ -261,14 +335,14 @@ void Animator::setParameterValues(const std::vector<AnimatorParameterValue>& val
     for (const AnimatorParameterValue& v : values) {
         const int i = parameterIndex(v.name);
         if (i < 0 || static_cast<std::size_t>(i) >= values_.size()) {
-            warnMissingParameter(v.name);
+            warnMissingParameter(ParameterKey{v.name});
             continue;
         }
         switch (controller_->parameters()[i].type) {
-            case AnimatorParameterType::Float: values_[i].f = v.value; break;
-            case AnimatorParameterType::Int: values_[i].i = static_cast<int>(v.value); break;
+            case AnimatorParameterType::Float: store(values_[i].f, v.value); break;
+            case AnimatorParameterType::Int: store(values_[i].i, static_cast<int>(v.value)); break;
             case AnimatorParameterType::Bool:
-            case AnimatorParameterType::Trigger: values_[i].b = v.value != 0.0f; break;
+            case AnimatorParameterType::Trigger: store(values_[i].b, v.value != 0.0f); break;
         }
     }
 }
@@ -339,25 +413,33 @@ const AnimatorStateDef* Animator::stateDef(int layer, int state) const {
     return &states[state];
 }
 
+float Animator::stateSpeedMultiplier(const AnimatorStateDef& s) const {
+    return s.speedParameter >= 0 && static_cast<std::size_t>(s.speedParameter) < values_.size() ? values_[s.speedParameter].f
+                                                                                                 : 1.0f;
+}
+
 float Animator::stateSpeedMultiplier(int layer, int state) const {
     const AnimatorStateDef* s = stateDef(layer, state);
-    if (!s) return 1.0f;
-    return s->speedParameter >= 0 && static_cast<std::size_t>(s->speedParameter) < values_.size()
-               ? values_[s->speedParameter].f
-               : 1.0f;
+    return s ? stateSpeedMultiplier(*s) : 1.0f;
+}
+
+double Animator::rate(const AnimatorStateDef& s) const {
+    return static_cast<double>(s.speed) * stateSpeedMultiplier(s) / s.length;
 }
 
 double Animator::rate(int layer, int state) const {
     const AnimatorStateDef* s = stateDef(layer, state);
-    if (!s) return 0.0;
-    return static_cast<double>(s->speed) * stateSpeedMultiplier(layer, state) / s->length;
+    return s ? rate(*s) : 0.0;
+}
+
+float Animator::stateSeconds(const AnimatorStateDef& s) const {
+    const double r = std::abs(rate(s));
+    return r > 0.0 ? static_cast<float>(1.0 / r) : s.length;
 }
 
 float Animator::stateSeconds(int layer, int state) const {
     const AnimatorStateDef* s = stateDef(layer, state);
-    if (!s) return 0.0f;
-    const double r = std::abs(rate(layer, state));
-    return r > 0.0 ? static_cast<float>(1.0 / r) : s->length;
+    return s ? stateSeconds(*s) : 0.0f;
 }
 
 AnimatorStateInfo Animator::info(int layer, int state, double time) const {
@@ -372,9 +454,9 @@ AnimatorStateInfo Animator::info(int layer, int state, double time) const {
     i.nameHash = s->fullPathHash;
     i.tagHash = s->tagHash;
     i.normalizedTime = static_cast<float>(time);
-    i.length = stateSeconds(layer, state);
+    i.length = stateSeconds(*s);
     i.speed = s->speed;
-    i.speedMultiplier = stateSpeedMultiplier(layer, state);
+    i.speedMultiplier = stateSpeedMultiplier(*s);
     i.loop = s->loop;
     return i;
 }
@@ -399,7 +481,7 @@ AnimatorTransitionInfo Animator::getAnimatorTransitionInfo(int layer) const {
     t.from = from->name;
     t.to = to->name;
     t.layerName = controller_->layers()[layer].name;
-    t.nameHash = animatorHash(t.from + " -> " + t.to);
+    t.nameHash = animatorHashAppend(animatorHashAppend(animatorHash(t.from), " -> "), t.to);
     t.duration = l.duration;
     t.normalizedTime = l.duration > 0.0f ? std::clamp(l.elapsed / l.duration, 0.0f, 1.0f) : 1.0f;
     t.anyState = l.nextFromAny;
@@ -489,8 +571,7 @@ bool Animator::conditionsHold(const AnimatorTransitionDef& t) const {
     for (const AnimatorConditionDef& c : t.conditions) {
         if (c.parameter < 0 || static_cast<std::size_t>(c.parameter) >= values_.size()) return false;
         const ParameterValue& v = values_[c.parameter];
-        const AnimatorParameterType type = controller_->parameters()[c.parameter].type;
-        const float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        const float number = c.parameterType == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: ok = v.b; break;
@@ -505,11 +586,9 @@ bool Animator::conditionsHold(const AnimatorTransitionDef& t) const {
     return true;
 }
 
-bool Animator::exitReached(const AnimatorTransitionDef& t, int layer, double from, double to) const {
-    const AnimatorStateDef* s = stateDef(layer, layers_[layer].state);
-    if (!s) return false;
+bool Animator::exitReached(const AnimatorTransitionDef& t, const AnimatorStateDef& source, double from, double to) {
     const double e = t.exitTime;
-    if (s->loop && e < 1.0) {
+    if (source.loop && e < 1.0) {
         // a looping state offers the exit once per pass, when its time crosses k + exitTime
         return to >= e && std::floor(to - e) > std::floor(from - e);
     }
@@ -535,7 +614,7 @@ void Animator::startTransition(int layer, int to, float seconds, float offset, b
 
 void Animator::beginTransition(int layer, const AnimatorTransitionDef& t) {
     for (const AnimatorConditionDef& c : t.conditions) {
-        if (controller_->parameters()[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
+        if (c.parameterType == AnimatorParameterType::Trigger) store(values_[c.parameter].b, false);
     }
     const float seconds = t.fixedDuration ? t.duration : t.duration * stateSeconds(layer, layers_[layer].state);
     startTransition(layer, t.to, seconds, t.offset, t.from == AnimatorTransitionDef::kAnyState);
@@ -582,26 +661,25 @@ void Animator::advance(float dt, std::vector<PendingEvent>& events) {
             windowFrom = np;
             windowTo = l.time;
         }
-        const AnimatorLayerDef& def = controller_->layers()[li];
-        const AnimatorTransitionDef* chosen = nullptr;
-        for (const AnimatorTransitionDef& t : def.anyStateTransitions) {
-            if (t.to == l.state && !t.canTransitionToSelf) continue;
-            if ((!t.hasExitTime || exitReached(t, li, windowFrom, windowTo)) && conditionsHold(t)) {
-                chosen = &t;
-                break;
-            }
-        }
-        if (!chosen) {
-            for (const AnimatorTransitionDef& t : def.transitions) {
-                if (t.from != l.state) continue;
-                if ((!t.hasExitTime || exitReached(t, li, windowFrom, windowTo)) && conditionsHold(t)) {
-                    chosen = &t;
-                    break;
-                }
-            }
-        }
-        if (chosen) beginTransition(li, *chosen);
+        if (const AnimatorTransitionDef* t = chooseTransition(li, windowFrom, windowTo)) beginTransition(li, *t);
     }
+}
+
+const AnimatorTransitionDef* Animator::chooseTransition(int layer, double from, double to) {
+    LayerState& l = layers_[layer];
+    const AnimatorStateDef* s = stateDef(layer, l.state);
+    if (!s) return nullptr;
+    const AnimatorLayerDef& def = controller_->layers()[layer];
+    // Transitions without an exit time depend on the state and the parameters alone: while neither
+    // changed since they were all tried and none fired, only those with an exit time can fire.
+    const bool quiet = l.quietState == l.state && l.quietVersion == valuesVersion_;
+    for (int c : quiet ? s->timedCandidates : s->candidates) {
+        const AnimatorTransitionDef& t = def.candidate(c);
+        if ((!t.hasExitTime || exitReached(t, *s, from, to)) && conditionsHold(t)) return &t;
+    }
+    l.quietState = l.state;
+    l.quietVersion = valuesVersion_;
+    return nullptr;
 }
 
 void Animator::accumulateRootMotion(float dt) {
@@ -661,18 +739,19 @@ void Animator::moveBody() {
     rootPosition_ = transform().position() + deltaPosition_;
     rootRotation_ = (transform().rotation() * deltaRotation_).normalized();
     rootPoseSet_ = true;
-    std::vector<Ref<Component>> movers;
+    CallList movers;
     for (const auto& c : g.components()) {
-        if (receivesMove(c->type(), kMoveMethod)) movers.emplace_back(c.get());
+        if (const MethodInfo* m = receiverOf(c->type(), Receiver::Move)) movers->push_back({Ref<Component>(c.get()), m});
     }
-    if (movers.empty()) {
+    if (movers->empty()) {
         // an unmoved body keeps its transform untouched, so physics has nothing to resync
         const bool moves = deltaPosition_.sqrMagnitude() > 0.0f || deltaRotation_.w != 1.0f;
         if (applyRootMotion && moves) transform().setPositionAndRotation(rootPosition_, rootRotation_);
         return;
     }
-    for (const Ref<Component>& m : movers) {
-        if (Component* c = m.get()) g.world().invoke(*c, kMoveMethod, Value{}, false);
+    World& world = g.world();
+    for (const Call& m : *movers) {
+        if (Component* c = m.component.get()) call(world, *c, *m.method, Value{});
     }
 }
 
@@ -707,6 +786,10 @@ void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight,
 void Animator::setLookAtPosition(const Vector3& position) { lookAt_.position = position; }
 
 void Animator::lookAtPass() {
+    if (!controller_->hasIkPass()) {
+        lookSolved_ = false;
+        return;
+    }
     std::vector<int> passLayers;
     for (int li = 0; li < layerCount(); ++li) {
         if (controller_->layers()[li].ikPass) passLayers.push_back(li);
@@ -718,17 +801,18 @@ void Animator::lookAtPass() {
     lookAt_.weight = 0.0f;
     const Ref<Animator> self(this);
     GameObject& g = gameObject();
-    std::vector<Ref<Component>> receivers;
+    World& world = g.world();
+    CallList receivers;
     for (const auto& c : g.components()) {
-        if (c->type().method(kIkMethod)) receivers.emplace_back(c.get());
+        if (const MethodInfo* m = receiverOf(c->type(), Receiver::Ik)) receivers->push_back({Ref<Component>(c.get()), m});
     }
     for (int li : passLayers) {
-        for (const Ref<Component>& r : receivers) {
+        for (const Call& r : *receivers) {
             if (!self || !isActiveAndEnabled()) return;
-            Component* c = r.get();
+            Component* c = r.component.get();
             // a disabled head controller has stepped out of the pass
             const auto* b = dynamic_cast<const Behaviour*>(c);
-            if (c && (!b || b->enabled())) g.world().invoke(*c, kIkMethod, Value(li), false);
+            if (c && (!b || b->enabled())) call(world, *c, *r.method, Value(li));
         }
     }
     if (!self) return;

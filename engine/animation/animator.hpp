@@ -1,6 +1,7 @@
 // The data-driven animator: a controller's state machine per layer, parameters, events and jumps.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <set>
@@ -208,6 +209,10 @@ private:
         float weight = 0.0f;
         bool freshState = true;  // entered since the last advance: events at its start time fire
         bool freshNext = false;
+        // the state and parameter version at which its transitions without an exit time were all
+        // tried and none fired (chooseTransition)
+        int quietState = -1;
+        std::uint64_t quietVersion = 0;
     };
     struct PendingEvent {
         int layer;
@@ -223,20 +228,35 @@ private:
     };
 
     enum class ParameterAccess { Float, Int, Bool, Trigger };
-    ParameterValue* parameter(int index, ParameterAccess access, std::string_view nameForLog);
-    const ParameterValue* parameter(int index, ParameterAccess access, std::string_view nameForLog) const;
+    /// What a parameter was asked for by: a name, or a hash (written out only for a warning).
+    struct ParameterKey {
+        std::string_view name;
+        int hash = 0;
+        bool byHash = false;
+    };
+    ParameterValue* parameter(ParameterKey key, ParameterAccess access);
+    const ParameterValue* parameter(ParameterKey key, ParameterAccess access) const;
     int parameterIndex(std::string_view name) const;
     int parameterIndex(int hash) const;
-    void warnMissingParameter(std::string_view name) const;
+    void warnMissingParameter(ParameterKey key) const;
     bool warnNoController() const;
+    /// Every write of a parameter's value goes through these: a change moves valuesVersion_ on.
+    void store(float& slot, float value);
+    void store(int& slot, int value);
+    void store(bool& slot, bool value);
 
     const AnimatorStateDef* stateDef(int layer, int state) const;
+    float stateSpeedMultiplier(const AnimatorStateDef& s) const;
     float stateSpeedMultiplier(int layer, int state) const;
+    double rate(const AnimatorStateDef& s) const;
     double rate(int layer, int state) const;
+    float stateSeconds(const AnimatorStateDef& s) const;
     float stateSeconds(int layer, int state) const;
     AnimatorStateInfo info(int layer, int state, double time) const;
     bool conditionsHold(const AnimatorTransitionDef& t) const;
-    bool exitReached(const AnimatorTransitionDef& t, int layer, double from, double to) const;
+    static bool exitReached(const AnimatorTransitionDef& t, const AnimatorStateDef& source, double from, double to);
+    /// The first transition out of the layer's current state that fires, or null.
+    const AnimatorTransitionDef* chooseTransition(int layer, double from, double to);
     void beginTransition(int layer, const AnimatorTransitionDef& t);
     void startTransition(int layer, int to, float seconds, float offset, bool fromAny);
     void collectEvents(int layer, int state, double from, double to, bool includeFrom, std::vector<PendingEvent>& out) const;
@@ -265,6 +285,8 @@ private:
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<ParameterValue> values_;
+    /// Moves on with each change of a parameter's value and each rebind.
+    std::uint64_t valuesVersion_ = 0;
     std::vector<LayerState> layers_;
     std::set<std::string> reportedEvents_;
     mutable bool warnedNoController_ = false;

@@ -1,5 +1,6 @@
 #include "engine/animation/animator_controller.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -101,11 +102,35 @@ bool modeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     return false;
 }
 
+// Each state's transitions in the order the animator tries them, worked out once rather than by
+// filtering every transition of the layer on every frame.
+void listCandidates(AnimatorLayerDef& layer) {
+    const int any = static_cast<int>(layer.anyStateTransitions.size());
+    for (int si = 0; si < static_cast<int>(layer.states.size()); ++si) {
+        AnimatorStateDef& st = layer.states[si];
+        st.candidates.clear();
+        st.timedCandidates.clear();
+        for (int i = 0; i < any; ++i) {
+            const AnimatorTransitionDef& t = layer.anyStateTransitions[i];
+            if (t.to == si && !t.canTransitionToSelf) continue;
+            st.candidates.push_back(i);
+        }
+        for (int i = 0; i < static_cast<int>(layer.transitions.size()); ++i) {
+            if (layer.transitions[i].from == si) st.candidates.push_back(any + i);
+        }
+        for (int c : st.candidates) {
+            if (layer.candidate(c).hasExitTime) st.timedCandidates.push_back(c);
+        }
+    }
+}
+
 }  // namespace
 
-int animatorHash(std::string_view text) {
-    // FNV-1a: stable across runs and platforms, so hashes may be stored in content.
-    std::uint32_t h = 2166136261u;
+// FNV-1a: stable across runs and platforms, so hashes may be stored in content.
+int animatorHash(std::string_view text) { return animatorHashAppend(static_cast<int>(2166136261u), text); }
+
+int animatorHashAppend(int hash, std::string_view text) {
+    auto h = static_cast<std::uint32_t>(hash);
     for (unsigned char c : text) {
         h ^= c;
         h *= 16777619u;
@@ -132,18 +157,31 @@ int AnimatorLayerDef::findStateByHash(int hash) const {
     return -1;
 }
 
-int AnimatorController::findParameter(std::string_view name) const {
+void AnimatorController::indexParameters() {
+    parameterIndex_.clear();
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
+        parameterIndex_.push_back({parameters_[i].nameHash, static_cast<int>(i)});
+    }
+    std::sort(parameterIndex_.begin(), parameterIndex_.end(), [](const HashedIndex& a, const HashedIndex& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+    });
+}
+
+int AnimatorController::findParameter(std::string_view name) const {
+    // the game sets parameters by name every frame: a hash and a probe instead of comparing every name
+    const int hash = animatorHash(name);
+    auto it = std::lower_bound(parameterIndex_.begin(), parameterIndex_.end(), hash,
+                               [](const HashedIndex& e, int h) { return e.hash < h; });
+    for (; it != parameterIndex_.end() && it->hash == hash; ++it) {
+        if (parameters_[it->index].name == name) return it->index;
     }
     return -1;
 }
 
 int AnimatorController::findParameterByHash(int hash) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].nameHash == hash) return static_cast<int>(i);
-    }
-    return -1;
+    auto it = std::lower_bound(parameterIndex_.begin(), parameterIndex_.end(), hash,
+                               [](const HashedIndex& e, int h) { return e.hash < h; });
+    return it != parameterIndex_.end() && it->hash == hash ? it->index : -1;
 }
 
 int AnimatorController::findLayer(std::string_view name) const {
@@ -165,7 +203,9 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
             if (!p.is_object()) fail(where + "expected an object");
             AnimatorParameterDef def;
             def.name = readString(p, "name", where, true);
-            if (c->findParameter(def.name) >= 0) fail(where + "duplicate parameter \"" + def.name + "\"");
+            const bool known = std::any_of(c->parameters_.begin(), c->parameters_.end(),
+                                           [&](const AnimatorParameterDef& p) { return p.name == def.name; });
+            if (known) fail(where + "duplicate parameter \"" + def.name + "\"");
             def.nameHash = animatorHash(def.name);
             def.type = parameterType(readString(p, "type", where, true), where);
             if (const Json* d = member(p, "default")) {
@@ -187,6 +227,7 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
             }
             c->parameters_.push_back(std::move(def));
         }
+        c->indexParameters();
 
         const Json& layers = readArray(doc, "layers", "");
         if (layers.empty()) fail("an animator controller needs at least one layer");
@@ -273,6 +314,7 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
                     cond.parameter = c->findParameter(param);
                     if (cond.parameter < 0) fail(cwhere + "unknown parameter \"" + param + "\"");
                     const AnimatorParameterType type = c->parameters_[cond.parameter].type;
+                    cond.parameterType = type;
                     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
                     cond.mode = conditionMode(readString(cj, "mode", cwhere, false, flag ? "If" : "Greater"), cwhere);
                     if (!modeFits(cond.mode, type)) fail(cwhere + "mode does not fit parameter \"" + param + "\"");
@@ -285,6 +327,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
                 (tr.from == AnimatorTransitionDef::kAnyState ? layer.anyStateTransitions : layer.transitions)
                     .push_back(std::move(tr));
             }
+            listCandidates(layer);
+            c->hasIkPass_ = c->hasIkPass_ || layer.ikPass;
             c->layers_.push_back(std::move(layer));
         }
         return c;

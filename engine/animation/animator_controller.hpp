@@ -1,6 +1,7 @@
 // The data of an animator: parameters, layers, states and transitions, loaded from JSON (FORMAT.md).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct AnimatorParameterDef {
 struct AnimatorConditionDef {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     int parameter = -1;  // index into the controller's parameters
+    /// The type of that parameter, resolved when the controller loads.
+    AnimatorParameterType parameterType = AnimatorParameterType::Float;
     float threshold = 0.0f;
 };
 
@@ -66,6 +69,14 @@ struct AnimatorStateDef {
     /// per second about its up axis (positive turns right).
     Vector3 rootVelocity;
     float rootTurn = 0.0f;
+    /// The transitions that may leave the state, in the order they are tried: those from any state
+    /// first (but not one into this state unless it may re-enter it), then the state's own, in file
+    /// order. An index below the layer's anyStateTransitions.size() is one of those, else one of
+    /// `transitions` after them (AnimatorLayerDef::candidate).
+    std::vector<int> candidates;
+    /// The candidates with an exit time, in the same order: the only ones whose outcome depends on
+    /// the state's time and not on the parameters alone.
+    std::vector<int> timedCandidates;
 };
 
 struct AnimatorLayerDef {
@@ -81,6 +92,11 @@ struct AnimatorLayerDef {
 
     int findState(std::string_view nameOrPath) const;
     int findStateByHash(int hash) const;
+    /// The transition a state's candidate index stands for.
+    const AnimatorTransitionDef& candidate(int index) const {
+        const auto any = static_cast<int>(anyStateTransitions.size());
+        return index < any ? anyStateTransitions[index] : transitions[index - any];
+    }
 };
 
 class AnimatorController : public Asset {
@@ -93,16 +109,32 @@ public:
 
     const std::vector<AnimatorParameterDef>& parameters() const { return parameters_; }
     const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
+    /// -1 when there is none. No string is built: found through the names' hashes.
     int findParameter(std::string_view name) const;
+    /// The first parameter whose name has the hash, or -1.
     int findParameterByHash(int hash) const;
     int findLayer(std::string_view name) const;
+    /// Whether any layer has an IK pass.
+    bool hasIkPass() const { return hasIkPass_; }
 
 private:
+    /// The parameters' indices sorted by their names' hashes (then by index), built after loading them.
+    struct HashedIndex {
+        int hash;
+        int index;
+    };
+    void indexParameters();
+
     std::vector<AnimatorParameterDef> parameters_;
+    std::vector<HashedIndex> parameterIndex_;
     std::vector<AnimatorLayerDef> layers_;
+    bool hasIkPass_ = false;
 };
 
 /// The hash of a state, tag or parameter name (what `Animator::stringToHash` returns).
 int animatorHash(std::string_view text);
+/// Goes on hashing after `hash` as if `text` followed what it was worked out from:
+/// animatorHash(a + b) == animatorHashAppend(animatorHash(a), b).
+int animatorHashAppend(int hash, std::string_view text);
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/animation_types.hpp"
+#include "engine/core/json.hpp"
 #include "engine/testing/test_world.hpp"
 
 using namespace engine;
@@ -106,4 +109,79 @@ TEST_F(AnimationTest, PlayAutomaticallyStartsTheDefaultClipWhenEnabled) {
     a.clip = std::make_shared<AnimationClip>("Open", 1.0f);
     other.setActive(true);
     EXPECT_TRUE(a.isPlaying("Open"));
+}
+
+namespace {
+
+/// Plays Idle from the Draw clip's event, on the pass where Draw comes to its end.
+struct Replayer : Behaviour {
+    void Event_FlashlightOn() { getComponent<Animation>()->play("Idle"); }
+    static void describe(TypeInfo<Replayer>& t) { t.method("Event_FlashlightOn", &Replayer::Event_FlashlightOn); }
+};
+
+struct SwitchOn {
+    const char* name;
+    std::function<void(Animation&, AnimationState& idle)> start;
+};
+
+std::ostream& operator<<(std::ostream& os, const SwitchOn& c) { return os << c.name; }
+
+/// A clip player that has had frames with nothing playing.
+struct AnimationRestingTest : AnimationTest, ::testing::WithParamInterface<SwitchOn> {
+    void SetUp() override {
+        AnimationTest::SetUp();
+        anim->play("Draw");
+        tw.step(40);  // Draw ended after 32 frames
+        ASSERT_FALSE(anim->isPlaying());
+    }
+};
+
+}  // namespace
+
+TEST_P(AnimationRestingTest, AStateSwitchedOnAfterQuietFramesAdvancesFromTheNextFrame) {
+    AnimationState& idle = (*anim)["Idle"];
+    GetParam().start(*anim, idle);
+    tw.step(16);
+    EXPECT_TRUE(idle.enabled);
+    EXPECT_FLOAT_EQ(idle.normalizedTime(), 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, AnimationRestingTest,
+    ::testing::Values(SwitchOn{"Play", [](Animation& a, AnimationState&) { a.play("Idle"); }},
+                      SwitchOn{"CrossFade", [](Animation& a, AnimationState&) { a.crossFade("Idle", 0.1f); }},
+                      SwitchOn{"FlagOfAKeptState",
+                               [](Animation&, AnimationState& idle) {
+                                   idle.enabled = true;
+                                   idle.weight = 1.0f;
+                               }},
+                      SwitchOn{"FlagCopiedFromAnotherState",
+                               [](Animation& a, AnimationState& idle) {
+                                   a.play("Draw");
+                                   idle.enabled = a["Draw"].enabled;
+                                   a.stop("Draw");
+                                   idle.weight = 1.0f;
+                               }},
+                      SwitchOn{"StoredValues",
+                               [](Animation& a, AnimationState&) {
+                                   NullReferenceReader reader;
+                                   std::string error;
+                                   const Json values = Json::parse(
+                                       R"([{"name": "Idle", "time": 0, "speed": 1, "weight": 1, "enabled": true, "wrapMode": "Default"}])");
+                                   ASSERT_TRUE(a.type().field("states")->set(a.type().self(&a), values, reader, error)) << error;
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnimationTest, AStatePlayedFromAnEventOfThePassThatEndsTheLastOneGoesOn) {
+    go->addComponent<Replayer>();
+    auto blink = std::make_shared<AnimationClip>("Blink", 0.25f);
+    blink->addEvent({0.25f, "Event_FlashlightOn", {}});  // on its last pass, as it stops
+    anim->addClip(blink, "Blink");
+    anim->play("Blink");
+    tw.step(16);
+    ASSERT_FALSE(anim->isPlaying("Blink"));
+    ASSERT_TRUE(anim->isPlaying("Idle"));
+    EXPECT_FLOAT_EQ((*anim)["Idle"].time, 0.0f);
+    tw.step(16);
+    EXPECT_FLOAT_EQ((*anim)["Idle"].time, 0.25f);
 }

@@ -80,3 +80,27 @@ TEST(AnimatorControllerTest, ReadsDefaultsHashesAndAnyStateTransitions) {
     EXPECT_EQ(base.states[1].fullPathHash, animatorHash("Base Layer.Hit"));
     EXPECT_EQ(base.states[1].tagHash, animatorHash("Hurt"));
 }
+
+TEST(AnimatorControllerTest, ParametersWhoseNamesShareAHashAreEachFoundByName) {
+    ASSERT_EQ(animatorHash("glbvs"), animatorHash("yacxa")) << "the two names are chosen to collide";
+    std::string error;
+    auto c = AnimatorController::fromJson(Json::parse(R"({
+      "parameters": [{"name": "glbvs", "type": "Float"}, {"name": "x", "type": "Bool"}, {"name": "yacxa", "type": "Int"}],
+      "layers": [{"states": [{"name": "A"}]}]
+    })"), error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->findParameter("glbvs"), 0);
+    EXPECT_EQ(c->findParameter("yacxa"), 2);
+    EXPECT_EQ(c->findParameter("x"), 1);
+    EXPECT_EQ(c->findParameter("glbv"), -1);
+    EXPECT_EQ(c->findParameter(""), -1);
+    EXPECT_EQ(c->findParameterByHash(animatorHash("yacxa")), 0) << "by hash, the first parameter that has it";
+    EXPECT_EQ(c->findParameterByHash(animatorHash("x")), 1);
+    EXPECT_EQ(c->findParameterByHash(animatorHash("y")), -1);
+}
+
+TEST(AnimatorControllerTest, HashingOnGivesTheHashOfTheJoinedText) {
+    EXPECT_EQ(animatorHashAppend(animatorHashAppend(animatorHash("Walk"), " -> "), "Done"), animatorHash("Walk -> Done"));
+    EXPECT_EQ(animatorHashAppend(animatorHash(""), "Idle"), animatorHash("Idle"));
+    EXPECT_EQ(animatorHashAppend(animatorHash("Idle"), ""), animatorHash("Idle"));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/animation_types.hpp"
 #include "engine/core/json.hpp"
 #include "engine/testing/test_world.hpp"
@@ -103,6 +105,7 @@ TEST_F(AnimatorTest, ExitTimeAndDurationAreHonouredAndReportedDuringTheTransitio
     tw.step();  // 0.75 reached: the exit starts a 0.5 s transition
     ASSERT_TRUE(animator->isInTransition(0));
     EXPECT_TRUE(animator->getAnimatorTransitionInfo(0).isName("Walk -> Done"));
+    EXPECT_EQ(animator->getAnimatorTransitionInfo(0).nameHash, Animator::stringToHash("Walk -> Done"));
     tw.step(16);
     EXPECT_TRUE(current().isName("Walk")) << "the source stays current while the transition runs";
     EXPECT_FLOAT_EQ(current().normalizedTime, 0.875f);
@@ -114,6 +117,26 @@ TEST_F(AnimatorTest, ExitTimeAndDurationAreHonouredAndReportedDuringTheTransitio
     EXPECT_TRUE(current().isName("Done"));
     EXPECT_FLOAT_EQ(current().normalizedTime, 0.5f);
     EXPECT_TRUE(next().empty());
+}
+
+TEST_F(AnimatorTest, ARunningTransitionIsNamedByShortNamesOrByPaths) {
+    animator->setTrigger("Go");
+    tw.step(97);  // into Walk, then its exit into Done starts
+    ASSERT_TRUE(animator->isInTransition(0));
+    const AnimatorTransitionInfo t = animator->getAnimatorTransitionInfo(0);
+    const std::pair<const char*, bool> names[] = {
+        {"Walk -> Done", true},
+        {"Base Layer.Walk -> Base Layer.Done", true},
+        {"Walk -> Don", false},
+        {"Walk -> Done ", false},
+        {"Walk->Done", false},
+        {"Base Layer.Walk -> Done", false},
+        {"Walk -> Base Layer.Done", false},
+        {"Done -> Walk", false},
+        {"", false},
+    };
+    for (const auto& [name, expected] : names) EXPECT_EQ(t.isName(name), expected) << '"' << name << '"';
+    EXPECT_FALSE(AnimatorTransitionInfo{}.isName("")) << "no transition has no name";
 }
 
 TEST_F(AnimatorTest, LoopingNormalizedTimeGrowsPastOne) {
@@ -225,6 +248,124 @@ TEST_F(AnimatorTest, AnimatorSpeedScalesTheAdvance) {
     animator->speed = 2.0f;
     tw.step(16);
     EXPECT_FLOAT_EQ(current().normalizedTime, 0.5f);
+}
+
+namespace {
+
+// One kind of condition on each transition out of Idle, so a test sees which value was read.
+constexpr const char* kConditions = R"({
+  "parameters": [
+    {"name": "f", "type": "Float"}, {"name": "n", "type": "Int"}, {"name": "b", "type": "Bool"},
+    {"name": "t", "type": "Trigger"}, {"name": "k", "type": "Int", "default": 0}
+  ],
+  "layers": [
+    {"states": [{"name": "Idle", "loop": true}, {"name": "FloatHigh"}, {"name": "IntThree"}, {"name": "BoolOn"},
+                {"name": "Triggered"}, {"name": "KLow"}],
+     "transitions": [
+       {"from": "AnyState", "to": "FloatHigh", "conditions": [{"parameter": "f", "mode": "Greater", "threshold": 0.5}]},
+       {"from": "Idle", "to": "IntThree", "conditions": [{"parameter": "n", "mode": "Equals", "threshold": 3}]},
+       {"from": "Idle", "to": "BoolOn", "conditions": [{"parameter": "b"}]},
+       {"from": "AnyState", "to": "Triggered", "conditions": [{"parameter": "t"}]},
+       {"from": "Idle", "to": "KLow", "conditions": [{"parameter": "k", "mode": "Less", "threshold": 1}]}
+     ]}
+  ]
+})";
+
+struct ParameterChange {
+    const char* name;
+    std::function<void(Animator&)> change;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ParameterChange& c) { return os << c.name; }
+
+void storeParameters(Animator& a, const char* json) {
+    NullReferenceReader reader;
+    std::string error;
+    ASSERT_TRUE(a.type().field("parameters")->set(a.type().self(&a), Json::parse(json), reader, error)) << error;
+}
+
+/// An animator that has rested in Idle for a while: none of its transitions held on those frames.
+struct AnimatorRestingTest : ::testing::TestWithParam<ParameterChange> {
+    engine::testing::TestWorld tw{kFrame};
+    Animator* animator = nullptr;
+
+    void SetUp() override {
+        registerAnimationTypes();
+        std::string error;
+        auto controller = AnimatorController::fromJson(Json::parse(kConditions), error);
+        ASSERT_TRUE(controller) << error;
+        animator = &tw.create("rester").addComponent<Animator>();
+        animator->setController(controller);
+        animator->setInt("k", 4);  // its default, 0, would leave Idle at once
+        tw.step(10);
+        ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Idle"));
+    }
+};
+
+}  // namespace
+
+TEST_P(AnimatorRestingTest, AValueChangedAfterQuietFramesFiresItsTransitionAtTheNextAdvance) {
+    GetParam().change(*animator);
+    tw.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(GetParam().expected))
+        << "in " << animator->getCurrentAnimatorStateInfo(0).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AnimatorRestingTest,
+    ::testing::Values(
+        ParameterChange{"FloatByName", [](Animator& a) { a.setFloat("f", 1.0f); }, "FloatHigh"},
+        ParameterChange{"FloatByHash", [](Animator& a) { a.setFloat(Animator::stringToHash("f"), 1.0f); }, "FloatHigh"},
+        ParameterChange{"IntByName", [](Animator& a) { a.setInt("n", 3); }, "IntThree"},
+        ParameterChange{"IntByHash", [](Animator& a) { a.setInt(Animator::stringToHash("n"), 3); }, "IntThree"},
+        ParameterChange{"BoolByName", [](Animator& a) { a.setBool("b", true); }, "BoolOn"},
+        ParameterChange{"BoolByHash", [](Animator& a) { a.setBool(Animator::stringToHash("b"), true); }, "BoolOn"},
+        ParameterChange{"TriggerByName", [](Animator& a) { a.setTrigger("t"); }, "Triggered"},
+        ParameterChange{"TriggerByHash", [](Animator& a) { a.setTrigger(Animator::stringToHash("t")); }, "Triggered"},
+        ParameterChange{"StoredValues", [](Animator& a) { storeParameters(a, R"([{"name": "n", "value": 3}])"); },
+                        "IntThree"},
+        ParameterChange{"Rebind", [](Animator& a) { a.rebind(); }, "KLow"},
+        ParameterChange{"SetAndResetThenAnother",
+                        [](Animator& a) {
+                            a.setTrigger("t");
+                            a.resetTrigger("t");
+                            a.setBool("b", true);
+                        },
+                        "BoolOn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AnimatorRestingTest, AValueWrittenAgainUnchangedFiresNothing) {
+    animator->setFloat("f", 0.0f);
+    animator->setInt("n", 0);
+    animator->setBool("b", false);
+    animator->resetTrigger("t");
+    storeParameters(*animator, R"([{"name": "k", "value": 4}])");
+    tw.step(3);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Idle"));
+    GetParam().change(*animator);  // and the memo of the quiet frames is still given up by a change
+    tw.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(GetParam().expected));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsAreTriedBeforeTheStatesOwnWhateverTheFileOrder) {
+    std::string error;
+    auto controller = AnimatorController::fromJson(Json::parse(kConditions), error);
+    ASSERT_TRUE(controller) << error;
+    animator->setController(controller);
+    animator->setInt("k", 4);
+    animator->setInt("n", 3);  // Idle's own, listed second
+    animator->setTrigger("t");  // from any state, listed fourth
+    tw.step();
+    EXPECT_TRUE(current().isName("Triggered"));
+
+    animator->play("Idle");
+    animator->setFloat("f", 0.0f);
+    animator->setBool("b", true);  // Idle's own, listed before KLow
+    animator->setInt("k", 0);
+    animator->setInt("n", 0);
+    tw.step();
+    EXPECT_TRUE(current().isName("BoolOn")) << "the state's own transitions keep their file order";
 }
 
 namespace {
