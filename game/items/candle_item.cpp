@@ -7,6 +7,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "game/framework/input_controller.hpp"
+#include "game/framework/pose_writes.hpp"
 #include "game/framework/save_helper.hpp"
 #include "game/framework/script_manager.hpp"
 #include "game/items/hand_items.hpp"
@@ -35,7 +36,8 @@ void CandleItem::onFrame() {
         BlowOutKey = input->GetInput("Flashlight");
     }
     if (engine::GameObject* flame = CandleFlame.get()) {
-        if (engine::Transform* at = FlamePosition.get()) flame->transform().setPosition(at->position());
+        // a held pose is not written again: the write alone would mark the flame moved
+        if (engine::Transform* at = FlamePosition.get()) pose::setPosition(flame->transform(), at->position());
     }
     if (engine::Input::getKeyDown(BlowOutKey) && !IsPressed && isSelected && !clipPlaying()) {
         hand_items::playClip(clips(), BlowOutAnimation);

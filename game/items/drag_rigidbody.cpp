@@ -32,10 +32,13 @@ void DragRigidbody::findReferences() {
     if (!playerCam) playerCam = engine::Camera::main();
     if (!interact) interact = getComponent<InteractManager>();
     if (!playerFunctions) playerFunctions = getComponent<PlayerFunctions>();
-    if (ScriptManager* r = registry()) {
-        if (!inputManager) inputManager = r->GetScript<InputController>();
-        if (!gameManager) gameManager = r->GetScript<ZEMT_GameManager>();
-        if (!itemSwitcher) itemSwitcher = r->GetScript<ItemSwitcher>();
+    // the registry is asked only while one of them is missing
+    if (!inputManager || !gameManager || !itemSwitcher) {
+        if (ScriptManager* r = registry()) {
+            if (!inputManager) inputManager = r->GetScript<InputController>();
+            if (!gameManager) gameManager = r->GetScript<ZEMT_GameManager>();
+            if (!itemSwitcher) itemSwitcher = r->GetScript<ItemSwitcher>();
+        }
     }
     if (!delayEffect) delayEffect = rigSway(gameObject());
 }

@@ -32,7 +32,8 @@ ZEMT_GameManager* InteractManager::hub() {
 Inventory* InteractManager::currentInventory() {
     // the inventory is asked for again each time: the rig may meet a new level's inventory
     ScriptManager* registry = getComponent<ScriptManager>();
-    Inventory* found = registry != nullptr ? registry->GetScript<Inventory>() : nullptr;
+    // what GetScript<Inventory> answers, without its cast
+    Inventory* found = registry != nullptr ? registry->bl_Inventory.get() : nullptr;
     if (found == nullptr) {
         ZEMT_GameManager* gm = hub();
         found = gm != nullptr ? gm->inventoryScript.get() : nullptr;

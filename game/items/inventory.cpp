@@ -97,8 +97,16 @@ InventoryItemData* Inventory::slotItem(int slotID) const {
 
 InventorySlot* Inventory::slotAt(int slotID) const {
     if (slotID < 0 || slotID >= static_cast<int>(slots.size())) return nullptr;
-    engine::GameObject* slot = slots[static_cast<std::size_t>(slotID)].get();
-    return slot != nullptr ? slot->getComponent<InventorySlot>() : nullptr;
+    const std::size_t i = static_cast<std::size_t>(slotID);
+    engine::GameObject* slot = slots[i].get();
+    if (slot == nullptr) return nullptr;
+    // Components are only ever appended, so a living first InventorySlot of the object stays its first.
+    if (slotParts_.size() < slots.size()) slotParts_.resize(slots.size());
+    engine::Ref<InventorySlot>& kept = slotParts_[i];
+    if (InventorySlot* s = kept.get(); s != nullptr && &s->gameObject() == slot) return s;
+    InventorySlot* found = slot->getComponent<InventorySlot>();
+    kept = found;
+    return found;
 }
 
 namespace {
@@ -144,17 +152,46 @@ void Inventory::setButtonsInteractable(bool interactable) {
     }
 }
 
-void Inventory::blackText(const engine::Ref<engine::Button>& button) const {
+namespace {
+
+int lastComponentId(const engine::GameObject& object) {
+    const auto& components = object.components();
+    return components.empty() ? 0 : components.back()->instanceId();
+}
+
+}  // namespace
+
+MenuEvents* Inventory::buttonText(const engine::Button& button, ButtonText& kept) {
+    // The kept one is still the first of the tree while it lives and either sits on the button's
+    // object (components are only appended), or on its first child while the button's object has
+    // gained no component since (instance ids only grow, so its last one would differ).
+    const engine::GameObject& owner = button.gameObject();
+    if (MenuEvents* events = kept.events.get()) {
+        const engine::GameObject& on = events->gameObject();
+        if (&on == &owner) return events;
+        const engine::Transform* parent = on.transform().parent();
+        if (parent == &owner.transform() && parent->children().front() == &on.transform() &&
+            lastComponentId(owner) == kept.lastComponentId) {
+            return events;
+        }
+    }
+    MenuEvents* found = owner.getComponentInChildren<MenuEvents>(true);
+    kept.events = found;
+    kept.lastComponentId = lastComponentId(owner);
+    return found;
+}
+
+void Inventory::blackText(const engine::Ref<engine::Button>& button, ButtonText& kept) {
     engine::Button* b = button.get();
     if (b == nullptr) return;
-    if (MenuEvents* events = b->gameObject().getComponentInChildren<MenuEvents>(true)) events->ChangeTextColor("Black");
+    if (MenuEvents* events = buttonText(*b, kept)) events->ChangeTextColor("Black");
 }
 
 void Inventory::lockButtons() {
     setButtonsInteractable(false);
-    blackText(UseButton);
-    blackText(DropButton);
-    blackText(CombineButton);
+    blackText(UseButton, buttonTexts_[0]);
+    blackText(DropButton, buttonTexts_[1]);
+    blackText(CombineButton, buttonTexts_[2]);
 }
 
 // -- queries ----------------------------------------------------------------------------------------

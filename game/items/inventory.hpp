@@ -22,6 +22,7 @@ class ZEMT_GameManager;
 class ItemSwitcher;
 class InventorySlot;
 class InventoryItemData;
+class MenuEvents;
 
 /// Lives on the level's "GAMEMANAGER" object beside ZEMT_GameManager and the save handler. A slot
 /// object's child 0 is its frame image; an occupied slot's child 1 is the item object with its
@@ -141,6 +142,7 @@ public:
     static void describe(engine::TypeInfo<Inventory>& t);
 
 private:
+    struct ButtonText;
     ZEMT_GameManager* hub() const;
     void makeSlot();
     void placeItem(int slotID, const std::shared_ptr<Item>& item, int amount);
@@ -151,7 +153,7 @@ private:
     void tintSlot(int slotID, const engine::Color& color) const;
     void clearCombineFlags();
     void showSelection(const std::string& title, const std::string& description);
-    void blackText(const engine::Ref<engine::Button>& button) const;
+    void blackText(const engine::Ref<engine::Button>& button, ButtonText& kept);
     /// The three buttons and their texts locked, as while the panel is hidden.
     void lockButtons();
     engine::Ref<engine::GameObject> dropItem(int itemId, bool labelKey);
@@ -164,4 +166,14 @@ private:
     engine::Sequence addWhenSlotFree(int slotID, int resultID);
 
     engine::Ref<InventoryItemData> dragged_;
+    // Scratch, looked up again once gone: the InventorySlot of each slot object by slot id, and
+    // the MenuEvents each of the three buttons colours (the first in the button's tree).
+    struct ButtonText {
+        engine::Ref<MenuEvents> events;
+        /// The button object's last component when `events` was found below it, by instance id.
+        int lastComponentId = 0;
+    };
+    mutable std::vector<engine::Ref<InventorySlot>> slotParts_;
+    ButtonText buttonTexts_[3];
+    MenuEvents* buttonText(const engine::Button& button, ButtonText& kept);
 };

@@ -51,7 +51,7 @@ void Inventory::UseItem() {
     const std::shared_ptr<Item> item = data->item;
     if (data->m_amount < 2 || item->useItemSwitcher) {
         setButtonsInteractable(false);
-        blackText(UseButton);
+        blackText(UseButton, buttonTexts_[0]);
         if (item->useItemSwitcher) DeselectSelected();
     }
     ItemSwitcher* items = itemSwitcher();
@@ -156,7 +156,7 @@ engine::Ref<engine::GameObject> Inventory::dropItem(int itemId, bool labelKey) {
     if (SaveObject* record = dropped.getComponent<SaveObject>()) gameObject().world().destroy(*record);
 
     setButtonsInteractable(false);
-    blackText(DropButton);
+    blackText(DropButton, buttonTexts_[1]);
     if (amount > 1) {
         if (pickup != nullptr) pickup->Amount = amount;
         removeAllAt(slot);
@@ -187,7 +187,7 @@ void Inventory::CombineItem() {
         }
     }
     setButtonsInteractable(false);
-    blackText(CombineButton);
+    blackText(CombineButton, buttonTexts_[2]);
 }
 
 void Inventory::CombineWith(std::shared_ptr<Item> SecondItem, int slotID) {

@@ -82,7 +82,8 @@ void WeaponController::setPlayerZoom(bool enabled) {
 void WeaponController::onFrame() {
     const float dt = engine::Time::deltaTime();
     ScriptManager* registry = scriptManager.get();
-    inventory = registry != nullptr ? registry->GetScript<Inventory>() : nullptr;
+    // what GetScript<Inventory> answers, without its cast
+    inventory = registry != nullptr ? registry->bl_Inventory.get() : nullptr;
     if (!inventory && gameManager) inventory = gameManager->inventoryScript;
     ammunition();
     hud();

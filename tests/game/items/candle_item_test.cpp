@@ -154,4 +154,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, CandleRefundTest,
                                            RefundCase{"Short", false, 0.3f, 0}),
                          [](const ::testing::TestParamInfo<RefundCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CandleItemTest, TheFlameFollowsTheWickAndAStillWickLeavesItUnmoved) {
+    // put away the candle does not burn, so its wick stands still unless moved
+    engine::Transform& flame = c->CandleFlame->transform();
+    engine::Transform& wick = *c->FlamePosition.get();
+    wick.setPosition(wick.position() + engine::Vector3(0.25f, -0.5f, 1.0f));
+    w.tw.step(1);
+    const engine::Vector3 followed = flame.position();
+    EXPECT_NEAR(followed.x, wick.position().x, 1e-5f);
+    EXPECT_NEAR(followed.y, wick.position().y, 1e-5f);
+    EXPECT_NEAR(followed.z, wick.position().z, 1e-5f);
+    const unsigned long long moved = flame.changeStamp();
+    w.tw.step(2);
+    // the wick and the flame's parents stood still: the same pose is not written again
+    EXPECT_EQ(flame.changeStamp(), moved);
+    EXPECT_EQ(flame.position(), followed);
+}
+
 }  // namespace

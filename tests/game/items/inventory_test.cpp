@@ -340,4 +340,95 @@ TEST_F(InventoryTest, TheInventoryKeyOpensAndClosesThePanel) {
     EXPECT_FALSE(w.panel->activeSelf());
 }
 
+TEST_F(InventoryTest, ClosedPanelClearsTheCombineFlagsOfASlotsNewPart) {
+    w.panel->setActive(false);
+    w.start();
+    w.tw.step(2);
+    // slot 1 gets a new object, slot 2 loses its part and gains another
+    engine::GameObject& replacement = w.tw.create("Replacement");
+    InventorySlot& placed = replacement.addComponent<InventorySlot>();
+    w.inventory.slots[1] = &replacement;
+    engine::GameObject& slot2 = *w.inventory.slots[2].get();
+    w.tw.world().destroy(*slot2.getComponent<InventorySlot>());
+    w.tw.step(1);
+    InventorySlot& regrown = slot2.addComponent<InventorySlot>();
+    placed.isCombinable = true;
+    placed.isCombining = true;
+    regrown.isCombinable = true;
+    w.tw.step(1);
+    EXPECT_FALSE(placed.isCombinable);
+    EXPECT_FALSE(placed.isCombining);
+    EXPECT_FALSE(regrown.isCombinable);
+}
+
+// While the panel is closed the first MenuEvents in each button's tree colours its text black,
+// however the tree changed since the last frame.
+struct ButtonTreeChange {
+    const char* name;
+    /// Changes the Use button's tree; returns the text that now comes first.
+    engine::Text* (*change)(ItemsWorld& w, engine::GameObject& button);
+};
+
+void PrintTo(const ButtonTreeChange& c, std::ostream* os) { *os << c.name; }
+
+engine::Text& labelled(ItemsWorld& w, engine::GameObject& parent, const char* name) {
+    engine::GameObject& g = w.child(parent, name);
+    engine::Text& text = g.addComponent<engine::Text>();
+    g.addComponent<MenuEvents>();
+    return text;
+}
+
+const ButtonTreeChange kButtonTreeChanges[] = {
+    {"OnTheButtonItself",
+     [](ItemsWorld&, engine::GameObject& button) {
+         engine::Text* text = &button.addComponent<engine::Text>();
+         button.addComponent<MenuEvents>();
+         return text;
+     }},
+    {"NewFirstChild",
+     [](ItemsWorld& w, engine::GameObject& button) {
+         engine::Text& text = labelled(w, button, "First");
+         text.transform().setSiblingIndex(0);
+         return &text;
+     }},
+    {"LabelLosesItAndASecondChildHasOne",
+     [](ItemsWorld& w, engine::GameObject& button) {
+         engine::GameObject& label = button.transform().getChild(0)->gameObject();
+         w.tw.world().destroy(*label.getComponent<MenuEvents>());
+         return &labelled(w, button, "Second");
+     }},
+    {"LabelMovedBelowANewFirstChild",
+     [](ItemsWorld& w, engine::GameObject& button) {
+         engine::Transform& label = *button.transform().getChild(0);
+         engine::Text& text = labelled(w, button, "Holder");
+         text.transform().setSiblingIndex(0);
+         label.setParent(&text.transform(), false);
+         return &text;
+     }},
+};
+
+struct LockedButtonTextTest : ::testing::TestWithParam<ButtonTreeChange> {
+    ItemsWorld w;
+};
+
+TEST_P(LockedButtonTextTest, TheFirstMenuEventsOfTheTreeIsColoured) {
+    w.panel->setActive(false);
+    w.start();
+    w.tw.step(2);
+    engine::GameObject& button = w.useButton->gameObject();
+    engine::Text& label = *button.transform().getChild(0)->gameObject().getComponent<engine::Text>();
+    ASSERT_EQ(label.color, engine::Color::black());
+    engine::Text* first = GetParam().change(w, button);
+    w.tw.step(1);
+    const engine::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    label.color = red;
+    first->color = red;
+    w.tw.step(1);
+    EXPECT_EQ(first->color, engine::Color::black());
+    EXPECT_EQ(label.color, red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LockedButtonTextTest, ::testing::ValuesIn(kButtonTreeChanges),
+                         [](const ::testing::TestParamInfo<ButtonTreeChange>& info) { return std::string(info.param.name); });
+
 }  // namespace
