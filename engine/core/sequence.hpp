@@ -253,6 +253,11 @@ private:
     /// A sequence on a wait list with what its readiness check reads, so that check and the order of
     /// resumes need not load the sequence or its coroutine frame.
     struct Waiter {
+        Waiter() = default;
+        // spelled out for emplace_back: not every compiler builds an aggregate from parentheses
+        Waiter(SequenceState* s, std::uint64_t start, std::uint64_t began, double at, WaitKind k)
+            : state(s), id(start), since(began), due(at), kind(k) {}
+
         SequenceState* state = nullptr;
         std::uint64_t id = 0;     // start order
         std::uint64_t since = 0;  // the frame, physics step or end-of-frame pass in which it began to wait
