@@ -9,7 +9,6 @@
 #include "engine/math/bounds.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/collider_cast.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/water_volume.hpp"
@@ -50,7 +49,7 @@ void Buoyancy::gatherBounds(const GameObject& g, const Rigidbody& body, Bounds& 
     // trees are left out
     if (!g.activeInHierarchy()) return;
     for (const auto& comp : g.components()) {
-        const Collider* c = physics::asCollider(*comp);
+        const Collider* c = detail::componentCast<Collider>(comp.get());
         if (!c || !c->enabled() || c->isTrigger() || c->attachedRigidbody() != &body) continue;
         if (!any) b = c->bounds();
         else b.encapsulate(c->bounds());

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/collider_cast.hpp"
 
 namespace engine {
 
@@ -15,7 +14,7 @@ float WaterVolume::surfaceHeight() const {
     float top = 0.0f;
     // over the components in place: every floating body asks this each physics step
     for (const auto& comp : gameObject().components()) {
-        const Collider* c = physics::asCollider(*comp);
+        const Collider* c = detail::componentCast<Collider>(comp.get());
         if (!c || !c->enabled()) continue;
         const float y = c->bounds().max().y;
         top = any ? std::max(top, y) : y;
