@@ -203,6 +203,7 @@ void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
         layerMatrix_[static_cast<std::size_t>(b)] |= 1u << a;
     }
     filterChangedAt_ = ++motionSerial_;
+    ++queryRevision_;
     // pairs already made stay until the objects re-enter the broadphase
     for (Collider* c : colliders_) {
         const int l = c->gameObject().layer();
@@ -232,6 +233,7 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         return;
     }
     filterChangedAt_ = ++motionSerial_;
+    ++queryRevision_;
     refilter(a);
     refilter(b);
 }
@@ -268,6 +270,8 @@ void PhysicsSystem::addCollider(Collider& c) {
 }
 
 void PhysicsSystem::colliderChanged(Collider& c, bool participation) {
+    // queries read its settings live (trigger flag, its object's layer, its shape's extent)
+    ++queryRevision_;
     if (!c.queued_ && !c.detached_) {
         c.queued_ = true;
         dirtyColliders_.emplace_back(c);
@@ -280,6 +284,7 @@ void PhysicsSystem::colliderChanged(Collider& c, bool participation) {
 }
 
 void PhysicsSystem::bodyChanged(Rigidbody& b) {
+    ++queryRevision_;
     if (b.queued_ || b.detached_) return;
     b.queued_ = true;
     dirtyBodies_.emplace_back(b);
@@ -305,6 +310,7 @@ void PhysicsSystem::removeCollider(Collider& c, bool deliverExits) {
     }
     std::erase(colliders_, &c);
     ++partsStamp_;
+    ++queryRevision_;  // no query answers with it from now on
     c.detached_ = true;
 }
 
@@ -350,12 +356,14 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
     b.children_.clear();
     std::erase(bodies_, &b);
     ++partsStamp_;
+    ++queryRevision_;
     jointsDirty_ = true;
 }
 
 void PhysicsSystem::addJoint(HingeJoint& j) {
     joints_.push_back(&j);
     ++partsStamp_;
+    ++queryRevision_;
     jointsDirty_ = true;
 }
 
@@ -364,12 +372,14 @@ void PhysicsSystem::removeJoint(HingeJoint& j) {
     j.constraint_.reset();
     std::erase(joints_, &j);
     ++partsStamp_;
+    ++queryRevision_;
 }
 
 // -- world membership ----------------------------------------------------------------------------
 
 void PhysicsSystem::markMoved(const btCollisionObject& object) {
     const std::uint64_t serial = ++motionSerial_;
+    ++queryRevision_;
     if (object.getUserIndex() == physics::kColliderObject) static_cast<Collider*>(object.getUserPointer())->changedAt_ = serial;
     else if (object.getUserIndex() == physics::kBodyObject) static_cast<Rigidbody*>(object.getUserPointer())->changedAt_ = serial;
 }
@@ -416,6 +426,7 @@ void PhysicsSystem::addToWorld(btCollisionObject& object, bool isBody) {
 
 void PhysicsSystem::removeFromWorld(btCollisionObject& object, bool isBody) {
     if (!object.getBroadphaseHandle()) return;
+    ++queryRevision_;
     if (isBody) world3d_->removeRigidBody(static_cast<btRigidBody*>(&object));
     else world3d_->removeCollisionObject(&object);
 }
@@ -491,6 +502,7 @@ void PhysicsSystem::physicsStep(float dt) {
     for (HingeJoint* j : joints_) j->applySpring();
     // controllers may have moved since the last sync; their objects are already placed
     world3d_->stepSimulation(dt, 0, dt);
+    ++queryRevision_;  // bodies moved, and those swept ahead before it
     for (Rigidbody* b : bodies_) {
         if (b->inWorld_ && b->isKinematic_) b->stepStartVelocity_ = toEngine(b->body_->getLinearVelocity());
     }

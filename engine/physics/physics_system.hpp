@@ -14,6 +14,7 @@
 #include "engine/core/world.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/physics.hpp"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -33,7 +34,6 @@ class CharacterController;
 class HingeJoint;
 class Rigidbody;
 class Transform;
-struct RaycastHit;
 
 namespace physics {
 class PairFilter;
@@ -84,6 +84,12 @@ public:
     void sync();
     /// The underlying world, for benchmarks and diagnostics.
     btDiscreteDynamicsWorld& bulletWorld() { return *world3d_; }
+    /// Moves on with every change that can change what a query answers: a collider or body added,
+    /// removed or changed, anything entering, leaving or moving in the Bullet world, a step, a
+    /// character-controller move. Read after a sync.
+    std::uint64_t queryRevision() const { return queryRevision_; }
+    /// Closest-hit rays Bullet was asked (those answered by the remembered last ray are not), for tests.
+    std::uint64_t bulletRayTests() const { return bulletRayTests_; }
 
     // -- queries, world space, direction of unit length --
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, bool triggers,
@@ -116,7 +122,10 @@ public:
     void bodyChanged(Rigidbody& b);
     /// A body changed in a way that decides how the colliders moving with it take part (kinematic switch).
     void bodyStructureChanged(Rigidbody& b);
-    void jointsChanged() { jointsDirty_ = true; }
+    void jointsChanged() {
+        jointsDirty_ = true;
+        ++queryRevision_;
+    }
     /// Held weakly: a watcher that is gone is dropped.
     void watchColliders(std::weak_ptr<ColliderWatcher> watcher);
 
@@ -209,6 +218,9 @@ private:
     void deliverCollision(Collider& self, Collider& other, int kind, const Vector3& relativeVelocity,
                           const Vector3& impulse, const Vector3& point, const Vector3& normal, float separation);
     float clipLength(const Vector3& origin, float maxDistance) const;
+    /// Whether the remembered ray is this one (inputs compared bit for bit) and still stands.
+    bool rememberedRayIs(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                         bool triggers) const;
 
     World& world_;
     std::unique_ptr<btCollisionConfiguration> config_;
@@ -265,6 +277,24 @@ private:
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
     std::array<std::uint32_t, 32> layerMatrix_;
     std::uint64_t projectLayersTaken_ = 0;
+
+    /// The last closest-hit ray and its answer: the same ray is often cast several times a frame (the
+    /// view's centre) with nothing changed between.
+    struct RememberedRay {
+        bool valid = false;
+        Vector3 origin;
+        Vector3 direction;
+        float maxDistance = 0.0f;
+        int layerMask = 0;
+        bool triggers = false;
+        std::uint64_t revision = 0;
+        unsigned long long hierarchy = 0;  // the hit's body is looked up through the parents
+        bool hit = false;
+        RaycastHit result;
+    };
+    RememberedRay rememberedRay_;
+    std::uint64_t queryRevision_ = 0;
+    std::uint64_t bulletRayTests_ = 0;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     float stepSeconds_ = 0.02f;

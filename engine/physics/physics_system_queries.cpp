@@ -1,6 +1,8 @@
 // World queries of PhysicsSystem: rays, sphere sweeps and overlaps through the Bullet broadphase.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -38,6 +40,9 @@ void sortHits(std::vector<RaycastHit>& hits) {
     });
 }
 
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameBits(const Vector3& a, const Vector3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+
 physics::QueryFilter filterFor(int layerMask, bool triggers) {
     physics::QueryFilter f;
     f.layerMask = layerMask;
@@ -47,21 +52,51 @@ physics::QueryFilter filterFor(int layerMask, bool triggers) {
 
 }  // namespace
 
+bool PhysicsSystem::rememberedRayIs(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                    int layerMask, bool triggers) const {
+    const RememberedRay& r = rememberedRay_;
+    return r.valid && r.revision == queryRevision_ && r.hierarchy == Transform::hierarchyStamp() &&
+           sameBits(r.origin, origin) && sameBits(r.direction, direction) && sameBits(r.maxDistance, maxDistance) &&
+           r.layerMask == layerMask && r.triggers == triggers;
+}
+
 bool PhysicsSystem::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                             bool triggers, RaycastHit* hit) {
     sync();
     if (!(maxDistance > 0.0f) || colliders_.empty()) return false;
+    // within a sync the world is half brought up to date: nothing is remembered from it
+    const bool remember = !syncing_;
+    if (remember && rememberedRayIs(origin, direction, maxDistance, layerMask, triggers)) {
+        if (hit && rememberedRay_.hit) *hit = rememberedRay_.result;
+        return rememberedRay_.hit;
+    }
+    ++bulletRayTests_;
     const float length = clipLength(origin, maxDistance);
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + direction * length);
     const physics::QueryFilter filter = filterFor(layerMask, triggers);
     physics::ClosestRayCallback cb(filter, from, to);
     world3d_->rayTest(from, to, cb);
-    if (!cb.collider) return false;
-    if (hit) {
+    RaycastHit found;
+    if (cb.collider) {
         const float distance = cb.m_closestHitFraction * length;
-        *hit = makeHit(cb.collider, origin + direction * distance, toEngine(cb.normal), distance, cb.triangle);
+        found = makeHit(cb.collider, origin + direction * distance, toEngine(cb.normal), distance, cb.triangle);
     }
+    if (remember) {
+        RememberedRay& r = rememberedRay_;
+        r.valid = true;
+        r.origin = origin;
+        r.direction = direction;
+        r.maxDistance = maxDistance;
+        r.layerMask = layerMask;
+        r.triggers = triggers;
+        r.revision = queryRevision_;
+        r.hierarchy = Transform::hierarchyStamp();
+        r.hit = cb.collider != nullptr;
+        r.result = found;
+    }
+    if (!cb.collider) return false;
+    if (hit) *hit = std::move(found);
     return true;
 }
 

@@ -143,6 +143,7 @@ void PhysicsSystem::sync() {
     rebuildCompounds();
     if (jointsDirty_) {
         jointsDirty_ = false;
+        ++queryRevision_;
         syncJoints();
     }
     syncing_ = false;
