@@ -84,10 +84,6 @@ public:
     void sync();
     /// The underlying world, for benchmarks and diagnostics.
     btDiscreteDynamicsWorld& bulletWorld() { return *world3d_; }
-    /// Moves on with every change that can change what a query answers: a collider or body added,
-    /// removed or changed, anything entering, leaving or moving in the Bullet world, a step, a
-    /// character-controller move. Read after a sync.
-    std::uint64_t queryRevision() const { return queryRevision_; }
     /// Closest-hit rays Bullet was asked (those answered by the remembered last ray are not), for tests.
     std::uint64_t bulletRayTests() const { return bulletRayTests_; }
 
@@ -293,6 +289,9 @@ private:
         RaycastHit result;
     };
     RememberedRay rememberedRay_;
+    /// Moves on with every change that can change what a query answers: a collider or body added, removed
+    /// or queued for the sync (settings, enabling, a moved tree, a layer), anything entering, leaving or
+    /// moving in the Bullet world (the sync, a character-controller move), a step. Read after a sync.
     std::uint64_t queryRevision_ = 0;
     std::uint64_t bulletRayTests_ = 0;
 

@@ -47,10 +47,10 @@ struct Answer {
     }
 };
 
-Answer cast(PhysicsSystem& system, bool triggers = false) {
+Answer cast(PhysicsSystem& system, const Vector3& origin = kOrigin) {
     RaycastHit hit;
     Answer a;
-    a.hit = system.raycast(kOrigin, kAlong, kReach, kRayLayers, triggers, &hit);
+    a.hit = system.raycast(origin, kAlong, kReach, kRayLayers, false, &hit);
     if (!a.hit) return a;
     a.refAlive = hit.colliderRef.get() == hit.collider;
     if (!a.refAlive) {
@@ -89,7 +89,16 @@ struct RayScene {
         carried.transform().setParent(&holder.transform(), true);
         drop.addComponent<Rigidbody>().setUseGravity(false);
     }
+    Vector3 origin = kOrigin;
+
     BoxCollider& nearBox() { return *near.getComponent<BoxCollider>(); }
+    Answer cast() { return ::cast(system, origin); }
+    /// The answer Bullet gives now: another ray first, so the remembered one is not this.
+    Answer uncached() {
+        RaycastHit other;
+        system.raycast(origin, -kAlong, kReach, kRayLayers, false, &other);
+        return cast();
+    }
 };
 
 struct InvalidationCase {
@@ -104,32 +113,31 @@ void PrintTo(const InvalidationCase& c, std::ostream* os) { *os << c.name; }
 
 struct RememberedRayInvalidationTest : ::testing::TestWithParam<InvalidationCase> {};
 
-// One world casts the ray, changes, casts again; a second world makes the same change without having cast
-// before it. Both must answer alike, and the change must change the answer.
+// One world casts the ray, changes, casts it again, then asks Bullet afresh; a second world makes the same
+// change without having cast before it. All must answer alike, and the change must change the answer.
 TEST_P(RememberedRayInvalidationTest, AChangeGetsTheAnswerOfAWorldThatNeverCastBefore) {
     const InvalidationCase& c = GetParam();
-    Answer before, remembered, fresh;
+    Answer before, remembered, uncached;
     {
         RayScene s;
         if (c.prepare) c.prepare(s);
-        before = cast(s.system);
-        ASSERT_EQ(cast(s.system), before);
+        before = s.cast();
+        ASSERT_EQ(s.cast(), before);
         c.change(s);
-        remembered = cast(s.system);
+        remembered = s.cast();
+        uncached = s.uncached();
     }
-    {
-        RayScene s;
-        if (c.prepare) c.prepare(s);
-        s.system.sync();
-        c.change(s);
-        fresh = cast(s.system);
+    EXPECT_EQ(remembered, uncached);
+    EXPECT_FALSE(uncached == before) << "the change leaves the answer as it was: "
+                                     << ::testing::PrintToString(before);
+    if (uncached.hit) {
+        EXPECT_TRUE(uncached.refAlive);
     }
-    EXPECT_EQ(remembered, fresh);
-    EXPECT_FALSE(fresh == before) << "the change leaves the answer as it was: "
-                                  << ::testing::PrintToString(before);
-    if (fresh.hit) {
-        EXPECT_TRUE(fresh.refAlive);
-    }
+    RayScene s;
+    if (c.prepare) c.prepare(s);
+    s.system.sync();
+    c.change(s);
+    EXPECT_EQ(remembered, s.cast()) << "a world that never cast before answers otherwise";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidationCase{"MadeTrigger", nullptr, [](RayScene& s) { s.nearBox().setIsTrigger(true); }},
         InvalidationCase{"LayerLeftTheMask", nullptr, [](RayScene& s) { s.near.setLayer(kOutsideLayer); }},
         InvalidationCase{"LayerEnteredTheMask",
-                         [](RayScene& s) { s.hidden.setLayer(kOutsideLayer); s.hidden.getComponent<BoxCollider>()->setEnabled(true); },
+                         [](RayScene& s) {
+                             s.hidden.setLayer(kOutsideLayer);
+                             s.hidden.getComponent<BoxCollider>()->setEnabled(true);
+                         },
                          [](RayScene& s) { s.hidden.setLayer(10); }},
         InvalidationCase{"BodyAdded", nullptr,
                          [](RayScene& s) { s.near.addComponent<Rigidbody>().setIsKinematic(true); }},
@@ -193,7 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         InvalidationCase{"ChildMovedWithinItsBody", nullptr,
                          [](RayScene& s) { s.carried.transform().setLocalPosition(Vector3(0.0f, 0.0f, -5.0f)); }},
-        InvalidationCase{"BodyFellInTheStep", [](RayScene& s) { s.drop.getComponent<Rigidbody>()->setVelocity(Vector3(0.0f, -40.0f, 0.0f)); },
+        // the compound keeps a child turned by less than its tolerance as it was, but the ray's test of
+        // whether it starts inside the collider reads the collider's new pose
+        InvalidationCase{"ChildTurnedWithinTheCompoundsTolerance",
+                         [](RayScene& s) {
+                             GameObject& rack = s.w.tw.create("Rack");
+                             rack.transform().setPosition(s.near.transform().position());
+                             rack.addComponent<Rigidbody>().setIsKinematic(true);
+                             s.nearBox().setSize(Vector3(1.0f, 1.0f, 40.0f));
+                             s.near.transform().setParent(&rack.transform(), true);
+                             s.origin = Vector3(2.48f, 1.0f, 19.0f);
+                         },
+                         [](RayScene& s) {
+                             s.near.transform().setLocalRotation(Quaternion::euler(0.0f, -0.1f, 0.0f));
+                         }},
+        InvalidationCase{"BodyFellInTheStep",
+                         [](RayScene& s) {
+                             s.drop.getComponent<Rigidbody>()->setVelocity(Vector3(0.0f, -40.0f, 0.0f));
+                         },
                          [](RayScene& s) { s.w.tw.step(); }},
         InvalidationCase{"ControllerMoved", nullptr, [](RayScene& s) { s.walker.move(Vector3(0.0f, 0.0f, -3.0f)); }},
         InvalidationCase{"ControllerGrew", nullptr, [](RayScene& s) { s.walker.setRadius(3.05f); }}),
@@ -201,15 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RememberedRayTest, TheSameRayWithNothingChangedIsNotAskedAgain) {
     RayScene s;
-    const Answer first = cast(s.system);
+    const Answer first = s.cast();
     ASSERT_TRUE(first.hit);
     ASSERT_EQ(first.collider, "Near");
     const std::uint64_t asked = s.system.bulletRayTests();
     // an object with no physics part moving changes no answer
     GameObject& lamp = s.w.tw.create("Lamp");
     lamp.transform().setPosition(Vector3(2.0f, 1.0f, 0.0f));
-    EXPECT_EQ(cast(s.system), first);
-    EXPECT_EQ(cast(s.system), first);
+    EXPECT_EQ(s.cast(), first);
+    EXPECT_EQ(s.cast(), first);
     EXPECT_EQ(s.system.bulletRayTests(), asked);
 
     // a miss is remembered too, and leaves the hit untouched
@@ -221,7 +249,7 @@ TEST(RememberedRayTest, TheSameRayWithNothingChangedIsNotAskedAgain) {
     EXPECT_EQ(s.system.bulletRayTests(), asked + 1);
     // asked without a hit to fill, then with one
     EXPECT_TRUE(s.system.raycast(kOrigin, kAlong, kReach, kRayLayers, false, nullptr));
-    EXPECT_EQ(cast(s.system), first);
+    EXPECT_EQ(s.cast(), first);
     EXPECT_EQ(s.system.bulletRayTests(), asked + 2);
 }
 
@@ -245,7 +273,7 @@ TEST(RememberedRayTest, ARayDifferingInAnyInputIsAskedAgain) {
     };
     RayScene s;
     for (const Variant& v : variants) {
-        ASSERT_TRUE(cast(s.system).hit);
+        ASSERT_TRUE(s.cast().hit);
         const std::uint64_t asked = s.system.bulletRayTests();
         RaycastHit hit;
         EXPECT_TRUE(s.system.raycast(v.origin, v.direction, v.reach, v.layers, v.triggers, &hit)) << v.name;
