@@ -204,6 +204,9 @@ private:
     static Collider* soleCollider(const btCollisionObject* object);
     /// The behaviours that hear of a collider's contacts by the hook kinds in the mask, into a reused list.
     void collectReceivers(const Collider& c, std::uint32_t hooks, std::vector<Ref<Behaviour>>& out) const;
+    /// False when, by the receivers already looked up, nothing would hear of the collider's contacts by
+    /// the hook kinds in the mask; true when something would or the look-up is out of date.
+    bool mayHear(const Collider& c, std::uint32_t hooks) const;
     void queueExits(Collider& c, bool destroyed);
     void deliverTrigger(Collider& self, Collider& other, int kind);
     void deliverCollision(Collider& self, Collider& other, int kind, const Vector3& relativeVelocity,
@@ -241,6 +244,11 @@ private:
     std::uint64_t partsStamp_ = 0;  // moves on when a collider, body or joint joins or leaves
     std::uint64_t bodyLinks_ = 1;   // moves on when a body joins, leaves, enters or leaves the world
     std::uint64_t treePartsStamp_ = 0;
+    std::uint64_t bodyKinds_ = 0;  // moves on when a body may have switched between kinematic and simulated
+    /// The bodies that were in the world and simulated when bodyLinks_ and bodyKinds_ were as kept: a
+    /// wake looks only at these (each is checked again), not at every body.
+    std::vector<Rigidbody*> wakeable_;
+    std::pair<std::uint64_t, std::uint64_t> wakeableAt_{0, 0};
     // by TypeDescriptor::index(): a type makes one kind of component; kUnknownKind until first asked
     static constexpr std::uint8_t kUnknownKind = 0xff;
     mutable std::vector<std::uint8_t> partKinds_;
@@ -256,6 +264,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<std::uint32_t> touchSlots_;  // open addressing over touches_: index + 1, 0 when free
     std::vector<std::uint32_t> freshTouches_;
+    std::vector<std::uint32_t> pairTouches_;  // the touch of each of pairs_ in this step, or kNoTouch
     std::vector<ContactEvent> events_;
     std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per delivery depth
     int receiverDepth_ = 0;

@@ -73,6 +73,21 @@ Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
     return known ? c.body_ : nullptr;
 }
 
+bool PhysicsSystem::mayHear(const Collider& c, HookMask hooks) const {
+    // the look-ups collectReceivers keeps, read without touching them: most resting pairs have no one
+    // listening on either side
+    const physics::ContactReceivers* r = c.receivers_.get();
+    if (!r) return true;
+    const GameObject& g = c.gameObject();
+    if (g.activeInHierarchy() && (!r->own.holdsFor(g) || (r->own.hooks & hooks) != 0)) return true;
+    bool known = false;
+    const Rigidbody* body = cachedBody(c, known);
+    if (!known) return true;
+    if (!body || &body->gameObject() == &g) return false;
+    const GameObject& bodyObject = body->gameObject();
+    return bodyObject.activeInHierarchy() && (!r->body.holdsFor(bodyObject) || (r->body.hooks & hooks) != 0);
+}
+
 /// Behaviours that hear about contacts of a collider: those of its object and, for a collider on a
 /// child of a body, those of the body's object. Disabled behaviours are told too, so they can react
 /// by enabling themselves. Only classes that override one of the hooks are asked.
@@ -131,7 +146,7 @@ void PhysicsSystem::growTouchTable() {
     }
 }
 
-std::uint32_t PhysicsSystem::touchOf(const PairKey& key, bool make) {
+inline std::uint32_t PhysicsSystem::touchOf(const PairKey& key, bool make) {
     const std::size_t mask = touchSlots_.size() - 1;
     std::size_t at = hashOf(key) & mask;
     for (;;) {
@@ -223,9 +238,11 @@ void PhysicsSystem::reportContacts() {
     events_.clear();
     for (PairState& p : pendingExits_) events_.push_back(ContactEvent{std::move(p), kExit, kNoTouch});
     pendingExits_.clear();
-    for (const PairState& p : pairs_) {
-        const std::uint32_t t = touchOf(p.key, false);
-        if (t == kNoTouch) events_.push_back(ContactEvent{p, kExit, kNoTouch});
+    pairTouches_.resize(pairs_.size());
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const std::uint32_t t = touchOf(pairs_[i].key, false);
+        pairTouches_[i] = t;
+        if (t == kNoTouch) events_.push_back(ContactEvent{pairs_[i], kExit, kNoTouch});
         else touches_[t].known = true;
     }
     freshTouches_.clear();
@@ -247,8 +264,9 @@ void PhysicsSystem::reportContacts() {
         events_.push_back(ContactEvent{state, old ? kStay : kEnter, t});
         nextPairs_.push_back(std::move(state));
     };
-    for (const PairState& p : pairs_) {
-        const std::uint32_t t = touchOf(p.key, false);
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const PairState& p = pairs_[i];
+        const std::uint32_t t = pairTouches_[i];
         if (t == kNoTouch) continue;
         while (fresh < freshTouches_.size() && touches_[freshTouches_[fresh]].key < p.key) add(freshTouches_[fresh++], nullptr);
         add(t, &p);
@@ -266,15 +284,20 @@ void PhysicsSystem::reportContacts() {
         Collider* a = e.pair.a.get();
         Collider* b = e.pair.b.get();
         if (!a || !b) continue;
+        // a side nobody listens on is passed over here, before a delivery is set up for it
         if (e.pair.trigger) {
-            deliverTrigger(*a, *b, e.kind);
-            if ((a = e.pair.a.get()) && (b = e.pair.b.get())) deliverTrigger(*b, *a, e.kind);
+            const HookMask hook = kTriggerHookOf[e.kind];
+            if (mayHear(*a, hook)) deliverTrigger(*a, *b, e.kind);
+            if ((a = e.pair.a.get()) && (b = e.pair.b.get()) && mayHear(*b, hook)) deliverTrigger(*b, *a, e.kind);
             continue;
         }
+        const HookMask hook = kCollisionHookOf[e.kind];
+        const bool hearA = mayHear(*a, hook);
+        if (!hearA && !mayHear(*b, hook)) continue;
         const Vector3 va = e.kind == kExit ? Vector3::zero() : velocityOf(*a);
         const Vector3 vb = e.kind == kExit ? Vector3::zero() : velocityOf(*b);
         const Touch& t = e.touch == kNoTouch ? kNone : touches_[e.touch];
-        deliverCollision(*a, *b, e.kind, vb - va, t.impulseOnA, t.point, t.normalTowardsA, t.deepest);
+        if (hearA) deliverCollision(*a, *b, e.kind, vb - va, t.impulseOnA, t.point, t.normalTowardsA, t.deepest);
         if ((a = e.pair.a.get()) && (b = e.pair.b.get())) {
             deliverCollision(*b, *a, e.kind, va - vb, -t.impulseOnA, t.point, -t.normalTowardsA, t.deepest);
         }
@@ -284,6 +307,7 @@ void PhysicsSystem::reportContacts() {
 
 void PhysicsSystem::deliverTrigger(Collider& self, Collider& other, int kind) {
     static const char* const kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+    if (!mayHear(self, kTriggerHookOf[kind])) return;
     ReceiverLease lease(receiverLists_, receiverDepth_);
     collectReceivers(self, kTriggerHookOf[kind], *lease.list);
     if (lease.list->empty()) return;
@@ -304,6 +328,7 @@ void PhysicsSystem::deliverCollision(Collider& self, Collider& other, int kind, 
                                      const Vector3& impulse, const Vector3& point, const Vector3& normal,
                                      float separation) {
     static const char* const kNames[] = {"onCollisionEnter", "onCollisionStay", "onCollisionExit"};
+    if (!mayHear(self, kCollisionHookOf[kind])) return;
     ReceiverLease lease(receiverLists_, receiverDepth_);
     collectReceivers(self, kCollisionHookOf[kind], *lease.list);
     if (lease.list->empty()) return;

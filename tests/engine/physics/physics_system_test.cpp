@@ -329,6 +329,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiverChange{"ACounterOnTheFloor", [](RestingBody& r) { r.addCounter(r.floor); }, 5},
         ReceiverChange{"ACounterSwappedInOnTheCollidersObject", [](RestingBody& r) { r.swapInCounter(r.shell); }, 5},
         ReceiverChange{"ACounterSwappedInOnTheBodysObject", [](RestingBody& r) { r.swapInCounter(r.body); }, 5},
+        ReceiverChange{"ADisabledCounterOnTheCollidersObject",
+                       [](RestingBody& r) {
+                           r.addCounter(r.shell);
+                           r.shell.getComponent<StayCounter>()->setEnabled(false);
+                       },
+                       5},
+        ReceiverChange{"TheColliderPutUnderASecondBodyWithACounter",
+                       [](RestingBody& r) {
+                           GameObject& second = r.w.tw.create("Second");
+                           second.transform().setPosition(r.body.transform().position());
+                           second.addComponent<Rigidbody>();
+                           r.addCounter(second);
+                           r.shell.transform().setParent(&second.transform(), true);
+                       },
+                       5},
+        ReceiverChange{"TheColliderTakenAfterTwoStepsFromABodyWithACounterToOneWithout",
+                       [](RestingBody& r) {
+                           r.addCounter(r.body);
+                           r.w.tw.step(2);
+                           GameObject& second = r.w.tw.create("Second");
+                           second.transform().setPosition(r.body.transform().position());
+                           second.addComponent<Rigidbody>();
+                           r.shell.transform().setParent(&second.transform(), true);
+                       },
+                       2},
         ReceiverChange{"ACounterAddedAndRemovedAtOnce",
                        [](RestingBody& r) {
                            r.addCounter(r.shell);
