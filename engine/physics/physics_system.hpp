@@ -207,6 +207,8 @@ private:
     /// False when, by the receivers already looked up, nothing would hear of the collider's contacts by
     /// the hook kinds in the mask; true when something would or the look-up is out of date.
     bool mayHear(const Collider& c, std::uint32_t hooks) const;
+    /// Whether the collider's body as the last sync found it still holds (see cachedBody).
+    bool bodyKnown(const Collider& c) const;
     void queueExits(Collider& c, bool destroyed);
     void deliverTrigger(Collider& self, Collider& other, int kind);
     void deliverCollision(Collider& self, Collider& other, int kind, const Vector3& relativeVelocity,

@@ -66,23 +66,26 @@ Collider* PhysicsSystem::soleCollider(const btCollisionObject* o) {
     return nullptr;
 }
 
-Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
+inline bool PhysicsSystem::bodyKnown(const Collider& c) const {
     // after a sync every collider in the world knows its body, until a link above it changes
-    known = c.system_ == this && c.representation_ != Collider::Representation::None && !c.queued_ && !c.detached_ &&
-            !syncing_ && syncedHierarchy_ == Transform::hierarchyStamp();
+    return c.system_ == this && c.representation_ != Collider::Representation::None && !c.queued_ && !c.detached_ &&
+           !syncing_ && syncedHierarchy_ == Transform::hierarchyStamp();
+}
+
+Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
+    known = bodyKnown(c);
     return known ? c.body_ : nullptr;
 }
 
-bool PhysicsSystem::mayHear(const Collider& c, HookMask hooks) const {
+inline bool PhysicsSystem::mayHear(const Collider& c, HookMask hooks) const {
     // the look-ups collectReceivers keeps, read without touching them: most resting pairs have no one
     // listening on either side
     const physics::ContactReceivers* r = c.receivers_.get();
     if (!r) return true;
     const GameObject& g = c.gameObject();
     if (g.activeInHierarchy() && (!r->own.holdsFor(g) || (r->own.hooks & hooks) != 0)) return true;
-    bool known = false;
-    const Rigidbody* body = cachedBody(c, known);
-    if (!known) return true;
+    if (!bodyKnown(c)) return true;
+    const Rigidbody* body = c.body_;
     if (!body || &body->gameObject() == &g) return false;
     const GameObject& bodyObject = body->gameObject();
     return bodyObject.activeInHierarchy() && (!r->body.holdsFor(bodyObject) || (r->body.hooks & hooks) != 0);
@@ -187,30 +190,23 @@ void PhysicsSystem::reportContacts() {
         bool lastCounts = false;
         bool lastTrigger = false;
         std::uint32_t lastTouch = kNoTouch;
-        for (int i = 0; i < n; ++i) {
-            const btManifoldPoint& p = manifold->getContactPoint(i);
-            Collider* c0 = sole0 ? sole0 : colliderOf(o0, p.m_index0);
-            Collider* c1 = sole1 ? sole1 : colliderOf(o1, p.m_index1);
-            if (c0 != last0 || c1 != last1 || i == 0) {
-                last0 = c0;
-                last1 = c1;
-                lastTouch = kNoTouch;
-                lastCounts = c0 && c1 && c0 != c1;
-                if (lastCounts) {
-                    lastTrigger = c0->isTrigger() || c1->isTrigger();
-                    if (!lastTrigger) {
-                        // collision reports need a simulated body; a controller's own moves are reported as
-                        // hits, but a body striking a controller is a collision for both sides
-                        auto simulated = [](const Collider* c) {
-                            return c->representation_ == Collider::Representation::Child && c->body_ &&
-                                   !c->body_->isKinematic();
-                        };
-                        if (!simulated(c0) && !simulated(c1)) lastCounts = false;
-                    }
-                }
-            }
-            if (!lastCounts) continue;
-            if (p.getDistance() > (lastTrigger ? 0.0f : kTouchSlop)) continue;
+        auto decide = [&](Collider* c0, Collider* c1) {
+            last0 = c0;
+            last1 = c1;
+            lastTouch = kNoTouch;
+            lastCounts = c0 && c1 && c0 != c1;
+            if (!lastCounts) return;
+            lastTrigger = c0->isTrigger() || c1->isTrigger();
+            if (lastTrigger) return;
+            // collision reports need a simulated body; a controller's own moves are reported as hits, but a
+            // body striking a controller is a collision for both sides
+            auto simulated = [](const Collider* c) {
+                return c->representation_ == Collider::Representation::Child && c->body_ && !c->body_->isKinematic();
+            };
+            if (!simulated(c0) && !simulated(c1)) lastCounts = false;
+        };
+        auto add = [&](const btManifoldPoint& p, Collider* c0, Collider* c1) {
+            if (p.getDistance() > (lastTrigger ? 0.0f : kTouchSlop)) return;
             const bool firstIsA = c0->serial() < c1->serial();
             if (lastTouch == kNoTouch) {
                 Collider* a = firstIsA ? c0 : c1;
@@ -231,6 +227,20 @@ void PhysicsSystem::reportContacts() {
                 t.point = (toEngine(p.getPositionWorldOnA()) + toEngine(p.getPositionWorldOnB())) * 0.5f;
                 t.normalTowardsA = towardsA;
             }
+        };
+        if (sole0 && sole1) {
+            // every point stands for the same pair
+            decide(sole0, sole1);
+            if (!lastCounts) continue;
+            for (int i = 0; i < n; ++i) add(manifold->getContactPoint(i), sole0, sole1);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const btManifoldPoint& p = manifold->getContactPoint(i);
+            Collider* c0 = sole0 ? sole0 : colliderOf(o0, p.m_index0);
+            Collider* c1 = sole1 ? sole1 : colliderOf(o1, p.m_index1);
+            if (c0 != last0 || c1 != last1 || i == 0) decide(c0, c1);
+            if (lastCounts) add(p, c0, c1);
         }
     }
 
@@ -255,6 +265,12 @@ void PhysicsSystem::reportContacts() {
     std::size_t fresh = 0;
     auto add = [&](std::uint32_t t, const PairState* old) {
         const Touch& touch = touches_[t];
+        if (old && old->trigger == touch.trigger) {
+            // the same colliders as before (a key is never given to another), so the same state
+            events_.push_back(ContactEvent{*old, kStay, t});
+            nextPairs_.push_back(*old);
+            return;
+        }
         PairState state{touch.key, Ref<Collider>(touch.a), Ref<Collider>(touch.b), touch.trigger};
         // a pair that turned from trigger to solid (or back) ends and starts again
         if (old && old->trigger != touch.trigger) {
