@@ -314,7 +314,7 @@ void PhysicsSystem::reportContacts() {
         const Vector3 vb = e.kind == kExit ? Vector3::zero() : velocityOf(*b);
         const Touch& t = e.touch == kNoTouch ? kNone : touches_[e.touch];
         if (hearA) deliverCollision(*a, *b, e.kind, vb - va, t.impulseOnA, t.point, t.normalTowardsA, t.deepest);
-        if ((a = e.pair.a.get()) && (b = e.pair.b.get())) {
+        if ((a = e.pair.a.get()) && (b = e.pair.b.get()) && mayHear(*b, hook)) {
             deliverCollision(*b, *a, e.kind, va - vb, -t.impulseOnA, t.point, -t.normalTowardsA, t.deepest);
         }
     }
@@ -323,7 +323,6 @@ void PhysicsSystem::reportContacts() {
 
 void PhysicsSystem::deliverTrigger(Collider& self, Collider& other, int kind) {
     static const char* const kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
-    if (!mayHear(self, kTriggerHookOf[kind])) return;
     ReceiverLease lease(receiverLists_, receiverDepth_);
     collectReceivers(self, kTriggerHookOf[kind], *lease.list);
     if (lease.list->empty()) return;
@@ -344,7 +343,6 @@ void PhysicsSystem::deliverCollision(Collider& self, Collider& other, int kind, 
                                      const Vector3& impulse, const Vector3& point, const Vector3& normal,
                                      float separation) {
     static const char* const kNames[] = {"onCollisionEnter", "onCollisionStay", "onCollisionExit"};
-    if (!mayHear(self, kCollisionHookOf[kind])) return;
     ReceiverLease lease(receiverLists_, receiverDepth_);
     collectReceivers(self, kCollisionHookOf[kind], *lease.list);
     if (lease.list->empty()) return;
