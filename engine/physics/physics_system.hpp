@@ -196,6 +196,10 @@ private:
     /// system's bodies instead of every object of the world.
     void saveKinematicStates(float dt);
     void reportContacts();
+    /// The pairs of this step from the last step's and the fresh touches, in key order, with their events.
+    void mergePairs();
+    /// Delivers events_ in order and empties it.
+    void deliverEvents();
     /// The touch of a pair in this step, made when `make` and it is new; kNoTouch when there is none.
     std::uint32_t touchOf(const PairKey& key, bool make);
     void growTouchTable();

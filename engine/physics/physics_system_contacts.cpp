@@ -249,16 +249,33 @@ void PhysicsSystem::reportContacts() {
     for (PairState& p : pendingExits_) events_.push_back(ContactEvent{std::move(p), kExit, kNoTouch});
     pendingExits_.clear();
     pairTouches_.resize(pairs_.size());
+    // whether every pair of the last step touches still, as it did (no switch between trigger and solid)
+    bool allStay = true;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const std::uint32_t t = touchOf(pairs_[i].key, false);
         pairTouches_[i] = t;
-        if (t == kNoTouch) events_.push_back(ContactEvent{pairs_[i], kExit, kNoTouch});
-        else touches_[t].known = true;
+        if (t == kNoTouch) {
+            events_.push_back(ContactEvent{pairs_[i], kExit, kNoTouch});
+            allStay = false;
+        } else {
+            touches_[t].known = true;
+            allStay = allStay && touches_[t].trigger == pairs_[i].trigger;
+        }
     }
     freshTouches_.clear();
     for (std::uint32_t t = 0; t < touches_.size(); ++t) {
         if (!touches_[t].known) freshTouches_.push_back(t);
     }
+    if (allStay && freshTouches_.empty()) {
+        // the pairs are those of the last step: each one stays, and the list is kept as it is
+        for (std::size_t i = 0; i < pairs_.size(); ++i) events_.push_back(ContactEvent{pairs_[i], kStay, pairTouches_[i]});
+    } else {
+        mergePairs();
+    }
+    deliverEvents();
+}
+
+void PhysicsSystem::mergePairs() {
     std::sort(freshTouches_.begin(), freshTouches_.end(),
               [this](std::uint32_t x, std::uint32_t y) { return touches_[x].key < touches_[y].key; });
     nextPairs_.clear();
@@ -289,7 +306,9 @@ void PhysicsSystem::reportContacts() {
     }
     while (fresh < freshTouches_.size()) add(freshTouches_[fresh++], nullptr);
     pairs_.swap(nextPairs_);
+}
 
+void PhysicsSystem::deliverEvents() {
     auto velocityOf = [](const Collider& c) {
         const Rigidbody* b = c.body_;
         return b ? b->stepStartVelocity_ : Vector3::zero();
