@@ -20,6 +20,7 @@ struct ObjectReceivers {
     std::vector<std::pair<Ref<Behaviour>, std::uint32_t>> list;
     Ref<Component> last;
     std::size_t count = 0;
+    std::uint32_t hooks = 0;  // every mask of the list together
     bool known = false;
 
     /// Whether the list still stands for the object's components.
@@ -31,12 +32,17 @@ struct ObjectReceivers {
     /// until it has, so while one is waiting the list is not kept.
     void rebuild(const GameObject& g, std::uint32_t hookMask) {
         list.clear();
+        hooks = 0;
         known = true;
         for (const auto& comp : g.components()) {
             if (!(comp->hooks() & hookMask)) continue;
             auto* b = static_cast<Behaviour*>(comp.get());  // only behaviours have hooks
-            if (b->hadCreate()) list.emplace_back(Ref<Behaviour>(b), comp->hooks());
-            else known = false;
+            if (b->hadCreate()) {
+                list.emplace_back(Ref<Behaviour>(b), comp->hooks());
+                hooks |= comp->hooks();
+            } else {
+                known = false;
+            }
         }
         count = g.components().size();
         last = count ? Ref<Component>(*g.components().back()) : Ref<Component>();

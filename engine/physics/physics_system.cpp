@@ -291,6 +291,7 @@ void PhysicsSystem::bodyChanged(Rigidbody& b) {
 }
 
 void PhysicsSystem::bodyStructureChanged(Rigidbody& b) {
+    ++bodyKinds_;
     bodyChanged(b);
     queueTree(b.transform());
     jointsDirty_ = true;
@@ -441,10 +442,17 @@ void PhysicsSystem::wakeBodiesAround(const btCollisionObject& object, const btVe
                                      const btVector3* beforeHi) {
     // Only sleeping bodies can be woken, and there are few bodies beside hundreds of static colliders:
     // each is tested against the boxes as the broadphase would test it, by the volume of its leaf.
+    if (wakeableAt_ != std::make_pair(bodyLinks_, bodyKinds_)) {
+        wakeableAt_ = {bodyLinks_, bodyKinds_};
+        wakeable_.clear();
+        for (Rigidbody* b : bodies_) {
+            if (b->inWorld_ && !b->isKinematic_) wakeable_.push_back(b);
+        }
+    }
     bool boundsKnown = false;
     btDbvtVolume now;
     btDbvtVolume before;
-    for (Rigidbody* b : bodies_) {
+    for (Rigidbody* b : wakeable_) {
         if (!b->inWorld_ || b->isKinematic_ || b->body_->isActive()) continue;
         const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
         if (!proxy || !proxy->leaf) continue;

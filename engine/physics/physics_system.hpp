@@ -201,6 +201,10 @@ private:
     /// system's bodies instead of every object of the world.
     void saveKinematicStates(float dt);
     void reportContacts();
+    /// The pairs of this step from the last step's and the fresh touches, in key order, with their events.
+    void mergePairs();
+    /// Delivers events_ in order and empties it.
+    void deliverEvents();
     /// The touch of a pair in this step, made when `make` and it is new; kNoTouch when there is none.
     std::uint32_t touchOf(const PairKey& key, bool make);
     void growTouchTable();
@@ -209,6 +213,11 @@ private:
     static Collider* soleCollider(const btCollisionObject* object);
     /// The behaviours that hear of a collider's contacts by the hook kinds in the mask, into a reused list.
     void collectReceivers(const Collider& c, std::uint32_t hooks, std::vector<Ref<Behaviour>>& out) const;
+    /// False when, by the receivers already looked up, nothing would hear of the collider's contacts by
+    /// the hook kinds in the mask; true when something would or the look-up is out of date.
+    bool mayHear(const Collider& c, std::uint32_t hooks) const;
+    /// Whether the collider's body as the last sync found it still holds (see cachedBody).
+    bool bodyKnown(const Collider& c) const;
     void queueExits(Collider& c, bool destroyed);
     void deliverTrigger(Collider& self, Collider& other, int kind);
     void deliverCollision(Collider& self, Collider& other, int kind, const Vector3& relativeVelocity,
@@ -249,6 +258,11 @@ private:
     std::uint64_t partsStamp_ = 0;  // moves on when a collider, body or joint joins or leaves
     std::uint64_t bodyLinks_ = 1;   // moves on when a body joins, leaves, enters or leaves the world
     std::uint64_t treePartsStamp_ = 0;
+    std::uint64_t bodyKinds_ = 0;  // moves on when a body may have switched between kinematic and simulated
+    /// The bodies that were in the world and simulated when bodyLinks_ and bodyKinds_ were as kept: a
+    /// wake looks only at these (each is checked again), not at every body.
+    std::vector<Rigidbody*> wakeable_;
+    std::pair<std::uint64_t, std::uint64_t> wakeableAt_{0, 0};
     // by TypeDescriptor::index(): a type makes one kind of component; kUnknownKind until first asked
     static constexpr std::uint8_t kUnknownKind = 0xff;
     mutable std::vector<std::uint8_t> partKinds_;
@@ -264,6 +278,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<std::uint32_t> touchSlots_;  // open addressing over touches_: index + 1, 0 when free
     std::vector<std::uint32_t> freshTouches_;
+    std::vector<std::uint32_t> pairTouches_;  // the touch of each of pairs_ in this step, or kNoTouch
     std::vector<ContactEvent> events_;
     std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per delivery depth
     int receiverDepth_ = 0;

@@ -66,11 +66,29 @@ Collider* PhysicsSystem::soleCollider(const btCollisionObject* o) {
     return nullptr;
 }
 
-Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
+inline bool PhysicsSystem::bodyKnown(const Collider& c) const {
     // after a sync every collider in the world knows its body, until a link above it changes
-    known = c.system_ == this && c.representation_ != Collider::Representation::None && !c.queued_ && !c.detached_ &&
-            !syncing_ && syncedHierarchy_ == Transform::hierarchyStamp();
+    return c.system_ == this && c.representation_ != Collider::Representation::None && !c.queued_ && !c.detached_ &&
+           !syncing_ && syncedHierarchy_ == Transform::hierarchyStamp();
+}
+
+Rigidbody* PhysicsSystem::cachedBody(const Collider& c, bool& known) const {
+    known = bodyKnown(c);
     return known ? c.body_ : nullptr;
+}
+
+inline bool PhysicsSystem::mayHear(const Collider& c, HookMask hooks) const {
+    // the look-ups collectReceivers keeps, read without touching them: most resting pairs have no one
+    // listening on either side
+    const physics::ContactReceivers* r = c.receivers_.get();
+    if (!r) return true;
+    const GameObject& g = c.gameObject();
+    if (g.activeInHierarchy() && (!r->own.holdsFor(g) || (r->own.hooks & hooks) != 0)) return true;
+    if (!bodyKnown(c)) return true;
+    const Rigidbody* body = c.body_;
+    if (!body || &body->gameObject() == &g) return false;
+    const GameObject& bodyObject = body->gameObject();
+    return bodyObject.activeInHierarchy() && (!r->body.holdsFor(bodyObject) || (r->body.hooks & hooks) != 0);
 }
 
 /// Behaviours that hear about contacts of a collider: those of its object and, for a collider on a
@@ -131,7 +149,7 @@ void PhysicsSystem::growTouchTable() {
     }
 }
 
-std::uint32_t PhysicsSystem::touchOf(const PairKey& key, bool make) {
+inline std::uint32_t PhysicsSystem::touchOf(const PairKey& key, bool make) {
     const std::size_t mask = touchSlots_.size() - 1;
     std::size_t at = hashOf(key) & mask;
     for (;;) {
@@ -172,30 +190,23 @@ void PhysicsSystem::reportContacts() {
         bool lastCounts = false;
         bool lastTrigger = false;
         std::uint32_t lastTouch = kNoTouch;
-        for (int i = 0; i < n; ++i) {
-            const btManifoldPoint& p = manifold->getContactPoint(i);
-            Collider* c0 = sole0 ? sole0 : colliderOf(o0, p.m_index0);
-            Collider* c1 = sole1 ? sole1 : colliderOf(o1, p.m_index1);
-            if (c0 != last0 || c1 != last1 || i == 0) {
-                last0 = c0;
-                last1 = c1;
-                lastTouch = kNoTouch;
-                lastCounts = c0 && c1 && c0 != c1;
-                if (lastCounts) {
-                    lastTrigger = c0->isTrigger() || c1->isTrigger();
-                    if (!lastTrigger) {
-                        // collision reports need a simulated body; a controller's own moves are reported as
-                        // hits, but a body striking a controller is a collision for both sides
-                        auto simulated = [](const Collider* c) {
-                            return c->representation_ == Collider::Representation::Child && c->body_ &&
-                                   !c->body_->isKinematic();
-                        };
-                        if (!simulated(c0) && !simulated(c1)) lastCounts = false;
-                    }
-                }
-            }
-            if (!lastCounts) continue;
-            if (p.getDistance() > (lastTrigger ? 0.0f : kTouchSlop)) continue;
+        auto decide = [&](Collider* c0, Collider* c1) {
+            last0 = c0;
+            last1 = c1;
+            lastTouch = kNoTouch;
+            lastCounts = c0 && c1 && c0 != c1;
+            if (!lastCounts) return;
+            lastTrigger = c0->isTrigger() || c1->isTrigger();
+            if (lastTrigger) return;
+            // collision reports need a simulated body; a controller's own moves are reported as hits, but a
+            // body striking a controller is a collision for both sides
+            auto simulated = [](const Collider* c) {
+                return c->representation_ == Collider::Representation::Child && c->body_ && !c->body_->isKinematic();
+            };
+            if (!simulated(c0) && !simulated(c1)) lastCounts = false;
+        };
+        auto add = [&](const btManifoldPoint& p, Collider* c0, Collider* c1) {
+            if (p.getDistance() > (lastTrigger ? 0.0f : kTouchSlop)) return;
             const bool firstIsA = c0->serial() < c1->serial();
             if (lastTouch == kNoTouch) {
                 Collider* a = firstIsA ? c0 : c1;
@@ -216,6 +227,20 @@ void PhysicsSystem::reportContacts() {
                 t.point = (toEngine(p.getPositionWorldOnA()) + toEngine(p.getPositionWorldOnB())) * 0.5f;
                 t.normalTowardsA = towardsA;
             }
+        };
+        if (sole0 && sole1) {
+            // every point stands for the same pair
+            decide(sole0, sole1);
+            if (!lastCounts) continue;
+            for (int i = 0; i < n; ++i) add(manifold->getContactPoint(i), sole0, sole1);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const btManifoldPoint& p = manifold->getContactPoint(i);
+            Collider* c0 = sole0 ? sole0 : colliderOf(o0, p.m_index0);
+            Collider* c1 = sole1 ? sole1 : colliderOf(o1, p.m_index1);
+            if (c0 != last0 || c1 != last1 || i == 0) decide(c0, c1);
+            if (lastCounts) add(p, c0, c1);
         }
     }
 
@@ -223,21 +248,46 @@ void PhysicsSystem::reportContacts() {
     events_.clear();
     for (PairState& p : pendingExits_) events_.push_back(ContactEvent{std::move(p), kExit, kNoTouch});
     pendingExits_.clear();
-    for (const PairState& p : pairs_) {
-        const std::uint32_t t = touchOf(p.key, false);
-        if (t == kNoTouch) events_.push_back(ContactEvent{p, kExit, kNoTouch});
-        else touches_[t].known = true;
+    pairTouches_.resize(pairs_.size());
+    // whether every pair of the last step touches still, as it did (no switch between trigger and solid)
+    bool allStay = true;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const std::uint32_t t = touchOf(pairs_[i].key, false);
+        pairTouches_[i] = t;
+        if (t == kNoTouch) {
+            events_.push_back(ContactEvent{pairs_[i], kExit, kNoTouch});
+            allStay = false;
+        } else {
+            touches_[t].known = true;
+            allStay = allStay && touches_[t].trigger == pairs_[i].trigger;
+        }
     }
     freshTouches_.clear();
     for (std::uint32_t t = 0; t < touches_.size(); ++t) {
         if (!touches_[t].known) freshTouches_.push_back(t);
     }
+    if (allStay && freshTouches_.empty()) {
+        // the pairs are those of the last step: each one stays, and the list is kept as it is
+        for (std::size_t i = 0; i < pairs_.size(); ++i) events_.push_back(ContactEvent{pairs_[i], kStay, pairTouches_[i]});
+    } else {
+        mergePairs();
+    }
+    deliverEvents();
+}
+
+void PhysicsSystem::mergePairs() {
     std::sort(freshTouches_.begin(), freshTouches_.end(),
               [this](std::uint32_t x, std::uint32_t y) { return touches_[x].key < touches_[y].key; });
     nextPairs_.clear();
     std::size_t fresh = 0;
     auto add = [&](std::uint32_t t, const PairState* old) {
         const Touch& touch = touches_[t];
+        if (old && old->trigger == touch.trigger) {
+            // the same colliders as before (a key is never given to another), so the same state
+            events_.push_back(ContactEvent{*old, kStay, t});
+            nextPairs_.push_back(*old);
+            return;
+        }
         PairState state{touch.key, Ref<Collider>(touch.a), Ref<Collider>(touch.b), touch.trigger};
         // a pair that turned from trigger to solid (or back) ends and starts again
         if (old && old->trigger != touch.trigger) {
@@ -247,15 +297,18 @@ void PhysicsSystem::reportContacts() {
         events_.push_back(ContactEvent{state, old ? kStay : kEnter, t});
         nextPairs_.push_back(std::move(state));
     };
-    for (const PairState& p : pairs_) {
-        const std::uint32_t t = touchOf(p.key, false);
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const PairState& p = pairs_[i];
+        const std::uint32_t t = pairTouches_[i];
         if (t == kNoTouch) continue;
         while (fresh < freshTouches_.size() && touches_[freshTouches_[fresh]].key < p.key) add(freshTouches_[fresh++], nullptr);
         add(t, &p);
     }
     while (fresh < freshTouches_.size()) add(freshTouches_[fresh++], nullptr);
     pairs_.swap(nextPairs_);
+}
 
+void PhysicsSystem::deliverEvents() {
     auto velocityOf = [](const Collider& c) {
         const Rigidbody* b = c.body_;
         return b ? b->stepStartVelocity_ : Vector3::zero();
@@ -266,16 +319,21 @@ void PhysicsSystem::reportContacts() {
         Collider* a = e.pair.a.get();
         Collider* b = e.pair.b.get();
         if (!a || !b) continue;
+        // a side nobody listens on is passed over here, before a delivery is set up for it
         if (e.pair.trigger) {
-            deliverTrigger(*a, *b, e.kind);
-            if ((a = e.pair.a.get()) && (b = e.pair.b.get())) deliverTrigger(*b, *a, e.kind);
+            const HookMask hook = kTriggerHookOf[e.kind];
+            if (mayHear(*a, hook)) deliverTrigger(*a, *b, e.kind);
+            if ((a = e.pair.a.get()) && (b = e.pair.b.get()) && mayHear(*b, hook)) deliverTrigger(*b, *a, e.kind);
             continue;
         }
+        const HookMask hook = kCollisionHookOf[e.kind];
+        const bool hearA = mayHear(*a, hook);
+        if (!hearA && !mayHear(*b, hook)) continue;
         const Vector3 va = e.kind == kExit ? Vector3::zero() : velocityOf(*a);
         const Vector3 vb = e.kind == kExit ? Vector3::zero() : velocityOf(*b);
         const Touch& t = e.touch == kNoTouch ? kNone : touches_[e.touch];
-        deliverCollision(*a, *b, e.kind, vb - va, t.impulseOnA, t.point, t.normalTowardsA, t.deepest);
-        if ((a = e.pair.a.get()) && (b = e.pair.b.get())) {
+        if (hearA) deliverCollision(*a, *b, e.kind, vb - va, t.impulseOnA, t.point, t.normalTowardsA, t.deepest);
+        if ((a = e.pair.a.get()) && (b = e.pair.b.get()) && mayHear(*b, hook)) {
             deliverCollision(*b, *a, e.kind, va - vb, -t.impulseOnA, t.point, -t.normalTowardsA, t.deepest);
         }
     }

@@ -329,6 +329,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiverChange{"ACounterOnTheFloor", [](RestingBody& r) { r.addCounter(r.floor); }, 5},
         ReceiverChange{"ACounterSwappedInOnTheCollidersObject", [](RestingBody& r) { r.swapInCounter(r.shell); }, 5},
         ReceiverChange{"ACounterSwappedInOnTheBodysObject", [](RestingBody& r) { r.swapInCounter(r.body); }, 5},
+        ReceiverChange{"ADisabledCounterOnTheCollidersObject",
+                       [](RestingBody& r) {
+                           r.addCounter(r.shell);
+                           r.shell.getComponent<StayCounter>()->setEnabled(false);
+                       },
+                       5},
+        ReceiverChange{"TheColliderPutUnderASecondBodyWithACounter",
+                       [](RestingBody& r) {
+                           GameObject& second = r.w.tw.create("Second");
+                           second.transform().setPosition(r.body.transform().position());
+                           second.addComponent<Rigidbody>();
+                           r.addCounter(second);
+                           r.shell.transform().setParent(&second.transform(), true);
+                       },
+                       5},
+        ReceiverChange{"TheColliderTakenAfterTwoStepsFromABodyWithACounterToOneWithout",
+                       [](RestingBody& r) {
+                           r.addCounter(r.body);
+                           r.w.tw.step(2);
+                           GameObject& second = r.w.tw.create("Second");
+                           second.transform().setPosition(r.body.transform().position());
+                           second.addComponent<Rigidbody>();
+                           r.shell.transform().setParent(&second.transform(), true);
+                       },
+                       2},
         ReceiverChange{"ACounterAddedAndRemovedAtOnce",
                        [](RestingBody& r) {
                            r.addCounter(r.shell);
@@ -378,3 +403,59 @@ TEST(PhysicsSyncTest, AColliderMovesWithTheBodyAboveItAsBodiesComeAndGo) {
     w.tw.step();
     EXPECT_EQ(bodyBelow(), "none") << "standing alone again";
 }
+
+namespace {
+
+/// Crate A resting on the floor (their pair stays every step) and a trigger volume around it; the floor
+/// and the volume write what they hear. After a change the pairs of the step are no longer only those
+/// of the step before, and every later step starts from them.
+struct PairChange {
+    std::string name;
+    std::function<void(PhysicsWorld&, GameObject& crate, GameObject& volume)> change;
+    std::vector<std::string> heardAfter;  // in the ten steps after the change, without the frame
+    friend void PrintTo(const PairChange& c, std::ostream* os) { *os << c.name; }
+};
+
+struct ContactPairTest : ::testing::TestWithParam<PairChange> {};
+
+}  // namespace
+
+TEST_P(ContactPairTest, AChangeAmongRestingPairsIsHeardOnceAndKept) {
+    std::vector<std::string> events;
+    PhysicsWorld w;
+    GameObject& floor = w.floor();
+    GameObject& crate = w.box("Crate", Vector3(0, 0.5f, 0), Vector3::one());
+    crate.addComponent<Rigidbody>();
+    GameObject& volume = w.box("Volume", Vector3(0, 0.5f, 0), Vector3(3, 3, 3), 0, true);
+    floor.addComponent<ContactLog>().events = &events;
+    volume.addComponent<ContactLog>().events = &events;
+    w.tw.step(100);
+    events.clear();
+    GetParam().change(w, crate, volume);
+    w.tw.step(10);
+    std::vector<std::string> heard;
+    for (const std::string& e : events) {
+        if (e.rfind("stay:", 0) != 0) heard.push_back(e.substr(0, e.find('@')));
+    }
+    EXPECT_EQ(heard, GetParam().heardAfter) << ::testing::PrintToString(events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ContactPairTest,
+    ::testing::Values(
+        PairChange{"ASecondCrateLands",
+                   [](PhysicsWorld& w, GameObject&, GameObject&) {
+                       w.box("Second", Vector3(8, 0.55f, 0), Vector3::one()).addComponent<Rigidbody>();
+                   },
+                   {"collisionEnter:Second"}},
+        PairChange{"TheCrateIsTakenAway",
+                   [](PhysicsWorld&, GameObject& crate, GameObject&) {
+                       crate.transform().setPosition(Vector3(0, 20, 0));
+                   },
+                   {"collisionExit:Crate", "exit:Crate"}},
+        PairChange{"TheVolumeTurnsSolid",
+                   [](PhysicsWorld&, GameObject&, GameObject& volume) {
+                       volume.getComponent<BoxCollider>()->setIsTrigger(false);
+                   },
+                   {"exit:Crate", "collisionEnter:Crate"}}),
+    [](const auto& info) { return info.param.name; });

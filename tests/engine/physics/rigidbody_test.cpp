@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/physics.hpp"
 #include "physics_test_world.hpp"
 
@@ -176,3 +178,63 @@ TEST(KinematicBodyTest, ItsVelocityIsTheLastStepsMove) {
     w.tw.step(2);
     EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f) << "still again";
 }
+
+namespace {
+
+/// Two crates on the floor, A at the origin and B at x = 5, and a static box far from both. A first move
+/// of the box wakes nothing; then B changes, everything falls asleep again, and the box moves beside the
+/// watched crate, which must wake as if B had been as it is now from the start.
+struct LaterBodyCase {
+    std::string name;
+    std::function<void(GameObject& b)> before;  // B before the first move
+    std::function<void(GameObject& b)> change;  // B after it
+    bool watchB;
+    friend void PrintTo(const LaterBodyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct LaterBodyWakeTest : ::testing::TestWithParam<LaterBodyCase> {};
+
+}  // namespace
+
+TEST_P(LaterBodyWakeTest, AStaticMoveWakesTheBodiesAsTheyAreNow) {
+    PhysicsWorld w;
+    w.floor();
+    GameObject& a = w.box("A", Vector3(0, 0.5f, 0), Vector3::one());
+    a.addComponent<Rigidbody>();
+    GameObject& b = w.box("B", Vector3(5, 0.5f, 0), Vector3::one());
+    GetParam().before(b);
+    GameObject& mover = w.box("Mover", Vector3(10, 1, 10), Vector3(0.5f, 0.5f, 0.5f));
+    auto settle = [&] {
+        w.tw.step(400);
+        RaycastHit hit;
+        Physics::raycast(Vector3(20, 5, 20), Vector3::down(), hit);  // a query brings the world up to date
+    };
+    settle();
+    mover.transform().setPosition(Vector3(10, 1, 12));
+    settle();
+    GetParam().change(b);
+    settle();
+    GameObject& watched = GetParam().watchB ? b : a;
+    ASSERT_TRUE(watched.getComponent<Rigidbody>()->isSleeping());
+    mover.transform().setPosition(watched.transform().position() + Vector3(0.8f, 0, 0));
+    RaycastHit hit;
+    Physics::raycast(Vector3(20, 5, 20), Vector3::down(), hit);
+    EXPECT_FALSE(watched.getComponent<Rigidbody>()->isSleeping());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LaterBodyWakeTest,
+    ::testing::Values(
+        LaterBodyCase{"BGetsItsBody", [](GameObject&) {}, [](GameObject& b) { b.addComponent<Rigidbody>(); }, true},
+        LaterBodyCase{"BTurnsFromKinematicToSimulated",
+                      [](GameObject& b) { b.addComponent<Rigidbody>().setIsKinematic(true); },
+                      [](GameObject& b) { b.getComponent<Rigidbody>()->setIsKinematic(false); }, true},
+        LaterBodyCase{"BIsActivated",
+                      [](GameObject& b) {
+                          b.addComponent<Rigidbody>();
+                          b.setActive(false);
+                      },
+                      [](GameObject& b) { b.setActive(true); }, true},
+        LaterBodyCase{"BLosesItsBody", [](GameObject& b) { b.addComponent<Rigidbody>(); },
+                      [](GameObject& b) { World::require().destroyImmediate(*b.getComponent<Rigidbody>()); }, false}),
+    [](const auto& info) { return info.param.name; });
