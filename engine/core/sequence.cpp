@@ -10,7 +10,46 @@
 namespace engine {
 namespace {
 constexpr double kTimeTolerance = 1e-6;  // frame times summed in double land a hair short of round targets
+
+/// Whether the wait's check reads what the sequence holds (a condition, work, another sequence).
+bool readsState(WaitKind k) {
+    constexpr unsigned kReads = 1u << static_cast<unsigned>(WaitKind::Until) |
+                                1u << static_cast<unsigned>(WaitKind::WhileTrue) |
+                                1u << static_cast<unsigned>(WaitKind::Async) | 1u << static_cast<unsigned>(WaitKind::Other);
+    return (kReads >> static_cast<unsigned>(k)) & 1u;
 }
+
+/// Whether a wait that reads only the clock is due: the kinds that read the sequence are not.
+template <class Waiter>
+bool clockReady(const SequenceClock& clock, const Waiter& w) {
+    switch (w.kind) {
+        case WaitKind::PhysicsStep: return clock.physicsSteps > w.since;
+        case WaitKind::EndOfFrame: return clock.endOfFramePasses > w.since;
+        case WaitKind::NextFrame: return clock.frame > w.since;
+        case WaitKind::Seconds: return clock.frame > w.since && clock.time + kTimeTolerance >= w.due;
+        case WaitKind::RealSeconds: return clock.frame > w.since && clock.realTime + kTimeTolerance >= w.due;
+        case WaitKind::Until:
+        case WaitKind::WhileTrue:
+        case WaitKind::Async:
+        case WaitKind::Other:
+        case WaitKind::None:
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+
+/// The message of a body's exception; out of line, as the resume path almost never needs it.
+[[gnu::noinline]] std::string errorMessage(const std::exception_ptr& error) {
+    std::string message = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    return message;
+}
+}  // namespace
 
 WaitRequest until(std::function<bool()> condition) {
     return WaitRequest{WaitKind::Until, 0.0, std::move(condition), {}, {}};
@@ -268,21 +307,9 @@ void SequenceScheduler::resumeBody(SequenceState& s) {
     s.running = true;
     s.leaf.resume();
     s.running = false;
-    if (s.refused) {
-        finish(s);
-    } else if (s.error) {
-        std::string message = "unknown error";
-        try {
-            std::rethrow_exception(s.error);
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-        }
-        if (onError) onError(s.owner.get(), s.name, message);
-        finish(s);
-    } else if (s.top.done() || s.stopped) {
-        finish(s);
-    }
+    if (!s.refused && !s.error && !s.stopped && !s.top.done()) [[likely]] return;
+    if (s.error && !s.refused && onError) onError(s.owner.get(), s.name, errorMessage(s.error));
+    finish(s);
 }
 
 void SequenceScheduler::finish(SequenceState& s) {
@@ -341,11 +368,11 @@ int SequenceScheduler::runningCount() const {
 
 bool SequenceScheduler::ready(const Waiter& w) const {
     switch (w.kind) {
-        case WaitKind::PhysicsStep: return clock_.physicsSteps > w.since;
-        case WaitKind::EndOfFrame: return clock_.endOfFramePasses > w.since;
-        case WaitKind::NextFrame: return clock_.frame > w.since;
-        case WaitKind::Seconds: return clock_.frame > w.since && clock_.time + kTimeTolerance >= w.due;
-        case WaitKind::RealSeconds: return clock_.frame > w.since && clock_.realTime + kTimeTolerance >= w.due;
+        case WaitKind::PhysicsStep:
+        case WaitKind::EndOfFrame:
+        case WaitKind::NextFrame:
+        case WaitKind::Seconds:
+        case WaitKind::RealSeconds: return clockReady(clock_, w);
         case WaitKind::Until: {
             const WaitRequest& r = w.state->request;
             return clock_.frame > w.since && (!r.condition || r.condition());
@@ -377,24 +404,26 @@ void SequenceScheduler::runBatch(Batch& batch) {
     const std::size_t n = batch.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Waiter& w = batch[i];
-        const bool reads = w.kind == WaitKind::Until || w.kind == WaitKind::WhileTrue || w.kind == WaitKind::Async ||
-                           w.kind == WaitKind::Other;
-        if (!reads && !ready(w)) {
-            relist(w);  // stays listed as it was; an ended one is let go when it is due
+        if (!readsState(w.kind)) [[likely]] {
+            // the common waits: the entry alone says whether it is due
+            if (!clockReady(clock_, w)) {
+                relist(w);  // stays listed as it was; an ended one is let go when it is due
+                continue;
+            }
+            SequenceState& s = *w.state;
+            if (takeOff(s)) resumeBody(s);
             continue;
         }
         SequenceState& s = *w.state;
         if (!takeOff(s)) continue;
         bool go = true;
-        if (reads) {
-            try {
-                go = ready(w);
-            } catch (const std::exception& e) {
-                // a condition that reads a destroyed object ends its sequence like any other fault
-                if (onError) onError(s.owner.get(), s.name, e.what());
-                finish(s);
-                continue;
-            }
+        try {
+            go = ready(w);
+        } catch (const std::exception& e) {
+            // a condition that reads a destroyed object ends its sequence like any other fault
+            if (onError) onError(s.owner.get(), s.name, e.what());
+            finish(s);
+            continue;
         }
         if (go) resumeBody(s);
         else list(s, w);

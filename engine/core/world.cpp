@@ -183,6 +183,9 @@ template <class Call>
 void World::dispatch(HookList& list, const char* name, Call&& call) {
     std::vector<HookList::Entry>& items = list.items;
     std::uint64_t version = list.version;
+    // One scope for the pass, as each call had its own: a call's end settles deferred work only
+    // outside a frame, and only a callback that ran a frame of its own leaves one mid-pass.
+    CallbackScope pass(*this);
     for (std::size_t i = 0; i < items.size();) {
         // behaviours lie a page or so apart, beyond what the hardware guesses: ask for the ones a few
         // calls ahead while this one runs
@@ -193,7 +196,17 @@ void World::dispatch(HookList& list, const char* name, Call&& call) {
             continue;
         }
         Behaviour* b = entry.behaviour;
-        guarded(b, name, [&] { call(*b); });
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            reportCallbackError(b, name, e.what());
+        } catch (...) {
+            reportCallbackError(b, name, "unknown exception");
+        }
+        if (!inFrame_) [[unlikely]] {
+            leaveCallback();
+            enterCallback();
+        }
         if (list.version == version) {
             ++i;
             continue;

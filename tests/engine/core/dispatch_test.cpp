@@ -123,6 +123,21 @@ TEST_F(DispatchTest, ARemovedBehaviourIsNotCalledAndTheOthersGoOn) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "d"}));
 }
 
+TEST_F(DispatchTest, ARemovalAskedForAfterACallbacksOwnFrameTakesEffectBeforeTheNextCall) {
+    // a callback that runs a frame of its own has left the frame: what it asks for then is settled as
+    // soon as that callback returns, as between frames, and the pass goes on without the removed one
+    Ref<GameObject> doomed(b[2]->gameObject());
+    b[1]->action = [&] {
+        b[1]->action = nullptr;
+        tw.world().step(0.02f);
+        tw.world().destroyImmediate(b[2]->gameObject());
+        EXPECT_FALSE(doomed.isNull()) << "not while the callback runs";
+    };
+    tw.world().step(0.02f);
+    EXPECT_TRUE(doomed.isNull());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p", "a", "p", "a", "c", "d", "d"}));
+}
+
 struct Waits : Behaviour {
     std::vector<std::string>* out = nullptr;
     Sequence wait(std::string label, WaitRequest w) {
