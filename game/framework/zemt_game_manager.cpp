@@ -273,8 +273,8 @@ void ZEMT_GameManager::show(const engine::Ref<engine::GameObject>& object, bool 
         return;
     }
     // the prompts hide unset boxes every frame: the line is built only the first time
-    std::string key(name);
-    if (reported_.contains(key)) return;
+    if (reported_.contains(name)) return;
+    const std::string key(name);
     warnOnce(key, "ZEMT_GameManager: " + key + " is not set.");
 }
 

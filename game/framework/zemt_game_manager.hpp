@@ -1,6 +1,7 @@
 // The level hub: heads-up display, pause, play timer, status icons, fear and page counters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -451,5 +452,5 @@ private:
     /// Moves and turns the player for a wake-up and freezes its movement.
     void placeForWakeUp(const engine::Ref<engine::Transform>& place, const engine::Ref<engine::Transform>& lookAt);
 
-    std::set<std::string> reported_;
+    std::set<std::string, std::less<>> reported_;
 };
