@@ -444,8 +444,16 @@ float Animator::stateSeconds(int layer, int state) const {
 
 AnimatorStateInfo Animator::info(int layer, int state, double time) const {
     AnimatorStateInfo i;
+    readInfo(layer, state, time, i);
+    return i;
+}
+
+void Animator::readInfo(int layer, int state, double time, AnimatorStateInfo& i) const {
     const AnimatorStateDef* s = stateDef(layer, state);
-    if (!s) return i;
+    if (!s) {
+        i = AnimatorStateInfo{};
+        return;
+    }
     i.name = s->name;
     i.layerName = controller_->layers()[layer].name;
     i.tag = s->tag;
@@ -458,12 +466,19 @@ AnimatorStateInfo Animator::info(int layer, int state, double time) const {
     i.speed = s->speed;
     i.speedMultiplier = stateSpeedMultiplier(*s);
     i.loop = s->loop;
-    return i;
 }
 
 AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) return {};
     return info(layer, layers_[layer].state, layers_[layer].time);
+}
+
+void Animator::readCurrentAnimatorStateInfo(int layer, AnimatorStateInfo& out) const {
+    if (layer < 0 || layer >= layerCount()) {
+        out = AnimatorStateInfo{};
+        return;
+    }
+    readInfo(layer, layers_[layer].state, layers_[layer].time, out);
 }
 
 AnimatorStateInfo Animator::getNextAnimatorStateInfo(int layer) const {

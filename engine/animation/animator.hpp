@@ -146,6 +146,8 @@ public:
 
     // -- states --
     AnimatorStateInfo getCurrentAnimatorStateInfo(int layer) const;
+    /// The same as out = getCurrentAnimatorStateInfo(layer), reusing out's strings (read every frame).
+    void readCurrentAnimatorStateInfo(int layer, AnimatorStateInfo& out) const;
     AnimatorStateInfo getNextAnimatorStateInfo(int layer) const;
     AnimatorTransitionInfo getAnimatorTransitionInfo(int layer) const;
     bool isInTransition(int layer) const;
@@ -253,6 +255,7 @@ private:
     float stateSeconds(const AnimatorStateDef& s) const;
     float stateSeconds(int layer, int state) const;
     AnimatorStateInfo info(int layer, int state, double time) const;
+    void readInfo(int layer, int state, double time, AnimatorStateInfo& out) const;
     bool conditionsHold(const AnimatorTransitionDef& t) const;
     static bool exitReached(const AnimatorTransitionDef& t, const AnimatorStateDef& source, double from, double to);
     /// The first transition out of the layer's current state that fires, or null.

@@ -29,6 +29,8 @@ void AudioSystem::sync() {
     if (d <= 0.0) return;
     lastRealTime_ = now;
     for (AudioSource* s : sources_) {
+        // most sources are silent: skip the call that would return at once
+        if (s->paused_ || (!s->playing_ && s->oneShots_.empty())) continue;
         if (!listenerPaused_ || s->ignoreListenerPause) s->advance(d);
     }
     // temporary one-shot objects go once their sound is over

@@ -84,6 +84,7 @@ World::~World() {
     }
     objects_.clear();
     systemOrder_ = std::make_shared<std::vector<WorldSystem*>>();
+    systemSlots_.clear();
     systems_.clear();
     std::erase(liveWorlds(), this);
 }

@@ -19,6 +19,20 @@ namespace engine {
 class Asset;
 struct MethodInfo;
 
+namespace detail {
+/// The next free slot in a world's table of systems.
+inline std::size_t nextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+/// A small number per system class, the same in every world: looking a system up is an index.
+template <class T>
+std::size_t systemSlot() {
+    static const std::size_t slot = nextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 /// An engine module that takes part in the frame (input, physics, animation, navigation...).
 class WorldSystem {
 public:
@@ -121,17 +135,20 @@ public:
     // -- systems --
     template <class T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        const std::size_t slot = detail::systemSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         addSystem(std::type_index(typeid(T)), std::move(owned));
+        // the constructor may have added other systems, so the table is sized only now
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = detail::systemSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
 
     /// Tells every system that a scene finished loading (the scene manager calls this).
@@ -281,6 +298,8 @@ private:
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::function<void()>> deferred_;  // between frames, until the callbacks return
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    /// The systems of systems_ by their class's slot (detail::systemSlot), null where none is made.
+    std::vector<WorldSystem*> systemSlots_;
     std::shared_ptr<const std::vector<WorldSystem*>> systemOrder_ = std::make_shared<std::vector<WorldSystem*>>();
     int lifecycleHolds_ = 0;
     std::vector<GameObject*> heldObjects_;

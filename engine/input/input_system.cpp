@@ -165,10 +165,13 @@ std::optional<float> InputSystem::fedAxis(std::string_view name) const {
 }
 
 std::optional<std::size_t> InputSystem::buttonIndex(std::string_view name) {
+    // asked several times a frame: length and first letter rule out most names before a compare
     const auto& names = TouchControls::kButtonNames;
-    auto it = std::find(names.begin(), names.end(), name);
-    if (it == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(std::distance(names.begin(), it));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].size() == name.size() && !name.empty() && names[i].front() == name.front() && names[i] == name)
+            return i;
+    }
+    return std::nullopt;
 }
 
 const InputSystem::Press* InputSystem::button(std::string_view name) const {

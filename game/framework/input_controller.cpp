@@ -68,7 +68,10 @@ void InputController::onFrame() {
 // -- queries ---------------------------------------------------------------------------------------
 
 KeyCode InputController::GetInput(const std::string& input) {
+    // read several times a frame: the first letter rules out most rows before a full compare
+    const char first = input.empty() ? '\0' : input.front();
     for (const InputMap& row : InputsList) {
+        if (row.Input.size() != input.size() || (first != '\0' && row.Input.front() != first)) continue;
         if (row.Input == input) return row.Key;
     }
     return KeyCode::None;

@@ -267,15 +267,21 @@ ChallengeChosen ZEMT_GameManager::challenge() {
     return ChallengeChosen::Normal;
 }
 
-void ZEMT_GameManager::show(const engine::Ref<engine::GameObject>& object, bool shown, std::string_view name) {
+void ZEMT_GameManager::show(const engine::Ref<engine::GameObject>& object, bool shown, const char* name) {
     if (engine::GameObject* o = object.get()) {
         o->setActive(shown);
         return;
     }
-    // the prompts hide unset boxes every frame: the line is built only the first time
-    std::string key(name);
-    if (reported_.contains(key)) return;
-    warnOnce(key, "ZEMT_GameManager: " + key + " is not set.");
+    // the prompts hide unset boxes every frame: the line is built only the first time, and a name
+    // literal reported before is known by its address without a lookup
+    for (const char* seen : reportedUnset_) {
+        if (seen == name) return;
+    }
+    if (!reported_.contains(std::string_view(name))) {
+        const std::string key(name);
+        warnOnce(key, "ZEMT_GameManager: " + key + " is not set.");
+    }
+    reportedUnset_.push_back(name);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 // The level hub: heads-up display, pause, play timer, status icons, fear and page counters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -401,8 +402,8 @@ private:
     PlayerController* player(std::string_view use);
     DifficultyChosen difficulty();
     ChallengeChosen challenge();
-    /// Shows or hides a scene object; a missing one is reported once.
-    void show(const engine::Ref<engine::GameObject>& object, bool shown, std::string_view name);
+    /// Shows or hides a scene object; a missing one is reported once. The name is a string literal.
+    void show(const engine::Ref<engine::GameObject>& object, bool shown, const char* name);
     /// The element at index, or null (reported once) when the array is too short.
     template <class T>
     T element(const std::vector<T>& array, std::size_t index, std::string_view name);
@@ -451,5 +452,7 @@ private:
     /// Moves and turns the player for a wake-up and freezes its movement.
     void placeForWakeUp(const engine::Ref<engine::Transform>& place, const engine::Ref<engine::Transform>& lookAt);
 
-    std::set<std::string> reported_;
+    std::set<std::string, std::less<>> reported_;
+    /// The name literals show() was given for unset objects, each already in reported_.
+    std::vector<const char*> reportedUnset_;
 };

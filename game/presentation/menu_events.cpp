@@ -56,11 +56,20 @@ void MenuEvents::ButtonHoldEvent(bool Hold) {
     else paint(BtnNormalColor, TxtNormalColor);
 }
 
+const engine::Color& MenuEvents::parsedColor(const std::string& text) {
+    if (!parsedAny_ || text != parsedText_) {
+        parsedColor_ = parsed(text);
+        parsedText_ = text;
+        parsedAny_ = true;
+    }
+    return parsedColor_;
+}
+
 void MenuEvents::ChangeTextColor(std::string color) {
     engine::Text* text = gameObject().getComponent<engine::Text>();
     if (text == nullptr) return;
     engine::Button* button = btn.get();
-    text->color = button != nullptr && !button->isInteractable() ? engine::Color::black() : parsed(color);
+    text->color = button != nullptr && !button->isInteractable() ? engine::Color::black() : parsedColor(color);
 }
 
 void MenuEvents::ChangeImageColor(std::string color) {
@@ -70,7 +79,7 @@ void MenuEvents::ChangeImageColor(std::string color) {
         if (engine::Text* text = gameObject().getComponent<engine::Text>()) text->color = engine::Color::black();
         return;
     }
-    if (engine::Image* image = gameObject().getComponent<engine::Image>()) image->color = parsed(color);
+    if (engine::Image* image = gameObject().getComponent<engine::Image>()) image->color = parsedColor(color);
 }
 
 void MenuEvents::describe(engine::TypeInfo<MenuEvents>& t) {

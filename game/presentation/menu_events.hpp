@@ -40,4 +40,10 @@ public:
 
 private:
     void paint(const engine::Color& image, const engine::Color& text);
+    /// parsed(text), kept for the last text read: the same colour text comes in every frame.
+    const engine::Color& parsedColor(const std::string& text);
+
+    std::string parsedText_;
+    engine::Color parsedColor_;
+    bool parsedAny_ = false;
 };

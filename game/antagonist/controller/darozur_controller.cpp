@@ -69,8 +69,11 @@ void DarozurController::onEnable() {
 
 void DarozurController::onFrame() {
     if (engine::Animator* animator = anim.get()) {
-        stateInfo = animator->getCurrentAnimatorStateInfo(0);
-        topStateInfo = animator->layerCount() > 1 ? animator->getCurrentAnimatorStateInfo(1) : engine::AnimatorStateInfo{};
+        animator->readCurrentAnimatorStateInfo(0, stateInfo);
+        if (animator->layerCount() > 1)
+            animator->readCurrentAnimatorStateInfo(1, topStateInfo);
+        else
+            topStateInfo = engine::AnimatorStateInfo{};
         transInfo = animator->getAnimatorTransitionInfo(0);
     }
     NPCDetectionTag* target = currentTarget.get();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/animation/animation_types.hpp"
 #include "engine/core/json.hpp"
@@ -525,4 +527,48 @@ TEST_F(AnimatorBodyTest, LookAtWeightIsSetAnewEachPass) {
     animator->setLookAtWeight(1.0f);  // outside the pass: the next pass starts from 0 again
     tw.step();
     EXPECT_NEAR(Vector3::angle(animator->lookDirection(), Vector3::forward()), 0.0f, 0.01f);
+}
+
+namespace {
+
+::testing::AssertionResult sameInfo(const AnimatorStateInfo& a, const AnimatorStateInfo& b) {
+    const bool same = a.name == b.name && a.layerName == b.layerName && a.tag == b.tag &&
+                      a.fullPathHash == b.fullPathHash && a.shortNameHash == b.shortNameHash &&
+                      a.nameHash == b.nameHash && a.tagHash == b.tagHash && a.normalizedTime == b.normalizedTime &&
+                      a.length == b.length && a.speed == b.speed && a.speedMultiplier == b.speedMultiplier &&
+                      a.loop == b.loop;
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "read '" << a.layerName << "." << a.name << "' tag '" << a.tag << "' at "
+                                         << a.normalizedTime << ", got '" << b.layerName << "." << b.name << "' tag '"
+                                         << b.tag << "' at " << b.normalizedTime;
+}
+
+}  // namespace
+
+// One snapshot read into again and again, as a controller does every frame, holds exactly what a
+// fresh copy holds: through state changes, a tagged state to an untagged one, and layers that are
+// missing (where everything is cleared).
+TEST_F(AnimatorTest, ReadingIntoAHeldSnapshotGivesWhatAFreshCopyGives) {
+    AnimatorStateInfo held[4];
+    const int layers[4] = {0, 1, 2, -1};
+    const auto check = [&](const char* when) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(when) + ", layer " + std::to_string(layers[i]));
+            animator->readCurrentAnimatorStateInfo(layers[i], held[i]);
+            EXPECT_TRUE(sameInfo(held[i], animator->getCurrentAnimatorStateInfo(layers[i])));
+        }
+    };
+    check("at the start");
+    animator->setTrigger("Go");
+    tw.step();
+    check("walking");
+    animator->speed = 2.0f;
+    tw.step(60);
+    check("walking faster, into the exit");
+    tw.step(60);
+    check("done");
+    // the layers swap snapshots: each now overwrites what another layer left in it
+    std::swap(held[0], held[2]);
+    std::swap(held[1], held[3]);
+    check("after swapping the snapshots");
 }

@@ -1,4 +1,4 @@
-// The world as a whole: which world is current, faults escaping a system, unloads asked for mid-frame.
+// The world as a whole: which world is current, its systems, faults escaping a system, unloads asked for mid-frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +30,53 @@ struct ThrowingSystem : WorldSystem {
     }
 };
 
+// A system that makes another from its constructor, and one that looks itself up from its teardown.
+struct InnerSystem : WorldSystem {
+    explicit InnerSystem(World&) {}
+};
+struct OuterSystem : WorldSystem {
+    explicit OuterSystem(World& w) : inner(&w.system<InnerSystem>()) {}
+    InnerSystem* inner;
+};
+struct TeardownProbe : WorldSystem {
+    explicit TeardownProbe(World& w) : world(w) {}
+    ~TeardownProbe() override { gEvents.push_back(world.findSystem<TeardownProbe>() ? "found" : "gone"); }
+    World& world;
+};
+
 }  // namespace
+
+TEST(WorldSystemLookupTest, EachWorldFindsItsOwnSystemsAndOnlyThoseItMade) {
+    World first;
+    EXPECT_EQ(first.findSystem<InnerSystem>(), nullptr);
+    OuterSystem& outer = first.system<OuterSystem>();
+    // made from another system's constructor: both are found, each the one made
+    EXPECT_EQ(first.findSystem<OuterSystem>(), &outer);
+    EXPECT_EQ(first.findSystem<InnerSystem>(), outer.inner);
+    EXPECT_EQ(&first.system<InnerSystem>(), outer.inner);
+    EXPECT_EQ(&first.system<OuterSystem>(), &outer);
+
+    auto second = std::make_unique<World>();
+    EXPECT_EQ(second->findSystem<OuterSystem>(), nullptr);
+    EXPECT_EQ(second->findSystem<InnerSystem>(), nullptr);
+    InnerSystem& otherInner = second->system<InnerSystem>();
+    EXPECT_NE(&otherInner, outer.inner);
+    EXPECT_EQ(second->findSystem<OuterSystem>(), nullptr);
+    second.reset();
+    // a world made after one is gone starts with none
+    World third;
+    EXPECT_EQ(third.findSystem<InnerSystem>(), nullptr);
+    EXPECT_EQ(first.findSystem<InnerSystem>(), outer.inner);
+}
+
+TEST(WorldSystemLookupTest, ASystemTornDownIsNoLongerFound) {
+    gEvents.clear();
+    {
+        World w;
+        w.system<TeardownProbe>();
+    }
+    EXPECT_EQ(gEvents, std::vector<std::string>{"gone"});
+}
 
 TEST(WorldCurrentTest, NeverPointsAtAWorldThatIsGone) {
     auto older = std::make_unique<World>();

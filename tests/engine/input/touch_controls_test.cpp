@@ -45,8 +45,9 @@ TEST_F(TouchControlsTest, EveryKnownButtonAnswersAndUnknownNamesReadNothing) {
     for (std::string_view name : TouchControls::kButtonNames) InputFeed::pressButton(name);
     tw.step();
     for (std::string_view name : TouchControls::kButtonNames) EXPECT_EQ(buttonState(name), "dh") << name;
-    EXPECT_EQ(buttonState("use"), ".");
-    EXPECT_EQ(buttonState(""), ".");
+    // near misses: same length and first letter as a button, a prefix, a longer name
+    for (std::string_view name : {"use", "", "Usf", "RpsRocx", "QuickLefT", "Fire2", "Pick", "Pickups", "P"})
+        EXPECT_EQ(buttonState(name), ".") << name;
     InputFeed::setAxis("Throttle", 1.0f);
     tw.step();
     EXPECT_FLOAT_EQ(TouchControls::getAxis("Throttle"), 0.0f) << "not an axis of the rig";

@@ -408,3 +408,28 @@ INSTANTIATE_TEST_SUITE_P(
                       AssetCase{"NoInputName", R"({"inputMap": [{"DefaultKey": "E"}]})"},
                       AssetCase{"FlagIsNoFlag", R"({"RewriteConfig": "yes"})"}),
     [](const ::testing::TestParamInfo<AssetCase>& info) { return info.param.name; });
+
+// Names that share a length or a first letter, an empty name and a repeated one: each lookup gives
+// the key of the first row with exactly that name.
+TEST(InputControllerLookupTest, GetInputFindsTheFirstRowWithExactlyThatName) {
+    registerFrameworkTypes();
+    engine::testing::TestWorld tw;
+    InputController& inputs = tw.create("Inputs").addComponent<InputController>();
+    inputs.InputsList = {{"Use", KeyCode::E, nullptr},  {"Run", KeyCode::LeftShift, nullptr},
+                         {"Usf", KeyCode::F, nullptr},  {"", KeyCode::Space, nullptr},
+                         {"Use", KeyCode::Q, nullptr},  {"Fire", KeyCode::Mouse0, nullptr},
+                         {"Fir", KeyCode::Mouse1, nullptr}, {std::string("\0x", 2), KeyCode::R, nullptr}};
+    const auto reference = [&](const std::string& name) {
+        for (const InputMap& row : inputs.InputsList)
+            if (row.Input == name) return row.Key;
+        return KeyCode::None;
+    };
+    const std::vector<std::string> names = {"Use", "Run", "Usf", "", "Fire", "Fir", "Fi", "use", "Uses", "Jump",
+                                            std::string("\0x", 2), std::string("\0y", 2), std::string(1, '\0')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE("input \"" + name + "\"");
+        EXPECT_EQ(inputs.GetInput(name), reference(name));
+    }
+    EXPECT_EQ(inputs.GetInput("Use"), KeyCode::E);
+    EXPECT_EQ(inputs.GetInput(""), KeyCode::Space);
+}

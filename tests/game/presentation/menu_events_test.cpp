@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/game_object.hpp"
 #include "engine/testing/test_world.hpp"
 #include "engine/ui/button.hpp"
@@ -32,6 +34,41 @@ TEST(MenuEventsTest, TextColourParsesHtmlAndALockedButtonTurnsTheTextBlack) {
     button.setInteractable(false);
     events.ChangeTextColor("#FF0000");
     EXPECT_EQ(text.color, Color::black());
+}
+
+// The colour text is parsed once while it stays the same; every change of text, through either
+// method, must give what a fresh parse gives, and a colour set meanwhile is still overwritten.
+TEST(MenuEventsTest, RepeatedColourTextsGiveWhatAFreshParseGives) {
+    registerPresentationTypes();
+    engine::testing::TestWorld tw;
+    GameObject& child = tw.create("Events");
+    Text& text = child.addComponent<Text>();
+    Image& image = child.addComponent<Image>();
+    MenuEvents& events = child.addComponent<MenuEvents>();
+    tw.step(1);
+    const auto fresh = [](const std::string& colour) {
+        Color c;
+        return Color::tryParseHtml(colour, c) ? c : Color(0, 0, 0, 0);
+    };
+    struct Step {
+        const char* colour;
+        bool onImage;
+    };
+    const Step steps[] = {{"#FF0000", false}, {"#FF0000", false}, {"#00FF0080", false}, {"red", true},
+                          {"red", false},     {"nope", false},    {"nope", true},      {"", false},
+                          {"#FF0000", true},  {"#FF0000", false}, {"#ff0000", false},  {"#F00", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.colour) + (step.onImage ? " on the image" : " on the text"));
+        text.color = Color(0.25f, 0.5f, 0.75f, 1.0f);
+        image.color = Color(0.25f, 0.5f, 0.75f, 1.0f);
+        if (step.onImage) {
+            events.ChangeImageColor(step.colour);
+            EXPECT_EQ(image.color, fresh(step.colour));
+        } else {
+            events.ChangeTextColor(step.colour);
+            EXPECT_EQ(text.color, fresh(step.colour));
+        }
+    }
 }
 
 TEST(TabButtonTest, ClickHoldsOneTabOfTheGroupAndIgnoresHoverWhileHeld) {
