@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,10 +21,10 @@ class Asset;
 struct MethodInfo;
 
 namespace detail {
-/// The next free slot in a world's table of systems.
+/// The next free slot in a world's table of systems (classes may first be asked for on two threads).
 inline std::size_t nextSystemSlot() {
-    static std::size_t next = 0;
-    return next++;
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 /// A small number per system class, the same in every world: looking a system up is an index.
 template <class T>
