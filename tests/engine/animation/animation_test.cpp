@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kAnimationFrame = 1.0f / 64.0f;
 
 struct Flashlight : Behaviour {
     int clicks = 0;
@@ -21,7 +21,7 @@ struct Flashlight : Behaviour {
 };
 
 struct AnimationTest : ::testing::Test {
-    engine::testing::TestWorld tw{kFrame};
+    engine::testing::TestWorld tw{kAnimationFrame};
     GameObject* go = nullptr;
     Animation* anim = nullptr;
     Flashlight* light = nullptr;

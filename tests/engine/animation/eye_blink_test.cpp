@@ -13,10 +13,10 @@ using namespace engine;
 namespace {
 
 // 1/64 s frames: a 0.25 s blink every second is 16 frames shut in every 64.
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kBlinkFrame = 1.0f / 64.0f;
 
 struct EyeBlinkTest : ::testing::Test {
-    engine::testing::TestWorld tw{kFrame};
+    engine::testing::TestWorld tw{kBlinkFrame};
     EyeBlink* eyes = nullptr;
 
     void SetUp() override {

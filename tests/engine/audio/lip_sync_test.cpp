@@ -16,10 +16,10 @@ using namespace engine;
 namespace {
 
 // 1/64 s frames: a 1 s line at pitch 1 ends after exactly 64 frames.
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kLipSyncFrame = 1.0f / 64.0f;
 
 struct LipSyncTest : ::testing::Test {
-    engine::testing::TestWorld tw{kFrame};
+    engine::testing::TestWorld tw{kLipSyncFrame};
     GameObject& face = tw.create("face");
     AudioSource* source = nullptr;
     LipSync* lips = nullptr;
@@ -43,13 +43,13 @@ struct LipSyncTest : ::testing::Test {
     }
 };
 
-struct PitchCase {
+struct LipSyncPitchCase {
     std::string name;
     float pitch;
     int frames;
 };
 
-struct LipSyncPitchTest : LipSyncTest, ::testing::WithParamInterface<PitchCase> {};
+struct LipSyncPitchTest : LipSyncTest, ::testing::WithParamInterface<LipSyncPitchCase> {};
 
 }  // namespace
 
@@ -65,8 +65,8 @@ TEST_P(LipSyncPitchTest, ALinePlaysForItsClipsLengthAtTheSourcesPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, LipSyncPitchTest,
-                         ::testing::Values(PitchCase{"Normal", 1.0f, 64}, PitchCase{"Half", 0.5f, 128},
-                                           PitchCase{"Double", 2.0f, 32}),
+                         ::testing::Values(LipSyncPitchCase{"Normal", 1.0f, 64}, LipSyncPitchCase{"Half", 0.5f, 128},
+                                           LipSyncPitchCase{"Double", 2.0f, 32}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(LipSyncTest, TheMouthFollowsTheLinesShapesAndRestsWhenSilent) {

@@ -13,14 +13,14 @@
 namespace engine {
 namespace {
 
-enum class Mood : std::int8_t { Calm = 0, Afraid = 1 };
+enum class CodecMood : std::int8_t { Calm = 0, Afraid = 1 };
 
 struct Numbers {
     int count = 7;
     std::uint8_t level = 7;
     long long ticks = 7;
     std::uint64_t serial = 7;
-    Mood mood = Mood::Calm;
+    CodecMood mood = CodecMood::Calm;
 
     void SetCount(int value) { count = value; }
 

@@ -6,9 +6,9 @@
 using namespace engine;
 
 namespace {
-enum class Mood { Calm = 0, Angry = 2 };
+enum class HolderMood { Calm = 0, Angry = 2 };
 }
-NAREI_ENUM(Mood, {"Calm", 0}, {"Angry", 2});
+NAREI_ENUM(HolderMood, {"Calm", 0}, {"Angry", 2});
 
 namespace {
 
@@ -21,24 +21,24 @@ struct Mark {
     }
 };
 
-struct Holder : Behaviour {
+struct FieldHolder : Behaviour {
     float speed = 1.5f;
     int count = 0;
     bool isPlayed = false;
-    Mood mood = Mood::Calm;
+    HolderMood mood = HolderMood::Calm;
     Vector3 offset;
     std::vector<Mark> marks;
     Ref<GameObject> child;
     Ref<GameObject> outside;
-    static void describe(TypeInfo<Holder>& t) {
-        t.field("speed", &Holder::speed);
-        t.field("count", &Holder::count);
-        t.saveable("isPlayed", &Holder::isPlayed);
-        t.field("mood", &Holder::mood);
-        t.field("offset", &Holder::offset);
-        t.field("marks", &Holder::marks);
-        t.field("child", &Holder::child);
-        t.field("outside", &Holder::outside);
+    static void describe(TypeInfo<FieldHolder>& t) {
+        t.field("speed", &FieldHolder::speed);
+        t.field("count", &FieldHolder::count);
+        t.saveable("isPlayed", &FieldHolder::isPlayed);
+        t.field("mood", &FieldHolder::mood);
+        t.field("offset", &FieldHolder::offset);
+        t.field("marks", &FieldHolder::marks);
+        t.field("child", &FieldHolder::child);
+        t.field("outside", &FieldHolder::outside);
     }
 };
 
@@ -59,13 +59,13 @@ bool set(Component& c, const char* field, const Json& value, std::string& error)
 }  // namespace
 
 TEST_F(ObjectTest, FieldsAreReachedByNameWithEnumerationsByName) {
-    auto& h = tw.create("h").addComponent<Holder>();
+    auto& h = tw.create("h").addComponent<FieldHolder>();
     std::string error;
     ASSERT_TRUE(set(h, "mood", "Angry", error)) << error;
-    EXPECT_EQ(h.mood, Mood::Angry);
+    EXPECT_EQ(h.mood, HolderMood::Angry);
     EXPECT_EQ(get(h, "mood"), "Angry");
     ASSERT_TRUE(set(h, "mood", 0, error));
-    EXPECT_EQ(h.mood, Mood::Calm);
+    EXPECT_EQ(h.mood, HolderMood::Calm);
     EXPECT_FALSE(set(h, "mood", "Furious", error));
     EXPECT_NE(error.find("Furious"), std::string::npos);
     ASSERT_TRUE(set(h, "offset", Json::array({1, 2, 3}), error));
@@ -79,8 +79,8 @@ TEST_F(ObjectTest, FieldsAreReachedByNameWithEnumerationsByName) {
 
 TEST_F(ObjectTest, HandleReadsNullOnceItsObjectIsGone) {
     GameObject& g = tw.create("g");
-    auto& h = g.addComponent<Holder>();
-    Ref<Holder> ref(h);
+    auto& h = g.addComponent<FieldHolder>();
+    Ref<FieldHolder> ref(h);
     Ref<GameObject> obj(g);
     EXPECT_EQ(ref.get(), &h);
     destroy(h);
@@ -95,19 +95,19 @@ TEST_F(ObjectTest, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheClone) {
     GameObject& hand = tw.create("hand");
     hand.transform().setParent(&original.transform());
     GameObject& elsewhere = tw.create("elsewhere");
-    auto& h = original.addComponent<Holder>();
+    auto& h = original.addComponent<FieldHolder>();
     h.speed = 4.0f;
-    h.mood = Mood::Angry;
+    h.mood = HolderMood::Angry;
     h.marks = {Mark{"Wood", false}};
     h.child = Ref<GameObject>(hand);
     h.outside = Ref<GameObject>(elsewhere);
 
     GameObject& clone = instantiate(original, Vector3(5, 0, 0), Quaternion::identity());
-    auto* c = clone.getComponent<Holder>();
+    auto* c = clone.getComponent<FieldHolder>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(clone.name(), "enemy(Clone)");
     EXPECT_FLOAT_EQ(c->speed, 4.0f);
-    EXPECT_EQ(c->mood, Mood::Angry);
+    EXPECT_EQ(c->mood, HolderMood::Angry);
     ASSERT_EQ(c->marks.size(), 1u);
     EXPECT_EQ(c->marks[0].Tag, "Wood");
     ASSERT_TRUE(c->child);
@@ -128,11 +128,11 @@ TEST_F(ObjectTest, LookupsFindActiveObjectsByNamePathAndTag) {
     child.setActive(false);
     EXPECT_EQ(GameObject::find("head"), nullptr);
     EXPECT_EQ(root.transform().find("head"), &child.transform());
-    auto& h = child.addComponent<Holder>();
-    EXPECT_EQ(GameObject::findObjectOfType<Holder>(), nullptr);
-    EXPECT_EQ(GameObject::findObjectOfType<Holder>(true), &h);
-    EXPECT_EQ(root.getComponentInChildren<Holder>(), nullptr);
-    EXPECT_EQ(root.getComponentInChildren<Holder>(true), &h);
+    auto& h = child.addComponent<FieldHolder>();
+    EXPECT_EQ(GameObject::findObjectOfType<FieldHolder>(), nullptr);
+    EXPECT_EQ(GameObject::findObjectOfType<FieldHolder>(true), &h);
+    EXPECT_EQ(root.getComponentInChildren<FieldHolder>(), nullptr);
+    EXPECT_EQ(root.getComponentInChildren<FieldHolder>(true), &h);
 }
 
 TEST_F(ObjectTest, WorldPoseFollowsTheParent) {

@@ -12,28 +12,28 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> gEvents;
+std::vector<std::string> gRemovalEvents;
 
-int countOf(const std::string& e) { return static_cast<int>(std::count(gEvents.begin(), gEvents.end(), e)); }
+int countOf(const std::string& e) { return static_cast<int>(std::count(gRemovalEvents.begin(), gRemovalEvents.end(), e)); }
 
 /// Records its lifecycle and runs an optional action from one of its hooks.
 struct Hooked : Behaviour {
     std::string label = "h";
     std::function<void(Hooked&)> whenDisabled;
     std::function<void(Hooked&)> whenDestroyed;
-    void onCreate() override { gEvents.push_back(label + ".create"); }
-    void onEnable() override { gEvents.push_back(label + ".enable"); }
+    void onCreate() override { gRemovalEvents.push_back(label + ".create"); }
+    void onEnable() override { gRemovalEvents.push_back(label + ".enable"); }
     void onDisable() override {
-        gEvents.push_back(label + ".disable");
+        gRemovalEvents.push_back(label + ".disable");
         if (whenDisabled) whenDisabled(*this);
     }
     void onDestroy() override {
-        gEvents.push_back(label + ".destroy");
+        gRemovalEvents.push_back(label + ".destroy");
         if (whenDestroyed) whenDestroyed(*this);
     }
     Sequence ticking() {
         for (;;) {
-            gEvents.push_back(label + ".tick");
+            gRemovalEvents.push_back(label + ".tick");
             co_await nextFrame();
         }
     }
@@ -53,7 +53,7 @@ enum class When { BetweenFrames, EndOfFrame };
 struct RemovalTest : ::testing::TestWithParam<When> {
     engine::testing::TestWorld tw{0.02f};
     void SetUp() override {
-        gEvents.clear();
+        gRemovalEvents.clear();
         Registered::attached = 0;
     }
 
@@ -91,7 +91,7 @@ TEST_P(RemovalTest, ChildMovedToASurvivorInOnDisableLivesOn) {
         heldRef->transform().setParent(&keeperObject->transform());  // a death drops what it held
     };
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
 
@@ -119,7 +119,7 @@ TEST_P(RemovalTest, ChildMovedToASurvivorInItsParentsOnDestroyLivesOn) {
         heldRef->transform().setParent(&keeperObject->transform());
     };
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
 
@@ -146,7 +146,7 @@ TEST_P(RemovalTest, ChildCreatedInOnDisableDiesWithItsParent) {
     };
     Ref<GameObject> parentRef(parent.gameObject());
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
 
@@ -165,7 +165,7 @@ TEST_P(RemovalTest, PrefabInstantiatedUnderTheDyingParentInOnDestroyGoesToo) {
     Ref<GameObject> made;
     parent.whenDestroyed = [&](Hooked& self) { made = &instantiate(prefab, &self.transform()); };
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
 
@@ -187,7 +187,7 @@ TEST_P(RemovalTest, ComponentsAddedInOnDestroyAreNeverIteratedStale) {
     };
     Ref<GameObject> parentRef(parent.gameObject());
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
 
@@ -210,7 +210,7 @@ TEST_P(RemovalTest, ObjectsDestroyedFromRemovalCallbacksGoSafely) {
         if (GameObject* o = otherObject.get()) tw.world().destroyImmediate(*o);
     };
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     remove(parent.gameObject());
     if (GetParam() == When::EndOfFrame) tw.step();
@@ -231,7 +231,7 @@ struct ActivationTest : ::testing::Test {
     Hooked* first = nullptr;
     Hooked* second = nullptr;
     void SetUp() override {
-        gEvents.clear();
+        gRemovalEvents.clear();
         parent = &tw.create("parent");
         for (Hooked** child : {&first, &second}) {
             GameObject& g = tw.create(child == &first ? "first" : "second");
@@ -249,7 +249,7 @@ TEST_F(ActivationTest, ChildMovedOutDuringDeactivationStaysEnabledAndKeepsItsSeq
     first->whenDisabled = [&](Hooked&) { secondObject->transform().setParent(&keeper.transform()); };
     tw.step();
     second->startSequence("ticking", second->ticking());
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     parent->setActive(false);
 
@@ -264,7 +264,7 @@ TEST_F(ActivationTest, ObjectReactivatedByAnEarlierCallbackIsNotDisabledLater) {
     // the first disable turns the parent back on before the pass reaches the second child
     first->whenDisabled = [&](Hooked&) { parent->setActive(true); };
     tw.step();
-    gEvents.clear();
+    gRemovalEvents.clear();
 
     parent->setActive(false);
 

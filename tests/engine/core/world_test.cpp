@@ -12,13 +12,13 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> gEvents;
+std::vector<std::string> gWorldEvents;
 
 struct Noter : Behaviour {
     std::string label = "n";
-    void onFrame() override { gEvents.push_back(label + ".frame"); }
+    void onFrame() override { gWorldEvents.push_back(label + ".frame"); }
     void onDestroy() override {
-        gEvents.push_back(label + ".destroy" + (World::current() == &gameObject().world() ? "" : " in another world"));
+        gWorldEvents.push_back(label + ".destroy" + (World::current() == &gameObject().world() ? "" : " in another world"));
     }
 };
 
@@ -89,18 +89,18 @@ TEST(WorldCurrentTest, NeverPointsAtAWorldThatIsGone) {
 }
 
 TEST(WorldCurrentTest, AWorldIsCurrentWhileItsOwnTeardownRuns) {
-    gEvents.clear();
+    gWorldEvents.clear();
     auto older = std::make_unique<World>();
     older->createObject("kept").addComponent<Noter>().label = "older";
     auto newer = std::make_unique<World>();
     older.reset();
-    EXPECT_EQ(gEvents, std::vector<std::string>{"older.destroy"});
+    EXPECT_EQ(gWorldEvents, std::vector<std::string>{"older.destroy"});
     EXPECT_EQ(World::current(), newer.get());
 }
 
 TEST(WorldSystemFaultTest, AnExceptionEscapingASystemPhaseLeavesTheWorldUsable) {
     engine::testing::TestWorld tw{0.02f};
-    gEvents.clear();
+    gWorldEvents.clear();
     auto& faulty = tw.world().system<ThrowingSystem>();
     auto& noter = tw.create("noter").addComponent<Noter>();
     GameObject& doomed = tw.create("doomed");
@@ -113,9 +113,9 @@ TEST(WorldSystemFaultTest, AnExceptionEscapingASystemPhaseLeavesTheWorldUsable) 
     tw.world().destroyImmediate(doomed);
     EXPECT_TRUE(doomedRef.isNull());
     faulty.armed = false;
-    gEvents.clear();
+    gWorldEvents.clear();
     tw.step(2);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"n.frame", "n.frame"}));
+    EXPECT_EQ(gWorldEvents, (std::vector<std::string>{"n.frame", "n.frame"}));
     EXPECT_TRUE(noter.isActiveAndEnabled());
 }
 
@@ -131,7 +131,7 @@ struct Unloader : Behaviour {
         gameObject().world().unloadScene(*target);
         target = nullptr;
         sawLaterAlive = later.get() != nullptr;
-        gEvents.push_back("unload asked");
+        gWorldEvents.push_back("unload asked");
     }
 };
 
@@ -139,7 +139,7 @@ struct Unloader : Behaviour {
 
 TEST(WorldUnloadTest, UnloadAskedForMidFrameIsDeferredToTheEndOfTheFrame) {
     engine::testing::TestWorld tw{0.02f};
-    gEvents.clear();
+    gWorldEvents.clear();
     Scene& level = tw.world().createScene("Level");
     tw.world().setActiveScene(level);
     GameObject& first = tw.create("first");
@@ -149,7 +149,7 @@ TEST(WorldUnloadTest, UnloadAskedForMidFrameIsDeferredToTheEndOfTheFrame) {
     // plenty of behaviours after the unloader, so a pass over a shrinking list would read freed memory
     for (int i = 0; i < 32; ++i) tw.create("filler").addComponent<Noter>().label = "filler";
     tw.step();
-    gEvents.clear();
+    gWorldEvents.clear();
 
     Ref<GameObject> firstRef(first), laterRef(later);
     unloader.later = laterRef;
@@ -158,9 +158,9 @@ TEST(WorldUnloadTest, UnloadAskedForMidFrameIsDeferredToTheEndOfTheFrame) {
 
     EXPECT_TRUE(firstRef.isNull());
     EXPECT_TRUE(laterRef.isNull());
-    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "later.frame"), 1) << "the scene answers until the end of the frame";
-    EXPECT_LT(std::find(gEvents.begin(), gEvents.end(), "later.frame") - gEvents.begin(),
-              std::find(gEvents.begin(), gEvents.end(), "later.destroy") - gEvents.begin());
+    EXPECT_EQ(std::count(gWorldEvents.begin(), gWorldEvents.end(), "later.frame"), 1) << "the scene answers until the end of the frame";
+    EXPECT_LT(std::find(gWorldEvents.begin(), gWorldEvents.end(), "later.frame") - gWorldEvents.begin(),
+              std::find(gWorldEvents.begin(), gWorldEvents.end(), "later.destroy") - gWorldEvents.begin());
     EXPECT_EQ(tw.world().findScene("Level"), nullptr);
     tw.step();
     EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
@@ -168,7 +168,7 @@ TEST(WorldUnloadTest, UnloadAskedForMidFrameIsDeferredToTheEndOfTheFrame) {
 
 TEST(WorldUnloadTest, UnloadAskedForByTheSceneItsOwnRemovalIsDoneOnce) {
     engine::testing::TestWorld tw{0.02f};
-    gEvents.clear();
+    gWorldEvents.clear();
     Scene& level = tw.world().createScene("Level");
     tw.world().setActiveScene(level);
     struct SelfUnloader : Behaviour {
@@ -182,7 +182,7 @@ TEST(WorldUnloadTest, UnloadAskedForByTheSceneItsOwnRemovalIsDoneOnce) {
     tw.world().unloadScene(level);
 
     EXPECT_EQ(tw.world().findScene("Level"), nullptr);
-    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.destroy"), 1);
+    EXPECT_EQ(std::count(gWorldEvents.begin(), gWorldEvents.end(), "b.destroy"), 1);
     tw.step();
     EXPECT_EQ(tw.logCount(LogLevel::Error), 0) << tw.logText();
 }

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> gEvents;
+std::vector<std::string> gSceneSwitchEvents;
 
 struct Keeper : Behaviour {
     int score = 0;
@@ -33,7 +33,7 @@ struct Switcher : Behaviour {
         if (target.empty()) return;
         SceneManager::loadScene(target);
         target.clear();
-        gEvents.push_back(GameObject::find("MenuThing") ? "menu answers" : "menu gone");
+        gSceneSwitchEvents.push_back(GameObject::find("MenuThing") ? "menu answers" : "menu gone");
     }
     static void describe(TypeInfo<Switcher>& t) { t.field("target", &Switcher::target); }
 };
@@ -43,7 +43,7 @@ struct Waiter : Behaviour {
     std::shared_ptr<SceneLoadOperation> op;
     Sequence wait() {
         co_await op;
-        gEvents.push_back("resumed in " + SceneManager::activeSceneName());
+        gSceneSwitchEvents.push_back("resumed in " + SceneManager::activeSceneName());
     }
 };
 
@@ -55,7 +55,7 @@ struct SceneManagerTest : ::testing::Test {
         registerSceneTypes();
         TypeRegistry::add<Keeper>("Keeper");
         TypeRegistry::add<Switcher>("Switcher");
-        gEvents.clear();
+        gSceneSwitchEvents.clear();
         content.write("build.json", R"({"scenes": ["scenes/menu.json", "scenes/loader.json", "scenes/level_one.json"]})");
         content.write("scenes/menu.json", R"({"name": "MainMenu", "objects": [{"name": "MenuThing",
             "components": [{"type": "Switcher"}]}]})");
@@ -92,7 +92,7 @@ TEST_F(SceneManagerTest, LoadFromAFrameReplacesTheScenesAtTheEndOfThatFrame) {
     GameObject::find("MenuThing")->getComponent<Switcher>()->target = "Level1";
     Ref<Switcher> switcher(GameObject::find("MenuThing")->getComponent<Switcher>());
     tw.step();
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"menu answers"}));
+    EXPECT_EQ(gSceneSwitchEvents, (std::vector<std::string>{"menu answers"}));
     EXPECT_TRUE(switcher.isNull());  // the menu went at the end of the frame
     EXPECT_EQ(SceneManager::activeSceneName(), "Level1");
     EXPECT_EQ(GameObject::find("MenuThing"), nullptr);
@@ -137,8 +137,8 @@ TEST_F(SceneManagerTest, SequenceAwaitingALoadResumesAfterTheSceneIsActive) {
     auto& waiter = survivor.addComponent<Waiter>();
     waiter.op = SceneManager::loadSceneAsync(2);
     waiter.startSequence("wait", waiter.wait());
-    for (int i = 0; i < 6 && gEvents.empty(); ++i) tw.step();
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"resumed in Level1"}));
+    for (int i = 0; i < 6 && gSceneSwitchEvents.empty(); ++i) tw.step();
+    EXPECT_EQ(gSceneSwitchEvents, (std::vector<std::string>{"resumed in Level1"}));
     EXPECT_TRUE(waiter.op->isDone());
 }
 

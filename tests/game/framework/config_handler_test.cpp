@@ -17,7 +17,7 @@
 
 using namespace engine;
 using Orvanthe::Configuration::ConfigManager;
-using Orvanthe::Configuration::FilePath;
+using ConfigFilePath = Orvanthe::Configuration::FilePath;
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(ConfigHandlerTest, DocumentsFolderIsUnderTheProductName) {
     std::ofstream(folder + "/Options.cfg") << "[Game]\nSensitivity \"3\"\n";
 
     ConfigHandler& handler = spawn([](GameObject&, ConfigHandler& h) {
-        h.savePath = FilePath::DocumentsPath;
+        h.savePath = ConfigFilePath::DocumentsPath;
         h.ConfigName = "Options";
     });
     EXPECT_FALSE(handler.Error);

@@ -15,7 +15,7 @@
 using namespace engine;
 using Orvanthe::Configuration::ConfigManager;
 using Orvanthe::Configuration::ConfigSection;
-using Orvanthe::Configuration::FilePath;
+using ConfigFilePath = Orvanthe::Configuration::FilePath;
 using config_test::dumpStore;
 
 namespace {
@@ -26,7 +26,7 @@ struct ConfigManagerTest : ::testing::Test {
 
     /// Chooses the default file in the data folder and reads it, as a handler's creation does.
     void open(const std::string& name = "GameConfig") {
-        ConfigManager::SetFilePath(FilePath::GameDataPath);
+        ConfigManager::SetFilePath(ConfigFilePath::GameDataPath);
         ConfigManager::SetFilename(name);
     }
     void openWith(const std::string& text) {
@@ -307,11 +307,11 @@ TEST_F(ConfigManagerTest, FileNamesStayInsideTheConfigurationFolder) {
 
 TEST_F(ConfigManagerTest, FolderHelpersAndFileCopies) {
     Application::setProductName("Narei");
-    EXPECT_EQ(ConfigManager::GetFolderPath(FilePath::GameDataPath), Application::dataPath() + "/Data/");
-    EXPECT_EQ(ConfigManager::GetFolderPath(FilePath::DocumentsPath), Application::documentsPath() + "/Narei/");
-    EXPECT_EQ(ConfigManager::GetFilepathRoot(FilePath::DocumentsPath), Application::documentsPath());
-    EXPECT_EQ(ConfigManager::GetFileAndPath(FilePath::GameDataPath, "A"), Application::dataPath() + "/Data/A.cfg");
-    EXPECT_EQ(ConfigManager::GetFileAndPathFolder(FilePath::GameDataPath, "Sub", "A.txt"),
+    EXPECT_EQ(ConfigManager::GetFolderPath(ConfigFilePath::GameDataPath), Application::dataPath() + "/Data/");
+    EXPECT_EQ(ConfigManager::GetFolderPath(ConfigFilePath::DocumentsPath), Application::documentsPath() + "/Narei/");
+    EXPECT_EQ(ConfigManager::GetFilepathRoot(ConfigFilePath::DocumentsPath), Application::documentsPath());
+    EXPECT_EQ(ConfigManager::GetFileAndPath(ConfigFilePath::GameDataPath, "A"), Application::dataPath() + "/Data/A.cfg");
+    EXPECT_EQ(ConfigManager::GetFileAndPathFolder(ConfigFilePath::GameDataPath, "Sub", "A.txt"),
               Application::dataPath() + "/Sub/A.txt");
 
     ConfigManager::EnableDebugging(true);
@@ -321,12 +321,12 @@ TEST_F(ConfigManagerTest, FolderHelpersAndFileCopies) {
     EXPECT_TRUE(tw.logContains("<color=green>" + box.dataFolder() + "/GameConfig.cfg</color> "));
     EXPECT_TRUE(ConfigManager::ExistFileWithPath(box.dataFolder() + "/", "GameConfig"));
 
-    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Backup");
+    ConfigManager::DuplicateFile(ConfigFilePath::GameDataPath, "GameConfig", "Backup");
     EXPECT_EQ(box.readConfig("Backup.cfg"), box.readConfig());
-    ConfigManager::DuplicateFile(FilePath::GameDataPath, "Missing", "Other");
+    ConfigManager::DuplicateFile(ConfigFilePath::GameDataPath, "Missing", "Other");
     EXPECT_TRUE(tw.logContains("<color=yellow>Config File Not Found:</color> " + box.dataFolder() + "/Missing.cfg"));
 
-    ConfigManager::RemoveFile(FilePath::GameDataPath, "Backup");
+    ConfigManager::RemoveFile(ConfigFilePath::GameDataPath, "Backup");
     EXPECT_FALSE(std::filesystem::exists(box.configFile("Backup.cfg")));
     EXPECT_TRUE(tw.logContains("<color=red>Config File Removed:</color> " + box.dataFolder() + "/Backup.cfg"));
 }
@@ -336,16 +336,16 @@ TEST_F(ConfigManagerTest, CopiesAndRemovalsAddTheExtensionToDottedNamesToo) {
     ConfigManager::EnableDebugging(true);
     open();
     ConfigManager::Serialize("Game", "Volume", "1");
-    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Backup.v1");
+    ConfigManager::DuplicateFile(ConfigFilePath::GameDataPath, "GameConfig", "Backup.v1");
     EXPECT_EQ(box.readConfig("Backup.v1.cfg"), box.readConfig());
     EXPECT_FALSE(std::filesystem::exists(box.configFile("Backup.v1")));
 
-    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Old.cfg");
-    ConfigManager::DuplicateFile(FilePath::GameDataPath, "GameConfig", "Old");
-    ConfigManager::RemoveFile(FilePath::GameDataPath, "Old.cfg");
+    ConfigManager::DuplicateFile(ConfigFilePath::GameDataPath, "GameConfig", "Old.cfg");
+    ConfigManager::DuplicateFile(ConfigFilePath::GameDataPath, "GameConfig", "Old");
+    ConfigManager::RemoveFile(ConfigFilePath::GameDataPath, "Old.cfg");
     EXPECT_TRUE(std::filesystem::exists(box.configFile("Old.cfg"))) << "the removal looks for Old.cfg.cfg";
     EXPECT_FALSE(std::filesystem::exists(box.configFile("Old.cfg.cfg")));
     EXPECT_TRUE(tw.logContains("<color=red>Config File Removed:</color> " + box.dataFolder() + "/Old.cfg.cfg"));
-    ConfigManager::RemoveFile(FilePath::GameDataPath, "Old");
+    ConfigManager::RemoveFile(ConfigFilePath::GameDataPath, "Old");
     EXPECT_FALSE(std::filesystem::exists(box.configFile("Old.cfg")));
 }

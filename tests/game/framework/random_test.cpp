@@ -8,7 +8,7 @@
 #include "engine/testing/test_world.hpp"
 #include "game/framework/random.hpp"
 
-using Orvanthe::Helper::Random::Random;
+using HelperRandom = Orvanthe::Helper::Random::Random;
 
 namespace {
 
@@ -17,7 +17,7 @@ struct RandomTest : ::testing::Test {
     void SetUp() override { engine::Random::initState(7); }
 };
 
-std::vector<int> draws(Random& r, int min, int max, int count) {
+std::vector<int> draws(HelperRandom& r, int min, int max, int count) {
     std::vector<int> out;
     for (int i = 0; i < count; ++i) out.push_back(r.Range(min, max));
     return out;
@@ -26,21 +26,21 @@ std::vector<int> draws(Random& r, int min, int max, int count) {
 }  // namespace
 
 TEST_F(RandomTest, TwoCandidatesAlternateStartingAwayFromZero) {
-    Random r;
+    HelperRandom r;
     EXPECT_EQ(draws(r, 0, 2, 4), (std::vector<int>{1, 0, 1, 0}));
 }
 
 TEST_F(RandomTest, SingleCandidateIsAlwaysReturned) {
-    Random r;
+    HelperRandom r;
     EXPECT_EQ(draws(r, 0, 1, 3), (std::vector<int>{0, 0, 0}));
-    Random offset;
+    HelperRandom offset;
     EXPECT_EQ(offset.Range(5, 1), 5);
     EXPECT_EQ(offset._old, 5);
 }
 
 TEST_F(RandomTest, NeverRepeatsAndCoversEveryCandidate) {
     for (const int min : {0, 10, -3}) {
-        Random r;
+        HelperRandom r;
         const std::vector<int> seq = draws(r, min, 3, 300);
         std::set<int> seen;
         for (std::size_t i = 0; i < seq.size(); ++i) {
@@ -57,7 +57,7 @@ TEST_F(RandomTest, NeverRepeatsAndCoversEveryCandidate) {
 }
 
 TEST_F(RandomTest, NoCandidateGivesMinKeepsTheLastValueAndWarns) {
-    Random r;
+    HelperRandom r;
     r._old = 4;
     EXPECT_EQ(r.Range(2, 0), 2);
     EXPECT_EQ(r.Range(2, -1), 2);
@@ -66,7 +66,7 @@ TEST_F(RandomTest, NoCandidateGivesMinKeepsTheLastValueAndWarns) {
 }
 
 TEST_F(RandomTest, RandomListGivesDistinctValuesOfTheRange) {
-    std::vector<int> some = Random::RandomList(3, 6, 4);
+    std::vector<int> some = HelperRandom::RandomList(3, 6, 4);
     ASSERT_EQ(some.size(), 4u);
     EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), 4u);
     for (int v : some) {
@@ -74,10 +74,10 @@ TEST_F(RandomTest, RandomListGivesDistinctValuesOfTheRange) {
         EXPECT_LT(v, 9);
     }
 
-    std::vector<int> all = Random::RandomList(0, 5, 9);
+    std::vector<int> all = HelperRandom::RandomList(0, 5, 9);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3, 4})) << "a count above the range gives every value once";
 
-    EXPECT_TRUE(Random::RandomList(0, 5, 0).empty());
-    EXPECT_TRUE(Random::RandomList(0, 0, 3).empty());
+    EXPECT_TRUE(HelperRandom::RandomList(0, 5, 0).empty());
+    EXPECT_TRUE(HelperRandom::RandomList(0, 0, 3).empty());
 }

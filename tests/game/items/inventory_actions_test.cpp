@@ -79,7 +79,7 @@ TEST_F(CombineTest, AStackedPartnerLosesOneUnitAndTheResultWaitsForTheConsumedSl
 
 // -- reloading a hand light ------------------------------------------------------------------------
 
-struct ReloadCase {
+struct InventoryReloadCase {
     const char* label;
     bool hasField;     // the flashlight's hand item says whether it can reload
     bool canReload;
@@ -89,12 +89,12 @@ struct ReloadCase {
     const char* logLine;  // or null
 };
 
-void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const InventoryReloadCase& c, std::ostream* os) { *os << c.label; }
 
-class ReloadTest : public ::testing::TestWithParam<ReloadCase> {};
+class ReloadTest : public ::testing::TestWithParam<InventoryReloadCase> {};
 
 TEST_P(ReloadTest, BatteriesReloadTheLightOnlyWhenItSaysItCan) {
-    const ReloadCase& c = GetParam();
+    const InventoryReloadCase& c = GetParam();
     ItemsWorld w(3);
     if (!c.hasField) {
         // a flashlight hand item without the field: a plain hand item in its place
@@ -123,9 +123,9 @@ TEST_P(ReloadTest, BatteriesReloadTheLightOnlyWhenItSaysItCan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReloadTest,
-    ::testing::Values(ReloadCase{"CanReload", true, true, 1, 1, nullptr, nullptr},
-                      ReloadCase{"CannotReloadYet", true, false, 0, 2, "CANNOT RELOAD YET!", nullptr},
-                      ReloadCase{"NoCanReloadField", false, false, 0, 2, nullptr,
+    ::testing::Values(InventoryReloadCase{"CanReload", true, true, 1, 1, nullptr, nullptr},
+                      InventoryReloadCase{"CannotReloadYet", true, false, 0, 2, "CANNOT RELOAD YET!", nullptr},
+                      InventoryReloadCase{"NoCanReloadField", false, false, 0, 2, nullptr,
                                  "FlashlightHand object does not have script with CanReload property!"}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::shared_ptr<engine::AudioClip> clip(const std::string& name) { return std::make_shared<engine::AudioClip>(name, 1.0f); }
+std::shared_ptr<engine::AudioClip> heartClip(const std::string& name) { return std::make_shared<engine::AudioClip>(name, 1.0f); }
 
 engine::Animation& beatingAnimation(engine::GameObject& g, const std::string& name) {
     auto& anim = g.addComponent<engine::Animation>();
@@ -45,7 +45,7 @@ struct HeartWorld {
         heart.m_animation = &heartObject;
         heart.heartAnimation = "Beat";
         heart.sound = &sound;
-        heart.heartBeatSounds = {clip("calm"), clip("fast"), clip("racing")};
+        heart.heartBeatSounds = {heartClip("calm"), heartClip("fast"), heartClip("racing")};
         heart.healthIcons = {&present, &missing};
         // Bands from the most afraid down; entry 4 is the calm band.
         heart.heartBeatSpeeds = {{80, 3.0f, 2, 1.0f, -60.0f}, {60, 2.5f, 2, 0.9f, -40.0f}, {40, 2.0f, 1, 0.8f, -20.0f},
@@ -121,7 +121,7 @@ TEST_P(HeartSpeedControllerTest, RateChoosesClipSpeedAndSound) {
     auto& heart = prop.addComponent<HeartSpeedController>();
     heart.heartAnim = &anim;
     heart.source = &source;
-    heart.heartRateSounds = {clip("r180"), clip("r120"), clip("r90"), clip("rest")};
+    heart.heartRateSounds = {heartClip("r180"), heartClip("r120"), heartClip("r90"), heartClip("rest")};
     heart.SetHeartRateSpeed(c.heartSpeed);
     tw.step(1);
     EXPECT_FLOAT_EQ(anim.state("heartBeat")->speed, c.clipSpeed);

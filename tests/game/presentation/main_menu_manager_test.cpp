@@ -95,14 +95,14 @@ TEST_F(MainMenuManagerTest, SeveralTogglesOnLetTheLastWin) {
     EXPECT_EQ(data->difficultyChosen, DifficultyChosen::Rovedov);
 }
 
-struct ChoiceCase {
+struct DifficultyChoiceCase {
     const char* name;
     const char* text;
     DifficultyChosen difficulty;
     ChallengeChosen challenge;
 };
 
-struct ChooseDifficultyTest : MainMenuManagerTest, ::testing::WithParamInterface<ChoiceCase> {};
+struct ChooseDifficultyTest : MainMenuManagerTest, ::testing::WithParamInterface<DifficultyChoiceCase> {};
 
 TEST_P(ChooseDifficultyTest, SetsTheChoiceAndStartsANewGameThroughTheLoader) {
     data->difficultyChosen = DifficultyChosen::Rovedov;
@@ -118,11 +118,11 @@ TEST_P(ChooseDifficultyTest, SetsTheChoiceAndStartsANewGameThroughTheLoader) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ChooseDifficultyTest,
-    ::testing::Values(ChoiceCase{"Easy", "EASY", DifficultyChosen::Easy, ChallengeChosen::Easy},
-                      ChoiceCase{"NormalIsEasyWithNormalChallenge", "NORMAL", DifficultyChosen::Easy,
+    ::testing::Values(DifficultyChoiceCase{"Easy", "EASY", DifficultyChosen::Easy, ChallengeChosen::Easy},
+                      DifficultyChoiceCase{"NormalIsEasyWithNormalChallenge", "NORMAL", DifficultyChosen::Easy,
                                  ChallengeChosen::Normal},
-                      ChoiceCase{"Hard", "HARD", DifficultyChosen::Normal, ChallengeChosen::Hard},
-                      ChoiceCase{"UnknownChangesNothing", "normal", DifficultyChosen::Rovedov,
+                      DifficultyChoiceCase{"Hard", "HARD", DifficultyChosen::Normal, ChallengeChosen::Hard},
+                      DifficultyChoiceCase{"UnknownChangesNothing", "normal", DifficultyChosen::Rovedov,
                                  ChallengeChosen::Practice}),
     [](const auto& info) { return std::string(info.param.name); });
 

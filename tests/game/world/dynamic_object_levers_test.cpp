@@ -20,7 +20,7 @@ namespace {
 
 using engine::AudioClip;
 
-struct LeverWorld {
+struct LeverRoomWorld {
     engine::testing::TestWorld tw{0.02f};
     bool held = (engine::registerPhysicsTypes(), tw.world().holdLifecycle(), true);
     int interacts = 0;
@@ -70,7 +70,7 @@ class DynamicObjectDoorSwingTest : public testing::TestWithParam<SwingCase> {};
 
 TEST_P(DynamicObjectDoorSwingTest, OpenAndCloseSoundOnceEachWay) {
     const SwingCase& c = GetParam();
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& door = w.door(c.lowerLimit);
     w.start();
     ASSERT_FLOAT_EQ(door.defaultAngle, 90.0f);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SwingCase>& i) { return i.param.name; });
 
 TEST(DynamicObjectLeversTest, MouseDoorMotorRunsExactlyWhileHeld) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& door = w.door(0.0f);
     w.start();
     engine::HingeJoint* hinge = door.Joint.get();
@@ -117,7 +117,7 @@ class DynamicObjectMovableTest : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(DynamicObjectMovableTest, FiresOnceAtItsMark) {
     const MoveCase& c = GetParam();
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& panel = w.thing("panel", Type_Dynamic::MovableInteract);
     panel.moveWithX = c.moveWithX;
     panel.minMaxMove = c.range;
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, DynamicObjectMovableTest,
 
 TEST(DynamicObjectLeversTest, ValveLoadedAsDoneWithDisableLoadStaysSilentButCountsAsDone) {
     for (bool disableLoad : {true, false}) {
-        LeverWorld w;
+        LeverRoomWorld w;
         DynamicObject& valve = w.thing("valve", Type_Dynamic::Valve);
         SaveObject& save = valve.gameObject().addComponent<SaveObject>();
         save.saveType = SaveObject::SaveType::Valve;
@@ -155,7 +155,7 @@ TEST(DynamicObjectLeversTest, ValveLoadedAsDoneWithDisableLoadStaysSilentButCoun
 }
 
 TEST(DynamicObjectLeversTest, ValvePlaysOneSoundLoopPerGrab) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& valve = w.thing("valve", Type_Dynamic::Valve);
     valve.valveTurnSounds = {std::make_shared<AudioClip>("Turn0", 0.1f), std::make_shared<AudioClip>("Turn1", 0.1f)};
     valve.valveSoundAfter = 0.2f;
@@ -179,7 +179,7 @@ TEST(DynamicObjectLeversTest, ValvePlaysOneSoundLoopPerGrab) {
 }
 
 TEST(DynamicObjectLeversTest, PhysicalLeverUpFiresEveryFrameAndSoundsOnceThenDownFiresDisabled) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& lever = w.thing("lever", Type_Dynamic::Lever);
     lever.stopAngle = 40.0f;
     w.start();
@@ -200,7 +200,7 @@ TEST(DynamicObjectLeversTest, PhysicalLeverUpFiresEveryFrameAndSoundsOnceThenDow
 }
 
 TEST(DynamicObjectLeversTest, PhysicalLeverLoadedUpStaysQuietUntilItDrops) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& lever = w.thing("lever", Type_Dynamic::Lever);
     lever.stopAngle = 40.0f;
     lever.loadDisabled = true;
@@ -218,7 +218,7 @@ TEST(DynamicObjectLeversTest, PhysicalLeverLoadedUpStaysQuietUntilItDrops) {
 }
 
 TEST(DynamicObjectLeversTest, LockOnUpLeverIsKinematicWhileHeldUp) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& lever = w.thing("lever", Type_Dynamic::Lever);
     lever.stopAngle = 40.0f;
     lever.lockOnUp = true;
@@ -235,7 +235,7 @@ TEST(DynamicObjectLeversTest, LockOnUpLeverIsKinematicWhileHeldUp) {
 }
 
 TEST(DynamicObjectLeversTest, DrawerCarriesWhatRestsInItAndGivesItBack) {
-    LeverWorld w;
+    LeverRoomWorld w;
     DynamicObject& drawer = w.thing("draws", Type_Dynamic::Drawer);
     drawer.gameObject().addComponent<engine::BoxCollider>().setSize({1.0f, 0.1f, 1.0f});
     drawer.gameObject().addComponent<engine::Rigidbody>().setIsKinematic(true);

@@ -107,16 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the ambush spots beside the door ----
 
-struct SpotCase {
+struct AmbushSpotCase {
     std::string name;
     int points;
     bool spotTwoSeen;
 };
 
-class DarozurControllerAmbushSpotTest : public ::testing::TestWithParam<SpotCase> {};
+class DarozurControllerAmbushSpotTest : public ::testing::TestWithParam<AmbushSpotCase> {};
 
 TEST_P(DarozurControllerAmbushSpotTest, SpotOneUnlessACoinPicksTheThirdSpot) {
-    const SpotCase& c = GetParam();
+    const AmbushSpotCase& c = GetParam();
     AmbushWorld w;
     for (int i = 0; i < c.points; ++i)
         w.classroom.pointsForWaitingPlayer.push_back(&w.spot("Wait" + std::to_string(i), {-6.0f + 3.0f * static_cast<float>(i), 0.0f, 6.0f}));
@@ -137,8 +137,8 @@ TEST_P(DarozurControllerAmbushSpotTest, SpotOneUnlessACoinPicksTheThirdSpot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DarozurControllerAmbushSpotTest,
-                         ::testing::Values(SpotCase{"TwoPointsAlwaysSpotOne", 2, false}, SpotCase{"ThreePointsSometimesSpotTwo", 3, true}),
-                         [](const ::testing::TestParamInfo<SpotCase>& info) { return info.param.name; });
+                         ::testing::Values(AmbushSpotCase{"TwoPointsAlwaysSpotOne", 2, false}, AmbushSpotCase{"ThreePointsSometimesSpotTwo", 3, true}),
+                         [](const ::testing::TestParamInfo<AmbushSpotCase>& info) { return info.param.name; });
 
 // ---- holding the door ----
 

@@ -15,7 +15,7 @@ namespace {
 
 using controller_test::ControllerWorld;
 
-constexpr float kStep = 0.02f;
+constexpr float kAppearanceFrameStep = 0.02f;
 
 /// Her with three arm shards, five foot shards, one arm drip and a nightmare material; her frame is off
 /// unless a test activates her.
@@ -150,8 +150,8 @@ TEST(DarozurControllerAppearanceTest, PullingGlassStandingTakesFourSecondsThenSh
     w.narei.mind.stateBeforeDialogue = AIState::FoundYou;
     EXPECT_EQ(w.narei.mind.currentState, AIState::StandingAction);
     float t = 0.0f;
-    for (; t < 5.0f && w.narei.mind.currentState == AIState::StandingAction; t += kStep) w.physicsStep();
-    EXPECT_NEAR(t, 4.0f, 2.5f * kStep);
+    for (; t < 5.0f && w.narei.mind.currentState == AIState::StandingAction; t += kAppearanceFrameStep) w.physicsStep();
+    EXPECT_NEAR(t, 4.0f, 2.5f * kAppearanceFrameStep);
     EXPECT_EQ(w.narei.mind.currentState, AIState::Searching);
     EXPECT_EQ(w.narei.mind.stateBeforeDialogue, AIState::Idle);
     EXPECT_EQ(w.her().armGlassStack, 0);
@@ -203,7 +203,7 @@ TEST(DarozurControllerAppearanceTest, AShowAfterATrueHideComesBackOnLayerZeroFro
     EXPECT_FALSE(w.her().turnedInvisible);
     for (int i = 1; i < 50; ++i) {
         w.tw.step(1);
-        ASSERT_NEAR(w.opacity(), i * kStep, 1e-5f) << "step " << i;
+        ASSERT_NEAR(w.opacity(), i * kAppearanceFrameStep, 1e-5f) << "step " << i;
     }
     EXPECT_FALSE(w.narei.tag.canSee) << "seen only once the fade ends";
     w.tw.step(1);

@@ -15,7 +15,7 @@ namespace {
 
 using controller_test::ControllerWorld;
 
-constexpr float kStep = 0.02f;
+constexpr float kBodyFrameStep = 0.02f;
 
 /// Her world with the game data and a body material with three blood textures.
 struct BodyWorld : ControllerWorld {
@@ -48,7 +48,7 @@ struct BodyWorld : ControllerWorld {
     /// Whole frames (one physics step each) while her state stays `current`, at most `seconds`; the seconds spent.
     float runWhile(AIState current, float seconds) {
         float t = 0.0f;
-        for (; t < seconds && narei.mind.currentState == current; t += kStep) tw.step(1);
+        for (; t < seconds && narei.mind.currentState == current; t += kBodyFrameStep) tw.step(1);
         return t;
     }
 };
@@ -103,16 +103,16 @@ TEST(DarozurControllerBodyTest, GlassWearsHerDownAndTheArmBleeds) {
     engine::GameObject& decal = w.tw.create("Decal");
     w.her().bloodDecals = {&decal};
     w.her().armGlassStack = 2;
-    w.her().timeBeforeSpawnBlood = kStep / 2.0f;
+    w.her().timeBeforeSpawnBlood = kBodyFrameStep / 2.0f;
     w.her().CalculateDarozurHealthState();
-    EXPECT_NEAR(w.her().darozurDamage, 1.0f * kStep, 1e-6f) << "two arm stacks: 1 per second";
+    EXPECT_NEAR(w.her().darozurDamage, 1.0f * kBodyFrameStep, 1e-6f) << "two arm stacks: 1 per second";
     EXPECT_GE(w.her().timeBeforeSpawnBlood, 1.0f);
     EXPECT_LE(w.her().timeBeforeSpawnBlood, 2.0f);
     EXPECT_EQ(w.countNamed("Decal"), 2u) << "one drip copied";
 
     w.her().armGlassStack = 1;
     w.her().feetGlassStack = 0;
-    w.her().timeBeforeSpawnBlood = kStep / 2.0f;
+    w.her().timeBeforeSpawnBlood = kBodyFrameStep / 2.0f;
     w.narei.mind.currentState = AIState::TakeRest;
     w.her().CalculateDarozurHealthState();
     EXPECT_GE(w.her().timeBeforeSpawnBlood, 2.0f);
@@ -122,7 +122,7 @@ TEST(DarozurControllerBodyTest, GlassWearsHerDownAndTheArmBleeds) {
 
 TEST(DarozurControllerBodyTest, WithoutGlassRecentDamageDecaysToZero) {
     BodyWorld w;
-    w.her().damageDealthSoFar = kStep / 2.0f;
+    w.her().damageDealthSoFar = kBodyFrameStep / 2.0f;
     w.her().darozurDamage = 10.0f;
     w.her().CalculateDarozurHealthState();
     EXPECT_EQ(w.her().damageDealthSoFar, 0.0f);
@@ -134,7 +134,7 @@ TEST(DarozurControllerBodyTest, SweetAndHurtSheStopsToPullTheGlassOnceTheTimerRu
     w.mood.nareiState = NareiState::Rovedov;
     w.her().armGlassStack = 1;
     w.her().damageDealthSoFar = 6.0f;
-    w.her().timeBeforeNextStandingAction = kStep / 2.0f;
+    w.her().timeBeforeNextStandingAction = kBodyFrameStep / 2.0f;
     w.her().CalculateDarozurHealthState();
     EXPECT_EQ(w.state(), AIState::StandingAction);
     EXPECT_EQ(w.narei.mind.currentStandingActionType, StandingActionType::RemoveGlassArm);
@@ -165,7 +165,7 @@ TEST_P(DarozurControllerTiredTest, SheCatchesHerBreathThenResumes) {
     w.tw.step(1);
     EXPECT_EQ(w.her().nareiStamina, w.her().nareiTotalStamina) << "full at once";
     const float spent = w.runWhile(AIState::TiredNarei, c.seconds + 1.0f);
-    EXPECT_NEAR(spent, c.seconds, 2.5f * kStep);
+    EXPECT_NEAR(spent, c.seconds, 2.5f * kBodyFrameStep);
     EXPECT_EQ(w.state(), AIState::Searching) << "back to the state before";
     EXPECT_FALSE(w.her().isNareiAttackTired);
 }
@@ -203,9 +203,9 @@ TEST_P(DarozurControllerSwitchTest, TheTransitionLastsItsLengthThenSheSearches) 
     EXPECT_TRUE(w.her().newlySwitched);
     EXPECT_EQ(w.her().hasKnife, true);
     const float spent = w.runWhile(AIState::SwitchNareiState, c.seconds + 1.0f);
-    EXPECT_NEAR(spent, c.seconds, 2.5f * kStep);
+    EXPECT_NEAR(spent, c.seconds, 2.5f * kBodyFrameStep);
     EXPECT_EQ(w.state(), AIState::Searching);
-    EXPECT_NEAR(w.her().timeBeforeNextAttack, 1.0f - kStep, 1e-5f) << "set to 1, then the closing duties count it";
+    EXPECT_NEAR(w.her().timeBeforeNextAttack, 1.0f - kBodyFrameStep, 1e-5f) << "set to 1, then the closing duties count it";
     EXPECT_EQ(w.mood.isPermYangire, c.permanentlyHostile);
     EXPECT_EQ(w.mood.numberOfTimesCanSeeBook, c.bookSightingsAfter);
     EXPECT_FALSE(w.her().triggerSuperAnger);
@@ -245,14 +245,14 @@ TEST(DarozurControllerPushedTest, SheSlidesToThePushBackPointThenLiesSixSecondsA
     EXPECT_TRUE(w.her().PathCompleted());
     EXPECT_NEAR(w.her().transform().position().z, -3.0f, 0.6f) << "slid to the point behind her";
     const float spent = w.runWhile(AIState::GetsPushedDown, 8.0f);
-    EXPECT_NEAR(spent + 100 * kStep, 6.0f, 0.1f) << "the six seconds count while sliding and lying";
+    EXPECT_NEAR(spent + 100 * kBodyFrameStep, 6.0f, 0.1f) << "the six seconds count while sliding and lying";
     EXPECT_EQ(w.state(), AIState::FoundYou);
 }
 
 TEST(DarozurControllerPushedTest, TheTimeRunningOutWhileSheSlidesGetsHerUpAtOnce) {
     PushWorld w;
     w.her().GetsPushedDown(false);
-    w.her().delayBetweenGettingUp = kStep / 2.0f;
+    w.her().delayBetweenGettingUp = kBodyFrameStep / 2.0f;
     w.tw.step(1);
     EXPECT_EQ(w.state(), AIState::FoundYou);
 }

@@ -190,7 +190,7 @@ struct CaptureWorld : BuildingWorld {
 
 enum class Hold { Attempt, OnTheGround };
 
-struct HoldCase {
+struct BackHoldCase {
     std::string name;
     Hold hold;
     /// Steps of 0.02 s after which he wins his struggle; -1 never.
@@ -198,11 +198,11 @@ struct HoldCase {
     bool kidnapped;
 };
 
-class DarozurControllerBackHoldTest : public ::testing::TestWithParam<HoldCase> {};
+class DarozurControllerBackHoldTest : public ::testing::TestWithParam<BackHoldCase> {};
 
 TEST_P(DarozurControllerBackHoldTest, SixChecksDecideTheKidnap) {
     CaptureWorld w;
-    const HoldCase& c = GetParam();
+    const BackHoldCase& c = GetParam();
     const int angerBefore = w.mood.angerLevel;
     const int kidnapsBefore = w.him.numberOfTimesKidnapped;
     if (c.hold == Hold::Attempt) w.her.AtemptKidnapPlayer();
@@ -235,10 +235,10 @@ TEST_P(DarozurControllerBackHoldTest, SixChecksDecideTheKidnap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, DarozurControllerBackHoldTest,
-                         ::testing::Values(HoldCase{"AttemptHeldThroughSixChecksKidnaps", Hold::Attempt, -1, true},
-                                           HoldCase{"AttemptFreedEarlyLetsGo", Hold::Attempt, 40, false},
-                                           HoldCase{"GroundStrangleFreedEarlyStillKidnaps", Hold::OnTheGround, 40, true}),
-                         [](const ::testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
+                         ::testing::Values(BackHoldCase{"AttemptHeldThroughSixChecksKidnaps", Hold::Attempt, -1, true},
+                                           BackHoldCase{"AttemptFreedEarlyLetsGo", Hold::Attempt, 40, false},
+                                           BackHoldCase{"GroundStrangleFreedEarlyStillKidnaps", Hold::OnTheGround, 40, true}),
+                         [](const ::testing::TestParamInfo<BackHoldCase>& info) { return info.param.name; });
 
 struct ChokeStruggleCase {
     std::string name;

@@ -10,7 +10,7 @@ namespace {
 
 using controller_test::ControllerWorld;
 
-constexpr float kStep = 0.02f;
+constexpr float kFrameStep = 0.02f;
 
 TEST(DarozurControllerFrameTest, DeadPlayerStopsTheWholeStep) {
     ControllerWorld w;
@@ -25,13 +25,13 @@ TEST(DarozurControllerFrameTest, DeadPlayerStopsTheWholeStep) {
     EXPECT_EQ(her.prevTarget.get(), nullptr) << "not even the target refresh runs";
 }
 
-struct HoldCase {
+struct SightHoldCase {
     std::string name;
     AIState state;
     bool held;
 };
 
-class DarozurControllerHoldTest : public ::testing::TestWithParam<HoldCase> {};
+class DarozurControllerHoldTest : public ::testing::TestWithParam<SightHoldCase> {};
 
 TEST_P(DarozurControllerHoldTest, PairedActionHoldsHerExceptWhileSheKillsOrIsKilled) {
     ControllerWorld w;
@@ -48,12 +48,12 @@ TEST_P(DarozurControllerHoldTest, PairedActionHoldsHerExceptWhileSheKillsOrIsKil
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DarozurControllerHoldTest,
-                         ::testing::Values(HoldCase{"Searching", AIState::Searching, true},
-                                           HoldCase{"FoundYou", AIState::FoundYou, true},
-                                           HoldCase{"KillFromFront", AIState::KillFromFront, false},
-                                           HoldCase{"KillFromBehind", AIState::KillFromBehind, false},
-                                           HoldCase{"GetsKilled", AIState::GetsKilled, false}),
-                         [](const ::testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
+                         ::testing::Values(SightHoldCase{"Searching", AIState::Searching, true},
+                                           SightHoldCase{"FoundYou", AIState::FoundYou, true},
+                                           SightHoldCase{"KillFromFront", AIState::KillFromFront, false},
+                                           SightHoldCase{"KillFromBehind", AIState::KillFromBehind, false},
+                                           SightHoldCase{"GetsKilled", AIState::GetsKilled, false}),
+                         [](const ::testing::TestParamInfo<SightHoldCase>& info) { return info.param.name; });
 
 TEST(DarozurControllerFrameTest, AgressionTimerHoldsTheTargetUntilItIsExactlyZero) {
     ControllerWorld w;
@@ -84,14 +84,14 @@ TEST(DarozurControllerFrameTest, RunningTargetNeverAgesHerSightingMemory) {
 
     w.you.controller.run = false;
     w.physicsStep();
-    EXPECT_NEAR(her.lastTimeDetected, 0.5f + kStep, 1e-6f);
+    EXPECT_NEAR(her.lastTimeDetected, 0.5f + kFrameStep, 1e-6f);
 }
 
 TEST(DarozurControllerFrameTest, MemoryRunsOutIntoAnInvestigationOfTheLastKnownPosition) {
     ControllerWorld w;
     w.activate(AIState::FoundYou);
     DarozurController& her = w.narei.controller;
-    her.lastTimeDetected = her.maxTimeBeforeLoseSight - kStep / 2.0f;
+    her.lastTimeDetected = her.maxTimeBeforeLoseSight - kFrameStep / 2.0f;
     her.lastPlayerPos = {4.0f, 0.0f, 4.0f};
     her.enemyKnows = true;
     her.inChase = true;
@@ -111,9 +111,9 @@ TEST(DarozurControllerFrameTest, StaminaDrainsOnlyWhileSheChasesAtFullSpeed) {
     her.PatrolToDestination({0.0f, 0.0f, -15.0f});
     ASSERT_GE(w.agent->speed(), her.chaseSpeed);
     w.physicsStep();
-    EXPECT_NEAR(her.nareiStamina, 5.0f - kStep, 1e-5f);
+    EXPECT_NEAR(her.nareiStamina, 5.0f - kFrameStep, 1e-5f);
 
-    her.nareiStamina = her.nareiTotalStamina - kStep / 2.0f;
+    her.nareiStamina = her.nareiTotalStamina - kFrameStep / 2.0f;
     w.agent->setSpeed(her.runSpeed);
     w.physicsStep();
     EXPECT_FLOAT_EQ(her.nareiStamina, her.nareiTotalStamina) << "recovery stops at the ceiling";
@@ -144,7 +144,7 @@ TEST_P(DarozurControllerDispatchTest, EveryStateValueReachesItsBranchAndThenTheC
     // With no gift countdown running, the gift comes out of her hand at once, and that ends the step.
     const bool endsOnItsFirstStep = value == AIState::GiveSenpaiGift;
     if (endsWithoutRooms || endsOnItsFirstStep) EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 1.0f) << "the branch ended the step";
-    else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kStep, 1e-6f) << "the closing duties ran";
+    else EXPECT_NEAR(her.timeBeforeNextAttack, 1.0f - kFrameStep, 1e-6f) << "the closing duties ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllValues, DarozurControllerDispatchTest, ::testing::Values(

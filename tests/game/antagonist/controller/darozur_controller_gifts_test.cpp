@@ -27,7 +27,7 @@ using controller_test::floorQuad;
 
 constexpr float kFrame = 0.02f;
 
-constexpr const char* kHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
+constexpr const char* kGiftsHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
   "parameters": [{"name": "GiveGift", "type": "Trigger"}, {"name": "GiveGiftTaken", "type": "Trigger"},
     {"name": "ComeHere", "type": "Trigger"}, {"name": "TakeDiary", "type": "Trigger"}, {"name": "snapout", "type": "Trigger"},
     {"name": "HappyEnd", "type": "Bool"}, {"name": "QuickBookHold", "type": "Bool"}, {"name": "speedOfAction", "type": "Float"}],
@@ -51,7 +51,7 @@ struct GiftWorld {
     explicit GiftWorld(std::vector<engine::NavMeshBuildSource> floors = {floorQuad(-20, -20, 20, 20)}) : w(std::move(floors)) {
         engine::registerAudioTypes();
         std::string error;
-        anim.setController(engine::AnimatorController::fromJson(engine::Json::parse(kHerAnimator), error));
+        anim.setController(engine::AnimatorController::fromJson(engine::Json::parse(kGiftsHerAnimator), error));
         her.anim = &anim;
         source.playOnAwake = false;
         face.aI = &w.narei.mind;
@@ -155,17 +155,17 @@ TEST(DarozurControllerGiftsTest, UntakenGiftIsRemindedOfOnlyInItsLastSecondBefor
     EXPECT_NE(g.saying(), "voice26");
 }
 
-struct TakenCase {
+struct GiftTakenCase {
     const char* name;
     void (*persona)(GiftWorld&);
     std::vector<AIState> next;
     std::vector<std::string> lines;
 };
 
-class DarozurControllerGiftTakenTest : public ::testing::TestWithParam<TakenCase> {};
+class DarozurControllerGiftTakenTest : public ::testing::TestWithParam<GiftTakenCase> {};
 
 TEST_P(DarozurControllerGiftTakenTest, TakenGiftIsAnsweredByHerPersona) {
-    const TakenCase& c = GetParam();
+    const GiftTakenCase& c = GetParam();
     engine::Random::initState(3);
     GiftWorld g;
     c.persona(g);
@@ -186,17 +186,17 @@ TEST_P(DarozurControllerGiftTakenTest, TakenGiftIsAnsweredByHerPersona) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByPersona, DarozurControllerGiftTakenTest,
-    ::testing::Values(TakenCase{"Sweet", [](GiftWorld& g) { g.sweet(); }, {AIState::GiveSpace}, {"voice26"}},
+    ::testing::Values(GiftTakenCase{"Sweet", [](GiftWorld& g) { g.sweet(); }, {AIState::GiveSpace}, {"voice26"}},
                       // The act is over before she answers: line 8, or her hostile full laugh.
-                      TakenCase{"Acting", [](GiftWorld& g) { g.acting(); }, {AIState::FoundYou, AIState::Dialogue}, {"voice8", "laugh0"}},
-                      TakenCase{"NightmareBody",
+                      GiftTakenCase{"Acting", [](GiftWorld& g) { g.acting(); }, {AIState::FoundYou, AIState::Dialogue}, {"voice8", "laugh0"}},
+                      GiftTakenCase{"NightmareBody",
                                 [](GiftWorld& g) {
                                     g.sweet();
                                     g.her.nightmare = true;
                                 },
                                 {AIState::Haunt},
                                 {"kill0", "kill1", "kill2"}}),
-    [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GiftTakenCase>& info) { return std::string(info.param.name); });
 
 struct GiftKindCase {
     const char* name;

@@ -19,7 +19,7 @@ namespace {
 using controller_test::BuildingWorld;
 using engine::Vector3;
 
-constexpr float kStep = 0.02f;
+constexpr float kHidingFrameStep = 0.02f;
 
 // ---- behind a desk ----
 
@@ -118,15 +118,15 @@ TEST(DarozurControllerHidingTest, NoDeskInTheRoomMeansNoChoice) {
 
 enum class GiveUp { None, HeIsNear, HeIsInNoRoom, HeIsNearerTheDoor };
 
-struct GiveUpCase {
+struct DeskGiveUpCase {
     std::string name;
     GiveUp why;
 };
 
-class DarozurControllerDeskGiveUpTest : public ::testing::TestWithParam<GiveUpCase> {};
+class DarozurControllerDeskGiveUpTest : public ::testing::TestWithParam<DeskGiveUpCase> {};
 
 TEST_P(DarozurControllerDeskGiveUpTest, SheLeavesTheDeskToAttackWhenHeComesNearOrPastIt) {
-    const GiveUpCase& c = GetParam();
+    const DeskGiveUpCase& c = GetParam();
     DeskWorld w;
     HideBehind& spot = w.desk({0.0f, 0.0f, -3.0f});
     engine::GameObject& point = w.tw.create("DeskPoint");
@@ -152,11 +152,11 @@ TEST_P(DarozurControllerDeskGiveUpTest, SheLeavesTheDeskToAttackWhenHeComesNearO
 }
 
 INSTANTIATE_TEST_SUITE_P(Desk, DarozurControllerDeskGiveUpTest,
-                         ::testing::Values(GiveUpCase{"StaysHiddenWhileHeIsFarInHisRoom", GiveUp::None},
-                                           GiveUpCase{"HeComesWithinFour", GiveUp::HeIsNear},
-                                           GiveUpCase{"HeIsInNoRoom", GiveUp::HeIsInNoRoom},
-                                           GiveUpCase{"HeIsNearerTheDoorThanHerSpot", GiveUp::HeIsNearerTheDoor}),
-                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });
+                         ::testing::Values(DeskGiveUpCase{"StaysHiddenWhileHeIsFarInHisRoom", GiveUp::None},
+                                           DeskGiveUpCase{"HeComesWithinFour", GiveUp::HeIsNear},
+                                           DeskGiveUpCase{"HeIsInNoRoom", GiveUp::HeIsInNoRoom},
+                                           DeskGiveUpCase{"HeIsNearerTheDoorThanHerSpot", GiveUp::HeIsNearerTheDoor}),
+                         [](const ::testing::TestParamInfo<DeskGiveUpCase>& info) { return info.param.name; });
 
 // ---- inside a locker ----
 
@@ -214,7 +214,7 @@ TEST(DarozurControllerHidingTest, OpenedLockerBurstsOutAfterAQuarterSecondAndAtO
     w.leaf.isOpened = true;  // he opens it, looking in
     const int first = w.stepsUntilSheLeaves(100);
     EXPECT_EQ(w.narei.mind.currentState, AIState::Attacking);
-    EXPECT_NEAR(static_cast<float>(first) * kStep, 0.28f, 0.03f) << "a quarter second of the open door, then the burst";
+    EXPECT_NEAR(static_cast<float>(first) * kHidingFrameStep, 0.28f, 0.03f) << "a quarter second of the open door, then the burst";
     EXPECT_EQ(w.narei.controller.guardKey.get(), nullptr);
     EXPECT_EQ(w.mood.nareiState, NareiState::Yangire);
 
@@ -364,12 +364,12 @@ TEST_P(DarozurControllerRestTest, SheSleepsUntilHerWoundsAreCleanOrSheIsWoken) {
     if (c.wake == Wake::Angry) her.getUpFromTired = true;
     for (int i = 0; i < 3000 && her.sleeping; ++i) {
         w.physicsStep();
-        since += kStep;
+        since += kHidingFrameStep;
     }
     EXPECT_FALSE(her.sleeping);
     EXPECT_FALSE(her.dontLookForced);
     if (c.wakesAfter > 0.0f) EXPECT_NEAR(since, c.wakesAfter, 0.05f);
-    else EXPECT_NEAR(since, kStep, 1e-4f);
+    else EXPECT_NEAR(since, kHidingFrameStep, 1e-4f);
     EXPECT_EQ(w.reported(23), c.achievement);
     EXPECT_EQ(w.mood.angerLevel, c.angerAfter);
 }
@@ -469,7 +469,7 @@ TEST_P(DarozurControllerKnifeTest, SheTakesTheKnifeInHalfASecondAndArmsHerselfAg
     float knifeAt = -1.0f;
     for (int i = 0; i < 100 && w.narei.mind.currentState == AIState::TakeNewKnife; ++i) {
         w.physicsStep();
-        held += kStep;
+        held += kHidingFrameStep;
         if (her.hasKnife && knifeAt < 0.0f) knifeAt = held;
     }
     EXPECT_NEAR(held, 0.5f, 0.03f);
@@ -511,10 +511,10 @@ TEST(DarozurControllerHidingTest, SheShutsAndKeyLocksTheInfirmaryFromOutsideAQua
         w.physicsStep();
         ++steps;
     }
-    EXPECT_NEAR(static_cast<float>(steps) * kStep, 0.25f, 0.021f);
+    EXPECT_NEAR(static_cast<float>(steps) * kHidingFrameStep, 0.25f, 0.021f);
     EXPECT_EQ(w.narei.mind.currentState, AIState::Investigating);
     EXPECT_FALSE(door.dynamicObj->isOpened);
-    w.tw.step(static_cast<int>(1.3f / kStep));
+    w.tw.step(static_cast<int>(1.3f / kHidingFrameStep));
     EXPECT_TRUE(door.dynamicObj->isLocked) << "key-locked once the door is shut";
 }
 

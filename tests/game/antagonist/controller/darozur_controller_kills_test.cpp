@@ -19,7 +19,7 @@ using controller_test::controllerFrom;
 using controller_test::floorQuad;
 
 // Her base layer: each paired clip lasts 1 s and hands back to Idle at its end; "HeldKill" never ends.
-constexpr const char* kHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
+constexpr const char* kKillsHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
   "parameters": [{"name": "speed", "type": "Float"}, {"name": "turn", "type": "Float"}],
   "layers": [{"name": "Base Layer", "states": [
       {"name": "Idle", "length": 1, "loop": true},
@@ -59,7 +59,7 @@ struct KillWorld : ControllerWorld {
           bodyAnim(tw.create("PlayerBody").addComponent<engine::Animator>()),
           deadPanel(tw.create("PlayerDeadPanel")),
           bodyCollider(you.root.addComponent<engine::CharacterController>()) {
-        herAnim.setController(controllerFrom(kHerAnimator));
+        herAnim.setController(controllerFrom(kKillsHerAnimator));
         bodyAnim.setController(controllerFrom(kVictimAnimator));
         narei.controller.anim = &herAnim;
         you.controller.playerAnimModel = &bodyAnim;

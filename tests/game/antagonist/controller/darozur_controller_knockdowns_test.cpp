@@ -144,15 +144,15 @@ TEST(DarozurControllerGutKickTest, MercyTokensNeverGoBelowZero) {
     EXPECT_EQ(w.mood.mercyTokens, 0);
 }
 
-struct MercyCase {
+struct GutKickMercyCase {
     std::string name;
     int tokens;
     bool backToTalk;
 };
 
-void PrintTo(const MercyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GutKickMercyCase& c, std::ostream* os) { *os << c.name; }
 
-class DarozurControllerGutKickMercyTest : public ::testing::TestWithParam<MercyCase> {};
+class DarozurControllerGutKickMercyTest : public ::testing::TestWithParam<GutKickMercyCase> {};
 
 TEST_P(DarozurControllerGutKickMercyTest, WhenTheKickEndsOnlyRemainingMercyReturnsHerToTalk) {
     KnockWorld w;
@@ -170,10 +170,10 @@ TEST_P(DarozurControllerGutKickMercyTest, WhenTheKickEndsOnlyRemainingMercyRetur
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, DarozurControllerGutKickMercyTest,
-                         ::testing::Values(MercyCase{"OneLeftAfterTheKick", 2, true},
-                                           MercyCase{"TheLastOneSpent", 1, false},
-                                           MercyCase{"NoneToSpend", 0, false}),
-                         [](const ::testing::TestParamInfo<MercyCase>& info) { return info.param.name; });
+                         ::testing::Values(GutKickMercyCase{"OneLeftAfterTheKick", 2, true},
+                                           GutKickMercyCase{"TheLastOneSpent", 1, false},
+                                           GutKickMercyCase{"NoneToSpend", 0, false}),
+                         [](const ::testing::TestParamInfo<GutKickMercyCase>& info) { return info.param.name; });
 
 TEST(DarozurControllerGutKickTest, AKickFromBehindOnlyFreezesThePlayerAndAimsAtHisCloserBackSpot) {
     KnockWorld w;

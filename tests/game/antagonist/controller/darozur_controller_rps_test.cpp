@@ -57,7 +57,7 @@ TEST(RpsSignRulesTest, TheCounterSignBeatsHimAndTheLosingSignLosesToHim) {
 
 // -- the game --
 
-constexpr const char* kHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
+constexpr const char* kRpsHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
   "parameters": [{"name": "RPSPOSE", "type": "Bool"}, {"name": "RPSSTART", "type": "Trigger"},
     {"name": "RPSGAMESTART", "type": "Trigger"}, {"name": "RPSEND", "type": "Trigger"},
     {"name": "RPSCOMPLETE", "type": "Trigger"}, {"name": "RPSROCK", "type": "Trigger"},
@@ -83,7 +83,7 @@ struct RpsWorld {
 
     RpsWorld() {
         std::string error;
-        anim.setController(engine::AnimatorController::fromJson(engine::Json::parse(kHerAnimator), error));
+        anim.setController(engine::AnimatorController::fromJson(engine::Json::parse(kRpsHerAnimator), error));
         her.anim = &anim;
         ZEMT_GameManager::instance->rpsUI = &panel;
         you.rpsUI = &panel;

@@ -22,7 +22,7 @@ namespace {
 
 using controller_test::BuildingWorld;
 
-constexpr float kStep = 0.02f;
+constexpr float kSceneFrameStep = 0.02f;
 
 struct ScenesWorld : BuildingWorld {
     engine::LipSync* lips = nullptr;
@@ -114,11 +114,11 @@ TEST_P(DarozurControllerIntroStartTest, IntroStartsOnlyOnceAndNeverOnThePassiveB
     EXPECT_EQ(w.state() == AIState::Intro, GetParam().starts);
     if (GetParam().starts) {
         EXPECT_TRUE(her.hasCountedDown);
-        EXPECT_FLOAT_EQ(her.delayBetweenDialogue, 4.0f - kStep) << "the 4 s pause before the first line has begun";
+        EXPECT_FLOAT_EQ(her.delayBetweenDialogue, 4.0f - kSceneFrameStep) << "the 4 s pause before the first line has begun";
         // Once started, another step never starts it again.
         her.delayBetweenDialogue = 2.0f;
         w.physicsStep();
-        EXPECT_FLOAT_EQ(her.delayBetweenDialogue, 2.0f - kStep);
+        EXPECT_FLOAT_EQ(her.delayBetweenDialogue, 2.0f - kSceneFrameStep);
     }
 }
 
@@ -368,7 +368,7 @@ TEST_P(DarozurControllerStillInOfficeTest, SheWaitsASecondAtTheLockedOfficeThenO
         ++waited;
     }
     EXPECT_EQ(w.state(), AIState::Investigating);
-    EXPECT_NEAR(static_cast<float>(waited) * kStep, 1.0f, 0.03f) << "she waits 1 s";
+    EXPECT_NEAR(static_cast<float>(waited) * kSceneFrameStep, 1.0f, 0.03f) << "she waits 1 s";
     EXPECT_FALSE(leaf.isLocked);
     EXPECT_TRUE(leaf.isOpened);
 }
@@ -436,7 +436,7 @@ TEST(DarozurControllerScenesTest, ExitDoorOpensAfterThirtySecondsWithThePlayerAw
         ++more;
     }
     EXPECT_EQ(w.state(), AIState::Searching);
-    EXPECT_NEAR(static_cast<float>(1490 + more) * kStep, 30.0f + 0.25f, 0.1f) << "30 s away, then her 0.25 s at the door";
+    EXPECT_NEAR(static_cast<float>(1490 + more) * kSceneFrameStep, 30.0f + 0.25f, 0.1f) << "30 s away, then her 0.25 s at the door";
     EXPECT_FALSE(exit.isLocked);
     EXPECT_TRUE(exit.isOpened);
     EXPECT_FLOAT_EQ(w.agent->getAreaCost(4), 6.0f);

@@ -16,17 +16,17 @@ namespace {
 using controller_test::ControllerWorld;
 using engine::Vector3;
 
-struct ConeCase {
+struct ControllerConeCase {
     std::string name;
     float fov;
     float offAxisDegrees;
     bool inView;
 };
 
-class DarozurControllerConeTest : public ::testing::TestWithParam<ConeCase> {};
+class DarozurControllerConeTest : public ::testing::TestWithParam<ControllerConeCase> {};
 
 TEST_P(DarozurControllerConeTest, ConeBoundIsHalfTheClampedAngleAgainstNinetyTimesOneMinusDot) {
-    const ConeCase& c = GetParam();
+    const ControllerConeCase& c = GetParam();
     ControllerWorld w;
     w.narei.controller.FOVAngle = c.fov;
     // She stands at the origin facing +z; the player is put 10 m away at the given angle, level with her eye.
@@ -37,13 +37,13 @@ TEST_P(DarozurControllerConeTest, ConeBoundIsHalfTheClampedAngleAgainstNinetyTim
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, DarozurControllerConeTest,
-                         ::testing::Values(ConeCase{"Ahead", 110.0f, 0.0f, true},
+                         ::testing::Values(ControllerConeCase{"Ahead", 110.0f, 0.0f, true},
                                            // 110 allows dot >= 1 - 55/90, about 67 degrees off her forward.
-                                           ConeCase{"SixtyFiveOff", 110.0f, 65.0f, true},
-                                           ConeCase{"SeventyOff", 110.0f, 70.0f, false},
-                                           ConeCase{"SideWithHalfCircle", 180.0f, 90.0f, true},
-                                           ConeCase{"BehindNeverEvenClamped", 400.0f, 180.0f, false}),
-                         [](const ::testing::TestParamInfo<ConeCase>& info) { return info.param.name; });
+                                           ControllerConeCase{"SixtyFiveOff", 110.0f, 65.0f, true},
+                                           ControllerConeCase{"SeventyOff", 110.0f, 70.0f, false},
+                                           ControllerConeCase{"SideWithHalfCircle", 180.0f, 90.0f, true},
+                                           ControllerConeCase{"BehindNeverEvenClamped", 400.0f, 180.0f, false}),
+                         [](const ::testing::TestParamInfo<ControllerConeCase>& info) { return info.param.name; });
 
 struct DistanceCase {
     std::string name;

@@ -74,7 +74,7 @@ TEST(DarozurControllerSweetTest, LineStillPlayingAfterFiveSecondsIsCutThenSheRes
 // ---- acting sweet and the reveal ----
 
 // Her base layer for the calming scenes: each clip lasts 1 s (the calm-down 2 s) and hands back to Idle.
-constexpr const char* kHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
+constexpr const char* kSweetHerAnimator = R"({"kind": "AnimatorController", "name": "Her",
   "parameters": [{"name": "GetsCalm", "type": "Trigger"}, {"name": "GetsCalm2", "type": "Trigger"},
                  {"name": "CalmDownBySenpai", "type": "Trigger"}, {"name": "snapout", "type": "Trigger"},
                  {"name": "fakeyandere", "type": "Trigger"}, {"name": "WaitingIdle", "type": "Bool"}],
@@ -116,7 +116,7 @@ struct SweetWorld : HuntWorld {
           achievements(tw.create("Achievements").addComponent<SteamAchievementManager>()),
           standPoint(point("FrontPointToStand", narei.root, {0.0f, 0.0f, 0.8f})) {
         engine::registerAudioTypes();
-        herAnim.setController(controllerFrom(kHerAnimator));
+        herAnim.setController(controllerFrom(kSweetHerAnimator));
         bodyAnim.setController(controllerFrom(kBodyAnimator));
         narei.controller.anim = &herAnim;
         narei.controller.frontPointToStand = &standPoint;
@@ -227,7 +227,7 @@ TEST(DarozurControllerSweetTest, ActStartedTwiceIsRevealedOnce) {
 
 // ---- the calming draws ----
 
-struct DrawCase {
+struct CalmingDrawCase {
     const char* name;
     DifficultyChosen difficulty;
     int angerLevel;
@@ -235,10 +235,10 @@ struct DrawCase {
     int sweetAtMost;
 };
 
-class CalmingDrawTest : public ::testing::TestWithParam<DrawCase> {};
+class CalmingDrawTest : public ::testing::TestWithParam<CalmingDrawCase> {};
 
 TEST_P(CalmingDrawTest, TrueCalmOrActByDifficultyAndChance) {
-    const DrawCase& c = GetParam();
+    const CalmingDrawCase& c = GetParam();
     SweetWorld w;
     GameData& data = w.tw.create("GameData").addComponent<GameData>();
     data.difficultyChosen = c.difficulty;
@@ -273,11 +273,11 @@ TEST_P(CalmingDrawTest, TrueCalmOrActByDifficultyAndChance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalmingDrawTest,
-                         ::testing::Values(DrawCase{"NormalHalfAndHalf", DifficultyChosen::Normal, 0, 70, 130},
-                                           DrawCase{"HardAlwaysSweet", DifficultyChosen::Hard, 0, 200, 200},
-                                           DrawCase{"EasyAlwaysSweet", DifficultyChosen::Easy, 0, 200, 200},
-                                           DrawCase{"NightmareAlwaysSweet", DifficultyChosen::Nightmare, 0, 200, 200},
-                                           DrawCase{"AngryAlwaysActs", DifficultyChosen::Hard, 3, 0, 0}),
+                         ::testing::Values(CalmingDrawCase{"NormalHalfAndHalf", DifficultyChosen::Normal, 0, 70, 130},
+                                           CalmingDrawCase{"HardAlwaysSweet", DifficultyChosen::Hard, 0, 200, 200},
+                                           CalmingDrawCase{"EasyAlwaysSweet", DifficultyChosen::Easy, 0, 200, 200},
+                                           CalmingDrawCase{"NightmareAlwaysSweet", DifficultyChosen::Nightmare, 0, 200, 200},
+                                           CalmingDrawCase{"AngryAlwaysActs", DifficultyChosen::Hard, 3, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the head pats and the betrayal window ----

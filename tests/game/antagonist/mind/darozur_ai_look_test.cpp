@@ -17,8 +17,8 @@ using mind_test::CharacterWorld;
 namespace {
 
 /// Her at the origin facing +z with her materials and textures, the player `distance` ahead; hostile.
-struct LookWorld {
-    explicit LookWorld(float distance = 10.0f) {
+struct AiLookWorld {
+    explicit AiLookWorld(float distance = 10.0f) {
         player = std::make_unique<mind_test::PlayerBody>(w.player({0.0f, 0.0f, distance}, 180.0f));
         her = std::make_unique<mind_test::HerBody>(w.her());
         mood = &her->root.addComponent<DarozurMoodController>();
@@ -71,7 +71,7 @@ struct SelfLightTest : ::testing::TestWithParam<LitCase> {};
 TEST_P(SelfLightTest, BodyLightsUpAsSheComesWithinAFewMetres) {
     const LitCase& c = GetParam();
     for (const bool sweet : {false, true}) {
-        LookWorld l(c.distance);
+        AiLookWorld l(c.distance);
         if (sweet) l.mood->nareiState = NareiState::Rovedov;
         l.w.tw.step();
         EXPECT_FLOAT_EQ(l.selfLit(), c.share * l.mind().maxLit) << (sweet ? "sweet" : "hostile");
@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(DarozurAITest, SelfLightTest, ::testing::ValuesIn(kLitC
                          [](const auto& info) { return info.param.name; });
 
 TEST(DarozurAITest, EyesGlowWhenHostileAndGoDarkWhenSweet) {
-    LookWorld hostile;
+    AiLookWorld hostile;
     hostile.w.tw.step();
     EXPECT_EQ(hostile.eyeGlow->color(), kLit);
     EXPECT_EQ(hostile.smile->color(), kLit);
 
-    LookWorld sweet;
+    AiLookWorld sweet;
     sweet.mood->nareiState = NareiState::Rovedov;
     sweet.w.tw.step();
     EXPECT_EQ(sweet.eyeGlow->color(), kUnlit);
@@ -101,7 +101,7 @@ TEST(DarozurAITest, EyesGlowWhenHostileAndGoDarkWhenSweet) {
 }
 
 TEST(DarozurAITest, DimmingShowsTheSweetEyesAndTakesFourSeconds) {
-    LookWorld l;
+    AiLookWorld l;
     l.mind().forcedEyeLightDim = true;
     l.w.tw.stepSeconds(2.0f);
     EXPECT_EQ(l.eyes->getTexture("_MainTex"), l.sweetEyes) << "even while hostile";
@@ -115,7 +115,7 @@ TEST(DarozurAITest, DimmingShowsTheSweetEyesAndTakesFourSeconds) {
 }
 
 TEST(DarozurAITest, ForcedGlowLastsAndFreezesTheSelfLight) {
-    LookWorld l(4.0f);
+    AiLookWorld l(4.0f);
     l.w.tw.step();
     l.mind().ForceBrightGlow();
     l.mood->nareiState = NareiState::Rovedov;
@@ -126,7 +126,7 @@ TEST(DarozurAITest, ForcedGlowLastsAndFreezesTheSelfLight) {
 }
 
 TEST(DarozurAITest, EyeTextureFollowsThePersona) {
-    LookWorld l;
+    AiLookWorld l;
     l.mind().SwitchNareiEye(NareiState::Rovedov);
     EXPECT_EQ(l.eyes->getTexture("_MainTex"), l.sweetEyes);
     l.mind().SwitchNareiEye(NareiState::Yangire);
@@ -134,7 +134,7 @@ TEST(DarozurAITest, EyeTextureFollowsThePersona) {
 }
 
 TEST(DarozurAITest, NightmareEyesFadeInAndOutOverASecond) {
-    LookWorld l;
+    AiLookWorld l;
     l.mind().SwitchNightmareEyes(true);
     l.w.tw.stepSeconds(0.5f);
     EXPECT_NEAR(l.nightmareEyes->color().a, 0.5f, 0.05f);
@@ -149,8 +149,8 @@ TEST(DarozurAITest, NightmareEyesFadeInAndOutOverASecond) {
 
 // -- dodge rays --
 
-struct DodgeWorld {
-    DodgeWorld() {
+struct AiDodgeWorld {
+    AiDodgeWorld() {
         DarozurAI& m = her.mind;
         const Vector3 rays[] = {{0, 1, 0}, {0, 1, -1}, {-1, 1, 0}, {1, 1, 0}, {0, 1, 1}};
         for (std::size_t i = 0; i < 5; ++i) m.dodgeRayCast[i] = &w.point("Ray", her.root, rays[i]);
@@ -167,7 +167,7 @@ struct DodgeWorld {
 };
 
 TEST(DarozurAITest, ABlockedDodgeRayAnswersFalseAndTheBackCheckLooksAhead) {
-    DodgeWorld d;
+    AiDodgeWorld d;
     d.wall({-2.0f, 1.0f, 0.0f});  // 1.5 to her left, within the 2.5 ray
     d.wall({0.0f, 1.0f, 2.5f});   // ahead
     EXPECT_FALSE(d.her.mind.CheckIfCanDodgeLeft());
@@ -176,7 +176,7 @@ TEST(DarozurAITest, ABlockedDodgeRayAnswersFalseAndTheBackCheckLooksAhead) {
     EXPECT_TRUE(d.her.mind.CheckRightToMove());
     EXPECT_FALSE(d.her.mind.CheckBackToMove()) << "the back check uses the front ray";
 
-    DodgeWorld far;
+    AiDodgeWorld far;
     far.wall({-3.6f, 1.0f, 0.0f});  // 3.1 to her left: beyond the ray
     EXPECT_TRUE(far.her.mind.CheckLeftToMove());
     EXPECT_TRUE(far.her.mind.CheckBackToMove());

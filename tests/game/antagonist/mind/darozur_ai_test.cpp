@@ -242,18 +242,18 @@ TEST(DarozurAITest, WithoutAControllerSheSaysSoAndAnswersNothing) {
 
 // -- view cones --
 
-struct ConeCase {
+struct ViewConeCase {
     std::string name;
     float bound;
     std::function<bool(DarozurAI&, NPCDetectionTag&, const Vector3&)> ask;
 };
 
-void PrintTo(const ConeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ViewConeCase& c, std::ostream* os) { *os << c.name; }
 
-struct ViewConeTest : ::testing::TestWithParam<ConeCase> {};
+struct ViewConeTest : ::testing::TestWithParam<ViewConeCase> {};
 
 TEST_P(ViewConeTest, TheBoundItselfIsOutside) {
-    const ConeCase& c = GetParam();
+    const ViewConeCase& c = GetParam();
     CharacterWorld w;
     mind_test::HerBody her = w.her({0.0f, 0.0f, 10.0f});
     mind_test::PlayerBody player = w.player();
@@ -275,7 +275,7 @@ TEST_P(ViewConeTest, TheBoundItselfIsOutside) {
     EXPECT_TRUE(c.ask(her.mind, player.tag, point)) << "one degree inside, on the other side";
 }
 
-const ConeCase kConeCases[] = {
+const ViewConeCase kViewConeCases[] = {
     {"TargetFacesHerBelowFiftyFive", 55.0f,
      [](DarozurAI& ai, NPCDetectionTag&, const Vector3&) { return ai.playerLookingAt(); }},
     {"CharacterFacesHerBelowFiftyFive", 55.0f,
@@ -286,7 +286,7 @@ const ConeCase kConeCases[] = {
      [](DarozurAI& ai, NPCDetectionTag& t, const Vector3& p) { return ai.playerLookingAtStairPoint(&t, p); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bounds, ViewConeTest, ::testing::ValuesIn(kConeCases),
+INSTANTIATE_TEST_SUITE_P(Bounds, ViewConeTest, ::testing::ValuesIn(kViewConeCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ViewConeTest, TheAngleToHerIsMeasuredFromTheTargetsFacing) {

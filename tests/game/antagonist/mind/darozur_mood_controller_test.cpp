@@ -57,7 +57,7 @@ struct MoodWorld {
     DarozurMoodController* mood = nullptr;
 };
 
-constexpr float kStep = 0.02f;
+constexpr float kMoodFrameStep = 0.02f;
 
 // -- persona spells and provocations --
 
@@ -101,10 +101,10 @@ TEST(DarozurMoodControllerTest, SweetSpellRunsDownOnlyWhileSearchingThenTurnsHer
     far.body().stolenKey = &far.w.tw.create("NormalKey");
     far.player->controller.isInLocker = true;
     far.steps(1);
-    EXPECT_FLOAT_EQ(far.mood->timeSinceTurnedDarozur, 30.0f - kStep);
+    EXPECT_FLOAT_EQ(far.mood->timeSinceTurnedDarozur, 30.0f - kMoodFrameStep);
     far.player->root.transform().setPosition({0.0f, 0.0f, 8.0f});
     far.steps(1);
-    EXPECT_FLOAT_EQ(far.mood->timeSinceTurnedDarozur, 30.0f - kStep);
+    EXPECT_FLOAT_EQ(far.mood->timeSinceTurnedDarozur, 30.0f - kMoodFrameStep);
 }
 
 TEST(DarozurMoodControllerTest, OnRovedovAProvocationDoesNothingAndTheSweetSpellStaysAtHundred) {
@@ -117,7 +117,7 @@ TEST(DarozurMoodControllerTest, OnRovedovAProvocationDoesNothingAndTheSweetSpell
     m.mood->timeSinceTurnedDarozur = 0.0f;  // even a spell run out is pinned again
     m.steps(50);
     EXPECT_EQ(m.mood->nareiState, NareiState::Rovedov);
-    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedDarozur, 100.0f - kStep);
+    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedDarozur, 100.0f - kMoodFrameStep);
 }
 
 TEST(DarozurMoodControllerTest, HostileProvocationLengthensTheSpellAndStabsUntilTheTemporaryAngerRunsOut) {
@@ -162,12 +162,12 @@ TEST_P(HostileSpellPinTest, HardANonSenpaiTargetOrThePermanentFlagPinsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileSpellPinTest,
     // Pinned at 100, then engaging runs it down by the step; the most weakened skips the rest of the spells.
-    ::testing::Values(PinCase{"NormalAgainstSenpai", DifficultyChosen::Normal, [](MoodWorld&) {}, 9.0f - kStep},
-                      PinCase{"HardAgainstSenpai", DifficultyChosen::Hard, [](MoodWorld&) {}, 100.0f - kStep},
+    ::testing::Values(PinCase{"NormalAgainstSenpai", DifficultyChosen::Normal, [](MoodWorld&) {}, 9.0f - kMoodFrameStep},
+                      PinCase{"HardAgainstSenpai", DifficultyChosen::Hard, [](MoodWorld&) {}, 100.0f - kMoodFrameStep},
                       PinCase{"NormalAgainstAnotherBoy", DifficultyChosen::Normal,
-                              [](MoodWorld& m) { m.player->controller.isSenpai = false; }, 100.0f - kStep},
+                              [](MoodWorld& m) { m.player->controller.isSenpai = false; }, 100.0f - kMoodFrameStep},
                       PinCase{"PermanentFlag", DifficultyChosen::Normal,
-                              [](MoodWorld& m) { m.mood->isPermYangire = true; }, 100.0f - kStep},
+                              [](MoodWorld& m) { m.mood->isPermYangire = true; }, 100.0f - kMoodFrameStep},
                       PinCase{"MostWeakened", DifficultyChosen::Normal,
                               [](MoodWorld& m) { m.body().weakenStateIndex = 3; }, 100.0f}),
     [](const auto& info) { return info.param.name; });
@@ -184,19 +184,19 @@ TEST(DarozurMoodControllerTest, HostileSpellGrowsWhileSearchingOnlyAfterAFirstSw
     m.mood->numberOfTimeSwitchedToDarozur = 1;
     m.mood->timeBeforeGoToTakeKnife = 9.99f;
     m.steps(1);
-    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f + kStep);
-    EXPECT_FLOAT_EQ(m.mood->delayAfterActing, 30.0f - kStep);
+    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f + kMoodFrameStep);
+    EXPECT_FLOAT_EQ(m.mood->delayAfterActing, 30.0f - kMoodFrameStep);
     EXPECT_FLOAT_EQ(m.mood->timeBeforeGoToTakeKnife, 10.0f) << "capped at 10";
 
     m.state(AIState::FoundYou);
     m.mood->canThrowKnife = 29.99f;
     m.steps(2);
     EXPECT_FLOAT_EQ(m.mood->canThrowKnife, m.mood->timeBetweenKnifeThrow);
-    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f - kStep);
+    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f - kMoodFrameStep);
 
     m.body().isAttacking = true;  // mid-strike the spell holds
     m.steps(1);
-    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f - kStep);
+    EXPECT_FLOAT_EQ(m.mood->timeSinceTurnedYangire, 10.0f - kMoodFrameStep);
     m.body().isAttacking = false;
 
     m.mood->timeSinceTurnedYangire = 0.0f;
@@ -271,17 +271,17 @@ TEST(DarozurMoodControllerTest, TimersFollowTheirConditions) {
     m.steps(1);
     EXPECT_EQ(m.mood->lookingAtCameraCoolDown, 5.0f);
     EXPECT_EQ(m.mood->ridingCoolDown, 5.0f);
-    EXPECT_FLOAT_EQ(m.mood->delayBetweenNextMercy, 5.0f - kStep);
-    EXPECT_FLOAT_EQ(m.mood->timeSinceKeyTeaseMode, 2.0f * kStep) << "doubled while she runs to the player";
-    EXPECT_FLOAT_EQ(m.mood->canTellNumber, kStep);
-    EXPECT_FLOAT_EQ(m.mood->canGiveLockedRoomKey, kStep);
+    EXPECT_FLOAT_EQ(m.mood->delayBetweenNextMercy, 5.0f - kMoodFrameStep);
+    EXPECT_FLOAT_EQ(m.mood->timeSinceKeyTeaseMode, 2.0f * kMoodFrameStep) << "doubled while she runs to the player";
+    EXPECT_FLOAT_EQ(m.mood->canTellNumber, kMoodFrameStep);
+    EXPECT_FLOAT_EQ(m.mood->canGiveLockedRoomKey, kMoodFrameStep);
     EXPECT_EQ(m.mood->canEnterThroughWindows, 60.0f) << "held outside the bunny form";
 
     m.body().yangirebunny = true;
     m.state(AIState::Searching);
     m.steps(1);
-    EXPECT_FLOAT_EQ(m.mood->canEnterThroughWindows, 60.0f - kStep);
-    EXPECT_FLOAT_EQ(m.mood->canTellNumber, kStep) << "searching without the book does not count";
+    EXPECT_FLOAT_EQ(m.mood->canEnterThroughWindows, 60.0f - kMoodFrameStep);
+    EXPECT_FLOAT_EQ(m.mood->canTellNumber, kMoodFrameStep) << "searching without the book does not count";
 }
 
 TEST(DarozurMoodControllerTest, RunningPlayerTurnsTheStealModeOnExceptOnEasy) {
@@ -292,7 +292,7 @@ TEST(DarozurMoodControllerTest, RunningPlayerTurnsTheStealModeOnExceptOnEasy) {
         m.player->controller.speed = 7.0f;
         m.steps(1);
         EXPECT_EQ(m.mood->activateStealMode, d != DifficultyChosen::Easy);
-        EXPECT_FLOAT_EQ(m.mood->playerRunTimer, d != DifficultyChosen::Easy ? 150.0f + kStep : 150.0f);
+        EXPECT_FLOAT_EQ(m.mood->playerRunTimer, d != DifficultyChosen::Easy ? 150.0f + kMoodFrameStep : 150.0f);
     }
 }
 

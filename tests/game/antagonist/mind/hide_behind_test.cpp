@@ -22,8 +22,8 @@ namespace {
 
 /// The player stands at z = 10 with his "head" collider 1.6 up; a long desk 1 high runs across z = 5.
 /// Low points behind it (z < 5) are hidden from him and would see him standing.
-struct HideWorld {
-    HideWorld() {
+struct HideBehindWorld {
+    HideBehindWorld() {
         engine::GameObject& head = w.tw.create("head");
         head.transform().setParent(&player.head, false);
         head.addComponent<engine::SphereCollider>().setRadius(0.15f);
@@ -50,7 +50,7 @@ struct HideWorld {
 };
 
 TEST(HideBehindTest, AVisiblePointIsNeverChosenEvenWhenFarthest) {
-    HideWorld h;
+    HideBehindWorld h;
     h.point({30.0f, 0.0f, 2.0f});  // past the desk's end: nothing stands between it and him
     engine::Transform& hidden = h.point({0.0f, 0.0f, 4.0f});
     EXPECT_EQ(h.choose(), &hidden);
@@ -58,7 +58,7 @@ TEST(HideBehindTest, AVisiblePointIsNeverChosenEvenWhenFarthest) {
 }
 
 TEST(HideBehindTest, APointBehindAFullWallIsNoCandidate) {
-    HideWorld h;
+    HideBehindWorld h;
     h.box("Wall", {-8.0f, 2.5f, 4.5f}, {2.0f, 5.0f, 0.2f});
     h.point({-8.0f, 0.0f, 4.0f});
     EXPECT_EQ(h.choose(), nullptr);
@@ -66,19 +66,19 @@ TEST(HideBehindTest, APointBehindAFullWallIsNoCandidate) {
 }
 
 TEST(HideBehindTest, TheFartherCandidateWinsAndOfEqualsTheFirst) {
-    HideWorld h;
+    HideBehindWorld h;
     h.point({0.0f, 0.0f, 4.0f});
     engine::Transform& far = h.point({0.0f, 0.0f, 2.0f});
     EXPECT_EQ(h.choose(), &far);
 
-    HideWorld e;
+    HideBehindWorld e;
     engine::Transform& left = e.point({-1.0f, 0.0f, 4.0f});
     e.point({1.0f, 0.0f, 4.0f});
     EXPECT_EQ(e.choose(), &left);
 }
 
 TEST(HideBehindTest, NoCandidateKeepsThePreviousPoint) {
-    HideWorld h;
+    HideBehindWorld h;
     engine::Transform& hidden = h.point({0.0f, 0.0f, 4.0f});
     ASSERT_EQ(h.choose(), &hidden);
     hidden.setPosition({30.0f, 0.0f, 2.0f});  // now in his view

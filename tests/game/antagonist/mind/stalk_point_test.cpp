@@ -9,7 +9,7 @@ using engine::Vector3;
 
 namespace {
 
-struct StalkWorld {
+struct StalkPointWorld {
     engine::testing::TestWorld tw;
 
     engine::Transform& marker(const char* name, const Vector3& position) {
@@ -34,7 +34,7 @@ struct StalkWorld {
 };
 
 TEST(StalkPointTest, HeadPointIsTwoAboveThePointAfterItsMove) {
-    StalkWorld w;
+    StalkPointWorld w;
     engine::Transform& pre = w.marker("Pre", {4, 0, 1});
     StalkPoint& p = w.point("Stalk", {0, 0, 0}, &pre);
     EXPECT_EQ(p.transform().position(), Vector3(4, 0, 1));
@@ -42,7 +42,7 @@ TEST(StalkPointTest, HeadPointIsTwoAboveThePointAfterItsMove) {
 }
 
 TEST(StalkPointTest, CustomHeadPointWinsRegardlessOfTheMove) {
-    StalkWorld w;
+    StalkPointWorld w;
     engine::Transform& pre = w.marker("Pre", {4, 0, 1});
     engine::Transform& custom = w.marker("Head", {-1, 1.5f, 3});
     StalkPoint& p = w.point("Stalk", {0, 0, 0}, &pre, &custom);
@@ -51,7 +51,7 @@ TEST(StalkPointTest, CustomHeadPointWinsRegardlessOfTheMove) {
 }
 
 TEST(StalkPointTest, LastPointCreatedForARoomIsItsOnlyStalkPoint) {
-    StalkWorld w;
+    StalkPointWorld w;
     AIRoom& room = w.tw.create("A1").addComponent<AIRoom>();
     w.point("First", {0, 0, 0}, nullptr, nullptr, &room);
     StalkPoint& second = w.point("Second", {1, 0, 0}, nullptr, nullptr, &room);
@@ -60,7 +60,7 @@ TEST(StalkPointTest, LastPointCreatedForARoomIsItsOnlyStalkPoint) {
 }
 
 TEST(StalkPointGroupTest, AddedPointIsTheOnlyEntryOfAnEmptyGroup) {
-    StalkWorld w;
+    StalkPointWorld w;
     StalkPointGroup& group = w.tw.create("StalkPoints").addComponent<StalkPointGroup>();
     StalkPoint& p = w.point("Stalk", {0, 0, 0});
     group.AddStalkPoint(&p);
