@@ -21,9 +21,17 @@ struct Radio : Behaviour, Listener {};
 template <int N>
 struct Filler : Behaviour {};
 
-template <int... N>
-void addFillers(GameObject& o, std::integer_sequence<int, N...>) {
-    (o.addComponent<Filler<N>>(), ...);
+template <int First, int... N>
+void addFillerRun(GameObject& o, std::integer_sequence<int, N...>) {
+    (o.addComponent<Filler<First + N>>(), ...);
+}
+
+/// Fillers 0 to Count - 1, in order, in runs short enough for every compiler's fold-expression depth.
+template <int Count, int First = 0>
+void addFillers(GameObject& o) {
+    constexpr int run = Count - First < 128 ? Count - First : 128;
+    addFillerRun<First>(o, std::make_integer_sequence<int, run>{});
+    if constexpr (First + run < Count) addFillers<Count, First + run>(o);
 }
 
 struct ComponentCastTest : ::testing::Test {
@@ -55,7 +63,7 @@ TEST_F(ComponentCastTest, LookupsGiveWhatACastGivesOnFirstAndLaterAsks) {
 
 TEST_F(ComponentCastTest, MoreClassesThanTheCacheHoldsStillResolve) {
     GameObject& o = tw.create("Crowded");
-    addFillers(o, std::make_integer_sequence<int, static_cast<int>(engine::detail::ComponentCastCache::kSize) + 16>{});
+    addFillers<static_cast<int>(engine::detail::ComponentCastCache::kSize) + 16>(o);
     Radio& radio = o.addComponent<Radio>();
     LockedHatch& locked = o.addComponent<LockedHatch>();
     for (int ask = 0; ask < 2; ++ask) {
