@@ -11,7 +11,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kDueTimeTolerance = 1e-6;
 /// Rounds of removal callbacks that may keep adding objects under the removed ones.
 constexpr int kRemovalRounds = 16;
 /// The hooks with a dispatch list: a component of a class that overrides none is on no list.
@@ -794,7 +794,7 @@ void World::destroyImmediate(Object& object) {
 }
 
 void World::flushDestroys() {
-    auto isDue = [this](const PendingDestroy& p) { return p.due <= time_.time + kTimeTolerance; };
+    auto isDue = [this](const PendingDestroy& p) { return p.due <= time_.time + kDueTimeTolerance; };
     for (int guard = 0; guard < 64 && !pendingDestroys_.empty(); ++guard) {
         // most frames have only later ones, if any: those frames copy nothing
         if (std::none_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) break;
@@ -1038,7 +1038,7 @@ void World::runDelayedCalls() {
             d.cancelled = true;
             continue;
         }
-        if (static_cast<std::uint64_t>(time_.frameCount) <= d.frame || time_.time + kTimeTolerance < d.due) continue;
+        if (static_cast<std::uint64_t>(time_.frameCount) <= d.frame || time_.time + kDueTimeTolerance < d.due) continue;
         if (d.repeat > 0.0) d.due += d.repeat;
         else d.cancelled = true;
         invokeDelayed(*b, i);

@@ -15,7 +15,7 @@ InputSystem* target() {
     return &world->system<InputSystem>();
 }
 
-void key(KeyCode code, InputSystem::Change change) {
+void feedKey(KeyCode code, InputSystem::Change change) {
     if (InputSystem* s = target()) s->queueKey(code, change);
 }
 
@@ -24,7 +24,7 @@ void mouse(int button, InputSystem::Change change) {
         log::warning("Input feed: mouse button " + std::to_string(button) + " does not exist; ignored.");
         return;
     }
-    key(mouseButtonKey(button), change);
+    feedKey(mouseButtonKey(button), change);
 }
 
 void touch(std::string_view name, InputSystem::Change change) {
@@ -33,9 +33,9 @@ void touch(std::string_view name, InputSystem::Change change) {
 
 }  // namespace
 
-void InputFeed::keyDown(KeyCode k) { key(k, InputSystem::Change::Down); }
-void InputFeed::keyUp(KeyCode k) { key(k, InputSystem::Change::Up); }
-void InputFeed::tapKey(KeyCode k) { key(k, InputSystem::Change::Tap); }
+void InputFeed::keyDown(KeyCode k) { feedKey(k, InputSystem::Change::Down); }
+void InputFeed::keyUp(KeyCode k) { feedKey(k, InputSystem::Change::Up); }
+void InputFeed::tapKey(KeyCode k) { feedKey(k, InputSystem::Change::Tap); }
 
 void InputFeed::mouseButtonDown(int button) { mouse(button, InputSystem::Change::Down); }
 void InputFeed::mouseButtonUp(int button) { mouse(button, InputSystem::Change::Up); }

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // As with the keyboard, reads never create the system.
-const InputSystem* state() {
+const InputSystem* touchInputState() {
     World* world = World::current();
     return world ? world->findSystem<InputSystem>() : nullptr;
 }
@@ -15,27 +15,27 @@ const InputSystem* state() {
 }  // namespace
 
 bool TouchControls::getButton(std::string_view name) {
-    const InputSystem* s = state();
+    const InputSystem* s = touchInputState();
     return s && s->buttonHeld(name);
 }
 
 bool TouchControls::getButtonDown(std::string_view name) {
-    const InputSystem* s = state();
+    const InputSystem* s = touchInputState();
     return s && s->buttonWentDown(name);
 }
 
 bool TouchControls::getButtonUp(std::string_view name) {
-    const InputSystem* s = state();
+    const InputSystem* s = touchInputState();
     return s && s->buttonWentUp(name);
 }
 
 float TouchControls::getAxis(std::string_view name) {
-    const InputSystem* s = state();
+    const InputSystem* s = touchInputState();
     return s ? s->touchAxis(name) : 0.0f;
 }
 
 bool TouchControls::canvasEnabled() {
-    const InputSystem* s = state();
+    const InputSystem* s = touchInputState();
     return s ? s->canvasEnabled() : true;
 }
 

@@ -63,7 +63,7 @@ std::map<std::string, SceneSystem::SettingsHandler, std::less<>>& settingsHandle
     return handlers;
 }
 
-std::string stem(std::string_view path) {
+std::string sceneStem(std::string_view path) {
     if (auto slash = path.rfind('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
     if (auto dot = path.rfind('.'); dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
     return std::string(path);
@@ -203,7 +203,7 @@ bool SceneSystem::setContentRoot(const std::string& folderIn) {
                 log::error(buildFile + ": " + pathError + ".");
                 return false;
             }
-            BuildScene scene{entry.get<std::string>(), stem(entry.get<std::string>())};
+            BuildScene scene{entry.get<std::string>(), sceneStem(entry.get<std::string>())};
             std::string ignored;
             if (std::optional<Json> sceneDoc = readJsonFile(*file, ignored);
                 sceneDoc && sceneDoc->is_object() && sceneDoc->contains("name") && (*sceneDoc)["name"].is_string()) {
@@ -247,7 +247,7 @@ std::optional<SceneSystem::SceneSource> SceneSystem::resolve(std::string_view na
     if (nameOrPath.ends_with(".json")) {
         std::string error;
         std::optional<std::string> file = assets_->filePath(nameOrPath, error);
-        if (file && files::exists(*file)) return SceneSource{std::string(nameOrPath), stem(nameOrPath), -1};
+        if (file && files::exists(*file)) return SceneSource{std::string(nameOrPath), sceneStem(nameOrPath), -1};
     }
     log::error("Scene '" + std::string(nameOrPath) +
                "' couldn't be loaded because it is not in the build list and no scene file of the content has that path.");

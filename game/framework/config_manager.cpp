@@ -21,14 +21,14 @@ std::set<std::string> gReportedValues;
 
 constexpr std::string_view kExtension = ".cfg";
 
-std::string_view trim(std::string_view text) {
+std::string_view trimConfigText(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool isBlank(std::string_view text) { return trim(text).empty(); }
+bool isBlank(std::string_view text) { return trimConfigText(text).empty(); }
 
 /// Lines ended by "\n", "\r" or "\r\n"; a last line without an end counts too.
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -127,9 +127,9 @@ void ConfigManager::ReadFromConfig() {
         }
         const std::size_t open = line.find('"');
         const std::size_t close = line.find('"', open + 1);
-        const std::string_view key = trim(line.substr(0, open));
+        const std::string_view key = trimConfigText(line.substr(0, open));
         const std::string_view value =
-            trim(close == std::string_view::npos ? line.substr(open + 1) : line.substr(open + 1, close - open - 1));
+            trimConfigText(close == std::string_view::npos ? line.substr(open + 1) : line.substr(open + 1, close - open - 1));
         if (section.empty() || key.empty() || value.empty()) continue;
         UpdateDictionary(section, key, value);
         ConfigKeysCache.emplace_back(key);

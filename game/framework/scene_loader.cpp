@@ -24,7 +24,7 @@ bool anyInputHeld() {
     return false;
 }
 
-void setActive(engine::GameObject* object, bool active) {
+void setObjectActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->setActive(active);
 }
 
@@ -45,9 +45,9 @@ engine::GameObject* SceneLoader::busyIndicator() const {
 
 void SceneLoader::onFirstFrame() {
     engine::Time::setTimeScale(1.0f);
-    setActive(busyIndicator(), true);
-    setActive(manuallySwitchText.get(), false);
-    if (TipsManager* tips = tipsManager.get()) setActive(objectOf(tips->TipsText.get()), true);
+    setObjectActive(busyIndicator(), true);
+    setObjectActive(manuallySwitchText.get(), false);
+    if (TipsManager* tips = tipsManager.get()) setObjectActive(objectOf(tips->TipsText.get()), true);
     SceneTool::threadPriority = threadPriority;
 
     if (engine::Preferences::hasKey(kLevelToLoad)) {
@@ -96,9 +96,9 @@ engine::Sequence SceneLoader::LoadScene(std::string scene, int timeWait) {
     startSequence("LoadSceneAsync", SceneTool::LoadSceneAsync(std::move(scene)));
     co_await engine::until([] { return SceneTool::LoadingDone; });
 
-    setActive(busyIndicator(), false);
-    setActive(manuallySwitchText.get(), true);
-    if (TipsManager* tips = tipsManager.get()) setActive(objectOf(tips->TipsText.get()), false);
+    setObjectActive(busyIndicator(), false);
+    setObjectActive(manuallySwitchText.get(), true);
+    if (TipsManager* tips = tipsManager.get()) setObjectActive(objectOf(tips->TipsText.get()), false);
 
     // A key already held when the prompt appears passes at once.
     if (!anyInputHeld()) co_await engine::until(anyInputHeld);

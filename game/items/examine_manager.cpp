@@ -27,7 +27,7 @@
 
 namespace {
 
-float turnAngle(float axis, float deadzone, float speed) { return std::fabs(axis) > deadzone ? axis * speed : 0.0f; }
+float examineTurnAngle(float axis, float deadzone, float speed) { return std::fabs(axis) > deadzone ? axis * speed : 0.0f; }
 
 }  // namespace
 
@@ -105,8 +105,8 @@ void ExamineManager::onFrame() {
     }
 
     aim();
-    const float turnUp = -turnAngle(engine::Input::getAxis("Mouse X"), rotationDeadzone, rotateSpeed);
-    const float turnRight = turnAngle(engine::Input::getAxis("Mouse Y"), rotationDeadzone, rotateSpeed);
+    const float turnUp = -examineTurnAngle(engine::Input::getAxis("Mouse X"), rotationDeadzone, rotateSpeed);
+    const float turnRight = examineTurnAngle(engine::Input::getAxis("Mouse Y"), rotationDeadzone, rotateSpeed);
     if (isObjectHeld) heldFrame(turnUp, turnRight);
 }
 

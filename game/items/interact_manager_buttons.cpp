@@ -34,13 +34,13 @@ bool spotName(std::string_view name) {
     return name == "door" || name == "locker" || name == "powerswitch" || name == "lookThrough";
 }
 
-NPCCharacter characterOf(const NPCController& npc) {
+NPCCharacter characterKindOf(const NPCController& npc) {
     const NPCDetectionTag* tag = npc.myDetectionTag.get();
     return tag != nullptr ? tag->npcCharacter : NPCCharacter::Zazive;
 }
 
 bool hasCharacter(const NPCController& npc, NPCCharacter character) {
-    return npc.myDetectionTag.get() != nullptr && characterOf(npc) == character;
+    return npc.myDetectionTag.get() != nullptr && characterKindOf(npc) == character;
 }
 
 /// The run's difficulty; a scene started without the menu may have none.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float kHudFadeSpeed = 2.0f;
+constexpr float kLanternHudFadeSpeed = 2.0f;
 /// Intensity per second of the dimming at each oil step.
 constexpr float kStepDimSpeed = 0.15f;
 /// The put-away fade ends below this intensity.
@@ -177,7 +177,7 @@ void LanternItem::Select() {
     if (engine::Light* light = LanternLight.get()) light->gameObject().setActive(true);
     hand_items::playClip(anim.get(), DrawAnim);
     playSound(ShowSound, ShowVolume);
-    startSequence(UIFader::FadeIn(kHudFadeSpeed));
+    startSequence(UIFader::FadeIn(kLanternHudFadeSpeed));
     // A put-away still fading would fight this fade and hide the lantern again once it is out.
     stopSequence("HideLantern");
     startSequence("ShowLantern", ShowLantern());
@@ -189,7 +189,7 @@ void LanternItem::Deselect() {
     playSound(HideSound, HideVolume);
     engine::GameObject* model = LanternGO.get();
     if (model == nullptr || !model->activeSelf()) return;
-    startSequence(UIFader::FadeOut(kHudFadeSpeed));
+    startSequence(UIFader::FadeOut(kLanternHudFadeSpeed));
     // A draw still fading in would hold the light up against this fade for ever.
     stopSequence("ShowLantern");
     startSequence("HideLantern", HideLantern());

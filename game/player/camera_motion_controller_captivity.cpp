@@ -22,7 +22,7 @@ using namespace camera_sequences;
 
 namespace {
 
-DarozurFacialControl* face(DarozurController* d) { return d != nullptr ? d->facial.get() : nullptr; }
+DarozurFacialControl* captivityFace(DarozurController* d) { return d != nullptr ? d->facial.get() : nullptr; }
 
 /// The room's first door, which the kidnap outcomes lock or open; none when the room has no door.
 AIInteractibleObject* firstDoor(AIRoom* room) {
@@ -294,21 +294,21 @@ engine::Sequence CameraMotionController::tiedToBed() {
     if (DarozurController* d = her()) d->currentBehaviourPhase = BehaviourPhase::First;
     SpawnAtDarozurGate();
     co_await seconds(0.25f);
-    if (DarozurFacialControl* f = face(her())) f->PlayRandomLaughForce();
+    if (DarozurFacialControl* f = captivityFace(her())) f->PlayRandomLaughForce();
     co_await seconds(2.0f);
-    if (DarozurFacialControl* f = face(her())) f->PlayRandomSurprise();
+    if (DarozurFacialControl* f = captivityFace(her())) f->PlayRandomSurprise();
     SpawnDarozurAtBed();
     if (DarozurController* d = her()) {
         if (DarozurAI* ai = d->aI.get()) ai->currentState = AIState::BadEndingDarozur;
         d->isActive = true;
     }
     co_await seconds(2.0f);
-    if (DarozurFacialControl* f = face(her())) f->PlayRandomLaughForce();
+    if (DarozurFacialControl* f = captivityFace(her())) f->PlayRandomLaughForce();
     co_await seconds(1.0f);
-    if (DarozurFacialControl* f = face(her())) f->PlayRandomSurprise();
+    if (DarozurFacialControl* f = captivityFace(her())) f->PlayRandomSurprise();
     co_await seconds(2.0f);
     if (DarozurController* d = her()) {
-        if (DarozurFacialControl* f = face(d)) f->PlayRandomLaughForce();
+        if (DarozurFacialControl* f = captivityFace(d)) f->PlayRandomLaughForce();
         d->dontLookForced = true;
         d->currentBehaviourPhase = BehaviourPhase::Second;
         trigger(d->anim, "BadEndDarozurStart");

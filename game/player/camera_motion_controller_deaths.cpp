@@ -25,7 +25,7 @@ using namespace camera_sequences;
 
 namespace {
 
-DarozurFacialControl* face(DarozurController* d) { return d != nullptr ? d->facial.get() : nullptr; }
+DarozurFacialControl* deathFace(DarozurController* d) { return d != nullptr ? d->facial.get() : nullptr; }
 
 void showDeadPanel() {
     if (ZEMT_GameManager* h = hub()) h->ShowDeadPanel();
@@ -35,7 +35,7 @@ void fear() {
     if (SoundManager* s = sound()) s->PlayFear();
 }
 
-void show(const engine::Ref<engine::GameObject>& object) {
+void showObject(const engine::Ref<engine::GameObject>& object) {
     if (engine::GameObject* g = object.get()) g->setActive(true);
 }
 
@@ -106,7 +106,7 @@ engine::Sequence CameraMotionController::playStrangledAnim() {
     pc->SetDead();
     rigAnimator(false);
     headCamera(true);
-    if (DarozurFacialControl* f = face(d)) f->PlayVoiceNumber(18);
+    if (DarozurFacialControl* f = deathFace(d)) f->PlayVoiceNumber(18);
     co_await seconds(4.0f);
     showDeadPanel();
     co_await nextFrame();
@@ -126,10 +126,10 @@ engine::Sequence CameraMotionController::playDecapitateOnTheGround() {
     rigAnimator(false);
     headCamera(true);
     co_await seconds(0.5f);
-    if (DarozurFacialControl* f = face(her())) f->PlayFullLaughYangire();
+    if (DarozurFacialControl* f = deathFace(her())) f->PlayFullLaughYangire();
     co_await seconds(2.5f);
     co_await seconds(2.0f);
-    if (DarozurFacialControl* f = face(her())) f->PlayVoiceNumber(29);
+    if (DarozurFacialControl* f = deathFace(her())) f->PlayVoiceNumber(29);
     co_await seconds(2.0f);
     showDeadPanel();
     co_await nextFrame();
@@ -162,7 +162,7 @@ engine::Sequence CameraMotionController::badEndingFatality() {
     DarozurController* d = her();
     if (d != nullptr)
         if (engine::Animator* a = d->anim.get()) a->setTrigger("EndingFatality");
-    show(deadBodyOnChair);
+    showObject(deadBodyOnChair);
     bodyDisabled = true;
     co_await seconds(2.2f);
     fear();
@@ -178,7 +178,7 @@ engine::Sequence CameraMotionController::badEndingFatality() {
     co_await seconds(0.1f);
     if (SoundManager* s = sound()) s->PlayNeckStab(transform().position());
     co_await seconds(0.4f);
-    show(bloodPoodle);
+    showObject(bloodPoodle);
     co_await seconds(0.5f);
     if (engine::GameObject* gush = deadBodyGush.get()) {
         gush->setActive(true);

@@ -30,14 +30,14 @@ void setColliderEnabled(const engine::Ref<engine::CharacterController>& controll
     if (engine::CharacterController* cc = controller.get()) cc->setEnabled(enabled);
 }
 
-ZEMT_GameManager* hub() { return ZEMT_GameManager::instance.get(); }
+ZEMT_GameManager* holdHub() { return ZEMT_GameManager::instance.get(); }
 
 bool antagonistTryingToKidnap(const DarozurController* darozur) {
     const DarozurAI* ai = darozur != nullptr ? darozur->aI.get() : nullptr;
     return ai != nullptr && ai->currentState == AIState::AtemptAtKidnap;
 }
 
-Quaternion yawOnly(const Vector3& direction) {
+Quaternion yawOnlyRotation(const Vector3& direction) {
     Quaternion q = Quaternion::lookRotation(direction);
     q.x = 0.0f;
     q.z = 0.0f;
@@ -84,7 +84,7 @@ void PlayerController::StopBeingPinnedDown() {
 
 void PlayerController::StopBeingPinnedDownButNotAttacked() {
     stopSequence("beingPinnedDown");
-    if (ZEMT_GameManager* gm = hub()) gm->StopQuickTimeEventsSpecific();
+    if (ZEMT_GameManager* gm = holdHub()) gm->StopQuickTimeEventsSpecific();
 }
 
 // -- hold sequences: start, then hold each frame while the flag lasts, then release --
@@ -116,7 +116,7 @@ engine::Sequence PlayerController::beingAttacked() {
     enterGrip(40.0f);
     if (MouseLook* look = holdLook())
         if (DarozurController* darozur = darozurController.get()) look->LookAtTransform(darozur->headPos);
-    if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
+    if (ZEMT_GameManager* gm = holdHub()) gm->StartQuickTimeEvents();
     co_await holdFieldOfViewWhileAttacked(40.0f);
     releaseGripIfAlive();
     setFieldOfView(60.0f);
@@ -131,7 +131,7 @@ engine::Sequence PlayerController::beingChoked() {
     // On Hard, and in a kidnap attempt, only her own sequence lets go.
     const bool escapable = darozur == nullptr || !(antagonistTryingToKidnap(darozur) || hard);
     if (escapable)
-        if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
+        if (ZEMT_GameManager* gm = holdHub()) gm->StartQuickTimeEvents();
     co_await holdFieldOfViewWhileAttacked(30.0f);
     setFieldOfView(60.0f);
     co_await engine::nextFrame();
@@ -151,7 +151,7 @@ engine::Sequence PlayerController::beingHoldedDown(bool hasQuickTimeEvents) {
     attacked = true;
     setFieldOfView(75.0f);
     if (hasQuickTimeEvents && !antagonistTryingToKidnap(darozurController.get()))
-        if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEvents();
+        if (ZEMT_GameManager* gm = holdHub()) gm->StartQuickTimeEvents();
     while (attacked) {
         // Taken away every frame, so nothing else hands control back while held.
         controllable = false;
@@ -166,7 +166,7 @@ engine::Sequence PlayerController::beingPinnedDown() {
     controllable = false;
     attacked = true;
     setColliderEnabled(controller, false);
-    if (ZEMT_GameManager* gm = hub()) gm->StartQuickTimeEventsSpecific(30);
+    if (ZEMT_GameManager* gm = holdHub()) gm->StartQuickTimeEventsSpecific(30);
     while (attacked) co_await engine::nextFrame();
     co_await engine::nextFrame();
 }
@@ -211,7 +211,7 @@ void PlayerController::GetsKilled(BodyPart part) {
         case BodyPart::Limbs:
             damage = 25.0f;
             timeUntilSlowDown = 12.0f;
-            if (ZEMT_GameManager* gm = hub())
+            if (ZEMT_GameManager* gm = holdHub())
                 if (LanguageManagerGame* language = LanguageManagerGame::instance.get())
                     gm->ShowHint(language->GetMessageAtIndex(7));
             break;
@@ -260,12 +260,12 @@ bool PlayerController::IsNareiInPushStairRange() {
 }
 
 Quaternion PlayerController::RotateTowardsDarozur(Vector3 position) {
-    return yawOnly(position - transform().position());
+    return yawOnlyRotation(position - transform().position());
 }
 
-Quaternion PlayerController::RotateAwayDarozur(Vector3 position) { return yawOnly(transform().position() - position); }
+Quaternion PlayerController::RotateAwayDarozur(Vector3 position) { return yawOnlyRotation(transform().position() - position); }
 
-Quaternion PlayerController::RotateTowardsForwardDarozur(Vector3 forward) { return yawOnly(forward); }
+Quaternion PlayerController::RotateTowardsForwardDarozur(Vector3 forward) { return yawOnlyRotation(forward); }
 
 // -- camera shake --
 

@@ -35,7 +35,7 @@ namespace {
 constexpr int kFirstTaggedKey = 22;
 constexpr int kLastTaggedKey = 62;
 
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
+void showItem(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* g = object.get()) g->setActive(on);
 }
 
@@ -44,9 +44,9 @@ void setKinematic(engine::GameObject* object, bool kinematic) {
     if (auto* body = object->getComponent<engine::Rigidbody>()) body->setIsKinematic(kinematic);
 }
 
-SoundManager* sounds() { return SoundManager::instance.get(); }
+SoundManager* itemSounds() { return SoundManager::instance.get(); }
 
-ZEMT_GameManager* hub() { return ZEMT_GameManager::instance.get(); }
+ZEMT_GameManager* itemHub() { return ZEMT_GameManager::instance.get(); }
 
 void setFloat(const std::shared_ptr<engine::Material>& material, std::string_view name, float value) {
     if (material) material->setFloat(name, value);
@@ -82,9 +82,9 @@ void PlayerController::HoldKey(int keyId, std::string keyName) {
     if (keys != nullptr) keys->exitGateActivated = keyId == 62 || keyId == 10;
     const bool tagged = keyId >= kFirstTaggedKey && keyId <= kLastTaggedKey;
     if (tagged) SetKeyTagMeshBasedOnId(keyId);
-    show(secondFpsKeyObj, tagged);
-    show(fpsKeyObj, !tagged);
-    if (SoundManager* s = sounds()) s->PlayKeyPickSound();
+    showItem(secondFpsKeyObj, tagged);
+    showItem(fpsKeyObj, !tagged);
+    if (SoundManager* s = itemSounds()) s->PlayKeyPickSound();
     const std::string roomName = keys != nullptr ? keys->GetKeyNameFromId(keyId) : std::string();
     if (engine::TextLabel* label = keyCode.get()) label->text = roomName.empty() ? keyName : roomName;
     currentKeyIdInHand = keyId;
@@ -109,7 +109,7 @@ void PlayerController::HoldKey(int keyId, std::string keyName) {
         GameData::instance.get() != nullptr ? GameData::instance->difficultyChosen : DifficultyChosen::Normal;
     if (difficulty == DifficultyChosen::Hard) {
         if (keyId == 10) {
-            if (ZEMT_GameManager* gm = hub()) gm->hasStolenKey = true;
+            if (ZEMT_GameManager* gm = itemHub()) gm->hasStolenKey = true;
             if (!looking) her->MurderPlayerAlert();
         }
     } else if (difficulty == DifficultyChosen::Rovedov) {
@@ -132,10 +132,10 @@ void PlayerController::SetKeyTagMeshBasedOnId(int keyId) {
 }
 
 void PlayerController::DropKey(int keyId) {
-    show(fpsKeyObj, false);
-    show(secondFpsKeyObj, false);
+    showItem(fpsKeyObj, false);
+    showItem(secondFpsKeyObj, false);
     hasKeyInHand = false;
-    Inventory* inventory = hub() != nullptr ? hub()->inventoryScript.get() : nullptr;
+    Inventory* inventory = itemHub() != nullptr ? itemHub()->inventoryScript.get() : nullptr;
     lastDroppedKey = inventory != nullptr ? inventory->DropItemGroundAndGet(keyId) : nullptr;
     currentKeyIdInHand = -1;
     if (AIRoom* room = currentRoom.get()) room->AddKeyToTheRoom(keyId);
@@ -147,8 +147,8 @@ void PlayerController::DropKey(int keyId) {
 }
 
 void PlayerController::RemoveKeyFromHand() {
-    show(fpsKeyObj, false);
-    show(secondFpsKeyObj, false);
+    showItem(fpsKeyObj, false);
+    showItem(secondFpsKeyObj, false);
     currentKeyIdInHand = -1;
     hasKeyInHand = false;
 }
@@ -159,14 +159,14 @@ void PlayerController::TakeHeart(engine::Ref<engine::GameObject> heart) {
     DropExcistingItems();
     hasHeartInHand = true;
     holdingHeart = heart;
-    show(heartObj, true);
+    showItem(heartObj, true);
 }
 
 void PlayerController::TakeEye(engine::Ref<engine::GameObject> eye, std::shared_ptr<engine::Material> mat) {
     DropExcistingItems();
     hasEyeInHand = true;
     holdingEye = eye;
-    show(eyeObj, true);
+    showItem(eyeObj, true);
     if (engine::GameObject* model = eyeObj.get(); model != nullptr && mat)
         if (auto* renderer = model->getComponent<engine::Renderer>()) renderer->setMaterial(mat);
 }
@@ -175,23 +175,23 @@ void PlayerController::TakeMeat(engine::Ref<engine::GameObject> meat, MeatPartTy
     DropExcistingItems();
     hasMeatInHand = true;
     holdingMeat = meat;
-    show(type == MeatPartType::Foot ? meatObj2 : meatObj, true);
+    showItem(type == MeatPartType::Foot ? meatObj2 : meatObj, true);
 }
 
 void PlayerController::TakeFoot(engine::Ref<engine::GameObject> foot) {
     DropExcistingItems();
     hasFootInHand = true;
     holdingFoot = foot;
-    show(footObj, true);
-    show(foot, false);
+    showItem(footObj, true);
+    showItem(foot, false);
 }
 
 void PlayerController::TakeArm(engine::Ref<engine::GameObject> arm) {
     DropExcistingItems();
     hasArmInHand = true;
     holdingArm = arm;
-    show(armObj, true);
-    show(arm, false);
+    showItem(armObj, true);
+    showItem(arm, false);
 }
 
 void PlayerController::TakeHead(engine::Ref<engine::GameObject> head) {
@@ -243,8 +243,8 @@ void PlayerController::ReleaseMeat() {
     // The meat leaves from whichever of its two models is shown.
     engine::GameObject* shown = meatObj2.get() != nullptr && meatObj2->activeSelf() ? meatObj2.get() : meatObj.get();
     releaseToWorld(holdingMeat.get(), shown, true);
-    show(meatObj, false);
-    show(meatObj2, false);
+    showItem(meatObj, false);
+    showItem(meatObj2, false);
     hasMeatInHand = false;
     holdingMeat = nullptr;
 }
@@ -273,20 +273,20 @@ void PlayerController::ReleaseHead() {
 }
 
 void PlayerController::GiveMeat() {
-    show(meatObj, false);
-    show(meatObj2, false);
+    showItem(meatObj, false);
+    showItem(meatObj2, false);
     hasMeatInHand = false;
     holdingMeat = nullptr;
 }
 
 void PlayerController::GiveArm() {
-    show(armObj, false);
+    showItem(armObj, false);
     hasArmInHand = false;
     holdingArm = nullptr;
 }
 
 void PlayerController::PutHeartInNPC() {
-    show(heartObj, false);
+    showItem(heartObj, false);
     hasHeartInHand = false;
     holdingHeart = nullptr;
     NPCController* npc = currentlyInteractedNPC.get();
@@ -303,12 +303,12 @@ void PlayerController::PutFootOnNPC() {
     NPCController* npc = currentlyInteractedNPC.get();
     if (!hasFootInHand || held == nullptr || npc == nullptr) return;
     npc->PlayNareiQuickMoved();
-    show(npc->foot, true);
+    showItem(npc->foot, true);
     npc->hasNoFoot = false;
     npc->attachedFoot = held;
     held->transform().setParent(npc->attachedFootParent.get(), false);
     held->transform().setLocalPosition(engine::Vector3::zero());
-    show(footObj, false);
+    showItem(footObj, false);
     hasFootInHand = false;
     holdingFoot = nullptr;
 }
@@ -335,7 +335,7 @@ void PlayerController::ArmBrokeOff() {
         if (auto* pickup = arm->getComponentInChildren<PickableItem>(true)) pickup->setEnabled(false);
     }
     npc->hasNoArm = true;
-    show(npc->arm, false);
+    showItem(npc->arm, false);
     if (arm != nullptr) arm->transform().setParent(leftHandRootBone.get(), true);
     npc->armBrokeOff = true;
     armInHand = arm;
@@ -429,20 +429,20 @@ void PlayerController::StealKeyFromDarozur() {
 
 void PlayerController::HoldBook() {
     if (hasBookInHand) return;
-    show(bookObj, true);
+    showItem(bookObj, true);
     hasBookInHand = true;
 }
 
 void PlayerController::GiveBook() {
     if (!hasBookInHand) return;
-    show(bookObj, false);
+    showItem(bookObj, false);
     hasBookInHand = false;
 }
 
 void PlayerController::DropBook() {
     DropExcistingItems();
     if (!hasBookInHand) return;
-    show(bookObj, false);
+    showItem(bookObj, false);
     hasBookInHand = false;
     const ScriptManager* registry = scriptManager.get();
     const PlayerFunctions* functions = registry != nullptr ? registry->GetScript<PlayerFunctions>() : nullptr;
@@ -471,8 +471,8 @@ void PlayerController::TakePage() { startSequence("openBookFlipAndClose", openBo
 engine::Sequence PlayerController::openBookFlipAndClose() {
     collectingPage = true;
     OpenBookAndFlip();
-    if (SoundManager* s = sounds()) s->PlayPageTear();
-    if (ZEMT_GameManager* gm = hub()) gm->IncreasePagesCollected();
+    if (SoundManager* s = itemSounds()) s->PlayPageTear();
+    if (ZEMT_GameManager* gm = itemHub()) gm->IncreasePagesCollected();
     co_await engine::seconds(2.0f);
     CloseBook();
     co_await engine::seconds(0.25f);
@@ -496,7 +496,7 @@ void PlayerController::AddPageTexture(int index) {
 // -- the brick and the protective items --
 
 void PlayerController::HoldBrick(engine::Ref<engine::GameObject> brick) {
-    ZEMT_GameManager* gm = hub();
+    ZEMT_GameManager* gm = itemHub();
     if (hasBrickInHand) {
         if (gm != nullptr) gm->ShowHint("You are already holding a brick!");
         return;
@@ -510,7 +510,7 @@ void PlayerController::HoldBrick(engine::Ref<engine::GameObject> brick) {
     hasBrickInLeftHand = true;
     usedProtectiveItem = true;
     if (engine::GameObject* picked = brick.get()) engine::destroy(*picked);
-    show(holdedBrick, true);
+    showItem(holdedBrick, true);
 }
 
 void PlayerController::RelaseBrick() {
@@ -524,14 +524,14 @@ void PlayerController::RelaseBrick() {
     hasBrickInHand = false;
     hasBrickInRightHand = false;
     hasBrickInLeftHand = false;
-    show(holdedBrick, false);
+    showItem(holdedBrick, false);
 }
 
 void PlayerController::GiveWardTimer() {
-    if (SoundManager* s = sounds()) s->PlayPageTear();
+    if (SoundManager* s = itemSounds()) s->PlayPageTear();
     setFloat(protectWardPageMat, "_RimLightColorPower", 0.0f);
     protectedByWardTime = 5.0f;
-    show(protectWardPageObj, true);
+    showItem(protectWardPageObj, true);
     setFloat(protectWardPageMat, "_Opacity", 1.0f);
     setFloat(protectWardTextMat, "_Opacity", 0.0f);
     usedProtectiveItem = true;
@@ -554,24 +554,24 @@ void PlayerController::DisablePaperFire() {
 }
 
 void PlayerController::PutMirtMask() {
-    if (SoundManager* s = sounds()) s->PlayMaskOn();
-    show(mirtMask, true);
+    if (SoundManager* s = itemSounds()) s->PlayMaskOn();
+    showItem(mirtMask, true);
     protectedByMirtTime = 15.0f;
     hasMirtMask = true;
     if (!mirtUIMask.empty() && !screenUI.empty())
         if (engine::Image* overlay = mirtUIMask[0].get()) overlay->sprite = screenUI[0];
-    if (ZEMT_GameManager* gm = hub()) show(gm->maskUI, true);
+    if (ZEMT_GameManager* gm = itemHub()) showItem(gm->maskUI, true);
     for (auto& image : mirtUIMask)
         if (engine::Image* overlay = image.get()) overlay->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
     usedProtectiveItem = true;
 }
 
 void PlayerController::RemoveMirtMask() {
-    if (SoundManager* s = sounds()) s->PlayMaskOff();
+    if (SoundManager* s = itemSounds()) s->PlayMaskOff();
     if (engine::GameObject* mask = mirtMask.get())
         if (BurnoutMask* burn = mask->getComponentInChildren<BurnoutMask>(true)) burn->StartBurnOut();
     hasMirtMask = false;
-    if (ZEMT_GameManager* gm = hub()) show(gm->maskUI, false);
+    if (ZEMT_GameManager* gm = itemHub()) showItem(gm->maskUI, false);
     for (auto& image : mirtUIMask)
         if (engine::Image* overlay = image.get()) overlay->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
 }

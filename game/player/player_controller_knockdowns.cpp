@@ -17,7 +17,7 @@
 
 namespace {
 
-DifficultyChosen difficulty() {
+DifficultyChosen knockdownDifficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
 }
@@ -125,7 +125,7 @@ void PlayerController::DropKeyAndGoToSleep() {
     canBeKidnapped = true;
     CameraMotionController* rig = cameraMotionController.get();
     if (rig == nullptr) return;
-    const DifficultyChosen d = difficulty();
+    const DifficultyChosen d = knockdownDifficulty();
     if (d == DifficultyChosen::Rovedov || d == DifficultyChosen::Hard) rig->PlaySleepAnimAndBadEnding();
     else rig->PlaySleepAnim();
 }

@@ -42,7 +42,7 @@ void show(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* g = object.get()) g->setActive(active);
 }
 
-void trigger(const engine::Ref<engine::Animator>& animator, std::string_view name) {
+void weaponTrigger(const engine::Ref<engine::Animator>& animator, std::string_view name) {
     if (engine::Animator* a = animator.get()) a->setTrigger(name);
 }
 
@@ -51,7 +51,7 @@ engine::Ref<engine::Transform> transformOf(const engine::Ref<engine::GameObject>
     return g != nullptr ? engine::Ref<engine::Transform>(&g->transform()) : engine::Ref<engine::Transform>();
 }
 
-SoundManager* sounds() { return SoundManager::instance.get(); }
+SoundManager* weaponSounds() { return SoundManager::instance.get(); }
 
 }  // namespace
 
@@ -143,7 +143,7 @@ void PlayerController::HoldGun() {
     gunAwaitingHold_ = false;
     show(gunObj, true);
     hasGunInHand = true;
-    trigger(playerAnimModel, "ResetGunHold");
+    weaponTrigger(playerAnimModel, "ResetGunHold");
     isShootingGun = false;
 }
 
@@ -154,7 +154,7 @@ engine::Sequence PlayerController::playActionAnimation() {
         rig->FreezeMovement();
         rig->isFollowingPlayerHead = true;
     }
-    trigger(playerAnimModel, playerActionAnimationName);
+    weaponTrigger(playerAnimModel, playerActionAnimationName);
     ActionFOV();
     const std::string action = playerActionAnimationName;
     auto inState = [this, action] {
@@ -185,9 +185,9 @@ void PlayerController::ShootGun() {
         gunEmptyClicked = true;
     } else {
         AlertAllNearbyNPCDetectionTags(40.0f, true);
-        trigger(playerAnimModel, "GunShoot");
+        weaponTrigger(playerAnimModel, "GunShoot");
         if (voice != nullptr) voice->GunShootSound();
-        trigger(gunMuzzle, "muzzle");
+        weaponTrigger(gunMuzzle, "muzzle");
         show(gunSmokeParticle, true);
         if (ZEMT_GameManager* gm = ZEMT_GameManager::instance.get()) gm->DecreaseBullets();
         else --currentBullets;
@@ -304,15 +304,15 @@ engine::Sequence PlayerController::attackingKnife() {
     show(blockCollider, false);
     co_await engine::seconds(0.05f);
 
-    trigger(playerAnimModel, "Knife_Attack");
+    weaponTrigger(playerAnimModel, "Knife_Attack");
     if (engine::Animator* body = playerAnimModel.get())
         body->setFloat("Knife_Attack_Type", static_cast<float>(engine::Random::range(0, 2)));
     const bool bat = hasBatInHand;
     if (bat) {
-        if (SoundManager* s = sounds()) s->PlayBatSweep(transformOf(currentHoldingWeapon));
+        if (SoundManager* s = weaponSounds()) s->PlayBatSweep(transformOf(currentHoldingWeapon));
         co_await engine::seconds(0.4f);
     } else {
-        if (SoundManager* s = sounds()) s->PlayKnifeThrowSound();
+        if (SoundManager* s = weaponSounds()) s->PlayKnifeThrowSound();
         co_await engine::seconds(0.2f);
     }
 
@@ -330,7 +330,7 @@ engine::Sequence PlayerController::shovingToAttract() {
     if (StaminaMeter* stamina = stamMeter.get()) stamina->DeductStaminaMeter(0.2f);
     isAttackingKnife = true;
     if (CameraMotionController* rig = cameraMotionController.get()) rig->isFollowingPlayerHead = true;
-    trigger(playerAnimModel, "pushNPC");
+    weaponTrigger(playerAnimModel, "pushNPC");
     co_await engine::seconds(0.2f);
     if (NPCDetectionTag* target = checkAttackCollider().get(); target != nullptr && strike(*target))
         target->sendMessageUpwards("GetsShoved");
@@ -340,8 +340,8 @@ engine::Sequence PlayerController::shovingToAttract() {
 }
 
 void PlayerController::GetBlockHit() {
-    trigger(playerAnimModel, "BlockHit");
-    if (SoundManager* s = sounds()) s->PlayBatHitFloor(transformOf(currentHoldingWeapon));
+    weaponTrigger(playerAnimModel, "BlockHit");
+    if (SoundManager* s = weaponSounds()) s->PlayBatHitFloor(transformOf(currentHoldingWeapon));
     SpawnBlockWoodChipFx();
 }
 
@@ -360,19 +360,19 @@ void PlayerController::SpawnBlockWoodChipFx() {
 
 void PlayerController::ThrowBookAnim() {
     if (collectingPage || throwingBook) return;
-    if (SoundManager* s = sounds()) s->PlayKnifeThrowSound();
+    if (SoundManager* s = weaponSounds()) s->PlayKnifeThrowSound();
     startSequence("throwBook", throwBook());
 }
 
 void PlayerController::ThrowBrickAnim() {
-    if (SoundManager* s = sounds()) s->PlayKnifeThrowSound();
+    if (SoundManager* s = weaponSounds()) s->PlayKnifeThrowSound();
     if (throwingBrick) return;
     startSequence("throwBrick", throwBrick());
 }
 
 engine::Sequence PlayerController::throwBook() {
     throwingBook = true;
-    trigger(playerAnimModel, "BookThrow");
+    weaponTrigger(playerAnimModel, "BookThrow");
     co_await engine::seconds(0.6f);
     show(bookObj, false);
     hasBookInHand = false;
@@ -382,7 +382,7 @@ engine::Sequence PlayerController::throwBook() {
 
 engine::Sequence PlayerController::throwBrick() {
     throwingBrick = true;
-    trigger(playerAnimModel, "BrickThrow");
+    weaponTrigger(playerAnimModel, "BrickThrow");
     co_await engine::seconds(0.6f);
     hasBrickInHand = false;
     hasBrickInRightHand = false;
@@ -420,7 +420,7 @@ void PlayerController::PushEnemy() {
         darozur->ReleaseBookFromHand();
         darozur->isPushedDown = true;
     }
-    trigger(playerAnimModel, "Push");
+    weaponTrigger(playerAnimModel, "Push");
     callLater("delayPushEnemy", 0.2f);
 }
 
@@ -430,7 +430,7 @@ void PlayerController::delayPushEnemy() {
 
 void PlayerController::PushAway() {
     if (DarozurController* darozur = darozurController.get()) darozur->isPushedDown = true;
-    trigger(playerAnimModel, "Push");
+    weaponTrigger(playerAnimModel, "Push");
     delayPushAway();
 }
 
@@ -441,12 +441,12 @@ void PlayerController::delayPushAway() {
 void PlayerController::KickDoor(engine::Ref<engine::GameObject> rayCastObject) {
     engine::GameObject* door = rayCastObject.get();
     currentDoorToBash = door != nullptr ? door->getComponent<AIInteractibleObject>() : nullptr;
-    trigger(playerAnimModel, "Kick");
+    weaponTrigger(playerAnimModel, "Kick");
     callLater("delayDoorBash", 0.25f);
 }
 
 void PlayerController::delayDoorBash() {
-    if (SoundManager* s = sounds()) s->PlayDoorBreak();
+    if (SoundManager* s = weaponSounds()) s->PlayDoorBreak();
     AIInteractibleObject* door = currentDoorToBash.get();
     DarozurController* darozur = darozurController.get();
     if (door == nullptr || darozur == nullptr) return;
@@ -464,7 +464,7 @@ void PlayerController::delayDoorBash() {
     if (DarozurFacialControl* face = darozur->gameObject().getComponentInChildren<DarozurFacialControl>())
         face->PlayVoiceNumber(kicks == 1 ? 20 : 28);
     if (DarozurMoodController* mood = darozur->mood.get()) mood->waitingExpireTimer += 20.0f;
-    trigger(darozur->anim, "holdDoorFeedback");
+    weaponTrigger(darozur->anim, "holdDoorFeedback");
     if (dynamic != nullptr) dynamic->ShakeDoor(side);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string entryAt(const std::vector<std::string>& table, int index, std::string_view lookup) {
+std::string menuEntryAt(const std::vector<std::string>& table, int index, std::string_view lookup) {
     if (index >= 0 && static_cast<std::size_t>(index) < table.size()) return table[static_cast<std::size_t>(index)];
     engine::log::warning("LanguageMenu: " + std::string(lookup) + " has no entry " + std::to_string(index) + " (" +
                          std::to_string(table.size()) + " entries)");
@@ -86,20 +86,20 @@ const LanguageText* LanguageMenu::selected() const {
 
 std::string LanguageMenu::GetMessagesAtIndex(int index) {
     const LanguageText* record = selected();
-    return record ? entryAt(record->messages, index, "the messages of " + record->languageName)
-                  : entryAt(messages, index, "the messages");
+    return record ? menuEntryAt(record->messages, index, "the messages of " + record->languageName)
+                  : menuEntryAt(messages, index, "the messages");
 }
 
 std::string LanguageMenu::GetEndingLockedMessagesAtIndex(int index) {
     const LanguageText* record = selected();
-    return record ? entryAt(record->lockedEndingMessages, index, "the ending messages of " + record->languageName)
-                  : entryAt(endingLockedMessages, index, "the ending messages");
+    return record ? menuEntryAt(record->lockedEndingMessages, index, "the ending messages of " + record->languageName)
+                  : menuEntryAt(endingLockedMessages, index, "the ending messages");
 }
 
 std::string LanguageMenu::GetVideoSubtitleAtIndex(int index) {
     const LanguageText* record = selected();
-    return record ? entryAt(record->videoSubtitles, index, "the video subtitles of " + record->languageName)
-                  : entryAt(videoSubtitles, index, "the video subtitles");
+    return record ? menuEntryAt(record->videoSubtitles, index, "the video subtitles of " + record->languageName)
+                  : menuEntryAt(videoSubtitles, index, "the video subtitles");
 }
 
 void LanguageMenu::describe(engine::TypeInfo<LanguageMenu>& t) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLoaderBuildIndex = 1;
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+void setMenuObjectActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->setActive(on);
 }
 
@@ -63,7 +63,7 @@ void MainMenuManager::onFirstFrame() {
 
 void MainMenuManager::StopLoadingScreen() {
     engine::log::info("loading stopped screen");
-    setActive(loadingPage, false);
+    setMenuObjectActive(loadingPage, false);
 }
 
 void MainMenuManager::SetInitialGraphicSettings(int level) {
@@ -80,7 +80,7 @@ void MainMenuManager::SetInitialGraphicSettings(int level) {
 // A new game from this menu hands the loader a level and clears any pending restore, so the loader
 // never restores an old save nor stops for want of a level.
 void MainMenuManager::loadLoader() {
-    setActive(loadingPage, true);
+    setMenuObjectActive(loadingPage, true);
     engine::Preferences::setInt("LoadGame", 0);
     engine::Preferences::setString("LevelToLoad", newGameLevel);
     engine::SceneManager::loadScene(kLoaderBuildIndex);
@@ -119,7 +119,7 @@ void MainMenuManager::OpenDiffPage() {
     setActiveAt(cameras, 1, true);
     if (GameData* data = GameData::instance.get()) data->difficultyChosen = DifficultyChosen::Normal;
     SwitchDifficulty();
-    setActive(diffPage, true);
+    setMenuObjectActive(diffPage, true);
     if (engine::Toggle* normal = at(toggles, 1)) {
         normal->setIsOn(true);
         normal->select();
@@ -129,7 +129,7 @@ void MainMenuManager::OpenDiffPage() {
 void MainMenuManager::CloseModesPage() {
     setActiveAt(cameras, 0, true);
     setActiveAt(cameras, 1, false);
-    setActive(diffPage, false);
+    setMenuObjectActive(diffPage, false);
     if (engine::AudioSource* audio = audioS.get()) {
         audio->clip = normalAudio;
         audio->setPitch(1.0f);
@@ -176,7 +176,7 @@ void MainMenuManager::SwitchDifficulty() {
         }
     }
     if (look.knife >= 0) {
-        for (std::size_t i = 0; i < knifePos.size() && i < 2; ++i) setActive(knifePos[i], static_cast<int>(i) == look.knife);
+        for (std::size_t i = 0; i < knifePos.size() && i < 2; ++i) setMenuObjectActive(knifePos[i], static_cast<int>(i) == look.knife);
     }
     if (static_cast<std::size_t>(look.color) < colors.size()) {
         engine::RenderSettings::setAmbientLight(colors[static_cast<std::size_t>(look.color)]);
@@ -196,19 +196,19 @@ void MainMenuManager::SwitchDifficulty() {
 }
 
 void MainMenuManager::OpenMainPanel() {
-    setActive(mainPanel, true);
+    setMenuObjectActive(mainPanel, true);
     selectButton(playButton);
 }
 
-void MainMenuManager::CloseMainPanel() { setActive(mainPanel, false); }
+void MainMenuManager::CloseMainPanel() { setMenuObjectActive(mainPanel, false); }
 void MainMenuManager::ReselectPlayButton() { selectButton(playButton); }
 void MainMenuManager::SelectCreditCloseButton() { selectButton(creditCloseButton); }
-void MainMenuManager::OpenSettingsPage() { setActive(settingsPage, true); }
-void MainMenuManager::OpenEndingPage() { setActive(endingPage, true); }
+void MainMenuManager::OpenSettingsPage() { setMenuObjectActive(settingsPage, true); }
+void MainMenuManager::OpenEndingPage() { setMenuObjectActive(endingPage, true); }
 
 void MainMenuManager::OpenPopupText(std::string popupTxt) {
     if (engine::Text* text = popupText.get()) text->setText(std::move(popupTxt));
-    setActive(popupPage, true);
+    setMenuObjectActive(popupPage, true);
     selectButton(popupBtn);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+void setPageObjectActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->setActive(on);
 }
 
@@ -36,10 +36,10 @@ int rendererLevelOf(int toggle) {
 void SettingsPage::onEnable() {
     OnValueChange(engine::Preferences::getInt("QualitySettings", 0));
     if (engine::Slider* slider = masterVolume.get()) slider->setValue(engine::Preferences::getFloat("MasterVolume", 1.0f));
-    setActive(checkMark, engine::Preferences::getInt("InvertMouse", 0) == 1);
+    setPageObjectActive(checkMark, engine::Preferences::getInt("InvertMouse", 0) == 1);
     if (engine::Preferences::getInt("joystick", 0) == 1) {
-        setActive(joystickSelection, true);
-        setActive(keyboardSelection, false);
+        setPageObjectActive(joystickSelection, true);
+        setPageObjectActive(keyboardSelection, false);
     }
     if (engine::EventSystem* events = engine::EventSystem::current()) {
         engine::Slider* slider = masterVolume.get();
@@ -62,10 +62,10 @@ void SettingsPage::OnValueChange(int index) {
         CustomButton* toggle = ref.get();
         if (toggle == nullptr) continue;
         if (!toggle->isOn) {
-            setActive(toggle->selected, false);
+            setPageObjectActive(toggle->selected, false);
             continue;
         }
-        setActive(toggle->selected, true);
+        setPageObjectActive(toggle->selected, true);
         if (const int level = rendererLevelOf(index); level >= 0) {
             engine::QualitySettings::setQualityLevel(level, true);
             engine::Preferences::setInt("QualitySettings", index);
@@ -94,15 +94,15 @@ void SettingsPage::ToggleCheckMark() {
 
 void SettingsPage::ToggleControlType() {
     if (!isShown(joystickSelection)) return;
-    setActive(joystickSelection, false);
-    setActive(keyboardSelection, true);
+    setPageObjectActive(joystickSelection, false);
+    setPageObjectActive(keyboardSelection, true);
     engine::Preferences::setInt("joystick", 0);
 }
 
 void SettingsPage::ToggleKeyboardControlType() {
     if (!isShown(keyboardSelection)) return;
-    setActive(joystickSelection, true);
-    setActive(keyboardSelection, false);
+    setPageObjectActive(joystickSelection, true);
+    setPageObjectActive(keyboardSelection, false);
     engine::Preferences::setInt("joystick", 1);
 }
 

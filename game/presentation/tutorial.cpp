@@ -20,7 +20,7 @@
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+void setTutorialObjectActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->setActive(on);
 }
 
@@ -42,8 +42,8 @@ void Tutorial::onFirstFrame() {
     startSequence("stopController");
     callLater("DelayActivateButton", 0.1f);
     if (engine::Preferences::getInt("joystick", 0) == 1) {
-        for (const auto& image : joystickImages) setActive(image, true);
-        for (const auto& image : keyboardMouseImages) setActive(image, false);
+        for (const auto& image : joystickImages) setTutorialObjectActive(image, true);
+        for (const auto& image : keyboardMouseImages) setTutorialObjectActive(image, false);
     }
     if (darozur.get() == nullptr) {
         if (NareiChooser* chooser = NareiChooser::instance.get(); chooser != nullptr && !chooser->nareis.empty()) {
@@ -86,19 +86,19 @@ engine::GameObject* Tutorial::startChoice() const {
 void Tutorial::DelayActivateButton() {
     const DifficultyChosen d = difficulty();
     if (firstRunKind(d)) {
-        setActive(noIntroStart, false);
+        setTutorialObjectActive(noIntroStart, false);
         const bool introSeen = engine::Preferences::getInt("intro", 0) == 1;
-        setActive(startButton, introSeen);
-        setActive(startIntroButton, introSeen);
-        setActive(normalStartButton, !introSeen);
+        setTutorialObjectActive(startButton, introSeen);
+        setTutorialObjectActive(startIntroButton, introSeen);
+        setTutorialObjectActive(normalStartButton, !introSeen);
     } else {
-        setActive(startButton, false);
-        setActive(startIntroButton, false);
-        setActive(normalStartButton, false);
+        setTutorialObjectActive(startButton, false);
+        setTutorialObjectActive(startIntroButton, false);
+        setTutorialObjectActive(normalStartButton, false);
         const bool hard = d == DifficultyChosen::Hard;
-        setActive(noIntroStart, !hard);
-        setActive(normalYangire, hard);
-        setActive(hardYangire, hard);
+        setTutorialObjectActive(noIntroStart, !hard);
+        setTutorialObjectActive(normalYangire, hard);
+        setTutorialObjectActive(hardYangire, hard);
     }
     selectObject(startChoice());
 }
@@ -123,7 +123,7 @@ void Tutorial::StartGame() {
         if (engine::Animator* body = player->playerAnimModel.get()) body->setBool("Sitting", false);
     };
     if (d == DifficultyChosen::Halloween || d == DifficultyChosen::DebugMode || d == DifficultyChosen::Nightmare) {
-        if (hub != nullptr) setActive(hub->blackPanel, true);
+        if (hub != nullptr) setTutorialObjectActive(hub->blackPanel, true);
         standUp();
         if (hub != nullptr) hub->uiInteractive = true;
         gameObject().setActive(false);
@@ -133,7 +133,7 @@ void Tutorial::StartGame() {
             if (CameraMotionController* rig = player->cameraMotionController.get()) rig->PlayDropDownAnim();
         }
     } else {
-        setActive(fakeGround, false);
+        setTutorialObjectActive(fakeGround, false);
         if (!firstRunKind(d) || engine::Preferences::getInt("intro", 0) != 0) {
             if (DarozurController* body = darozur.get()) body->ResetToNormalPosition();
             standUp();

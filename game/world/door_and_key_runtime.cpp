@@ -15,13 +15,13 @@
 
 namespace {
 
-PlayerController* player() {
+PlayerController* hubPlayer() {
     const ZEMT_GameManager* hub = ZEMT_GameManager::instance.get();
     return hub != nullptr ? hub->playerController.get() : nullptr;
 }
 
 DarozurController* antagonist() {
-    PlayerController* p = player();
+    PlayerController* p = hubPlayer();
     return p != nullptr ? p->darozurController.get() : nullptr;
 }
 
@@ -160,7 +160,7 @@ void DoorAndKeyManager::SpawnRandomDoorLockKeyInRoomAndLockDoor(engine::Ref<AIRo
 void DoorAndKeyManager::RemoveSpawnRandomDoorKey() {
     KeyNameTag* key = spawnedRandomDoorKey.get();
     if (key == nullptr) return;
-    PlayerController* p = player();
+    PlayerController* p = hubPlayer();
     if (p != nullptr && p->hasKeyInHand && p->currentKeyIdInHand == key->keyId) {
         p->RemoveKeyFromHand();
     } else {

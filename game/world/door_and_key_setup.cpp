@@ -19,7 +19,7 @@
 
 namespace {
 
-DifficultyChosen difficulty() {
+DifficultyChosen setupDifficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
 }
@@ -258,7 +258,7 @@ void DoorAndKeyManager::SpawnFirstAidKitShoesAndDeadHead() {
         if (room->roomType == RoomType::Infirmary) infirmary = room;
         if (room->roomType == RoomType::StaffRoom) staff = room;
     }
-    const DifficultyChosen chosen = difficulty();
+    const DifficultyChosen chosen = setupDifficulty();
     if (infirmary == nullptr) {
         skipStep("infirmary for the bottles and the kit");
     } else if (chosen == DifficultyChosen::Rovedov) {

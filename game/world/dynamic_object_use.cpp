@@ -18,7 +18,7 @@ bool named(const DynamicObject& d, std::string_view part) {
     return d.gameObject().name().find(part) != std::string::npos;
 }
 
-DifficultyChosen difficulty() {
+DifficultyChosen useDifficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
 }
@@ -139,7 +139,7 @@ void DynamicObject::lockedReaction() {
     DarozurFacialControl* facial = her->facial.get();
     const AIState state = door_her::state(*her);
     const bool bodyActive = her->gameObject().activeInHierarchy();
-    switch (difficulty()) {
+    switch (useDifficulty()) {
         case DifficultyChosen::Rovedov:
             if (room != nullptr && room->roomName == "RegistryRoom" && mood != nullptr && mood->passiveNarei && !bodyActive) {
                 if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->CloseExitDoorAndLock();
@@ -215,7 +215,7 @@ void DynamicObject::TryUnlock(bool otherWay) {
         // Only the key that was used leaves the hand; another key held there stays.
         if (PlayerController* player = door_her::player(); player != nullptr && player->currentKeyIdInHand == keyID)
             player->RemoveKeyFromHand();
-        if (difficulty() != DifficultyChosen::Rovedov) return;
+        if (useDifficulty() != DifficultyChosen::Rovedov) return;
         AIRoom* room = roomOf(*this);
         PlayerController* player = door_her::player();
         DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();

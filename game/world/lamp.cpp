@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.hpp"
 
 namespace {
-constexpr float kSwitchVolume = 0.75f;
+constexpr float kLampSwitchVolume = 0.75f;
 }
 
 void Lamp::onCreate() {
@@ -40,7 +40,7 @@ void Lamp::SwitchLamp(bool LampState) {
     if (engine::Light* light = switchLight.get()) light->setEnabled(LampState);
     isOn = LampState;
     if (const Clip& clip = LampState ? SwitchOn : SwitchOff)
-        engine::AudioSource::playClipAtPoint(clip, transform().position(), kSwitchVolume);
+        engine::AudioSource::playClipAtPoint(clip, transform().position(), kLampSwitchVolume);
 }
 
 void Lamp::OnLoad() {

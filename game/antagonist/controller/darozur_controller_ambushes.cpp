@@ -17,7 +17,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float ambushesStep() { return engine::Time::fixedDeltaTime(); }
 
 /// Clears the stalk point and sends her walking at the target to attack it.
 void goAttack(DarozurController& her) {
@@ -33,7 +33,7 @@ void goAttack(DarozurController& her) {
 bool waitingExpired(DarozurController& her) {
     DarozurMoodController* feelings = her.mood.get();
     if (feelings == nullptr) return false;
-    feelings->waitingExpireTimer += step();
+    feelings->waitingExpireTimer += ambushesStep();
     if (feelings->waitingExpireTimer < 60.0f) return false;
     feelings->waitingExpireTimer = 0.0f;
     her.AlertToPlayerPosition(true, false);
@@ -90,7 +90,7 @@ bool targetOnHall(DarozurController& her) {
 /// Her peek timer: counts down, and when out draws 5 to 7 s and plays the gesture.
 void peekGesture(DarozurController& her, const char* trigger, bool laugh) {
     if (her.peekingCornerTime > 0.0f) {
-        her.peekingCornerTime -= step();
+        her.peekingCornerTime -= ambushesStep();
         return;
     }
     her.peekingCornerTime = engine::Random::range(5.0f, 7.0f);
@@ -199,7 +199,7 @@ bool DarozurController::SearchingForAmbushPoint() {
         }
         mind->chosenPoint = nullptr;
     } else {
-        timeBeforeFindSpotFails += step();
+        timeBeforeFindSpotFails += ambushesStep();
         if (timeBeforeFindSpotFails > 2.0f) {
             timeBeforeFindSpotFails = 0.0f;
             mind->chosenPoint = nullptr;
@@ -374,7 +374,7 @@ bool DarozurController::branchHoldTheDoor() {
     DarozurMoodController* feelings = mood.get();
     if (feelings == nullptr) return true;
     if (!PathCompleted()) return false;
-    feelings->waitingExpireTimer += step();
+    feelings->waitingExpireTimer += ambushesStep();
     const PlayerController* player = playerOf(*this);
     const bool fallingAsleep = player != nullptr && player->isDrugged && player->timeBeforeSleep < 5.0f;
     if ((feelings->waitingExpireTimer >= 60.0f && numberOfTimeHoldedDoorKicked < 3) || fallingAsleep) {
@@ -448,7 +448,7 @@ bool DarozurController::branchHallwayAmbush() {
         endHallwayAmbush(*this);
         return true;
     }
-    timeWaitingInHallwayAmbush -= step();
+    timeWaitingInHallwayAmbush -= ambushesStep();
     // 5. the target in a room: the grace runs down
     if (targetRoom(*this).get() != nullptr) {
         if (timeBeforeAIStartsToAttract <= 0.0f) {
@@ -457,11 +457,11 @@ bool DarozurController::branchHallwayAmbush() {
             endHallwayAmbush(*this);
             return true;
         }
-        timeBeforeAIStartsToAttract -= step();
+        timeBeforeAIStartsToAttract -= ambushesStep();
         return false;
     }
     // 6. the target in no room: the grace refills
-    if (timeBeforeAIStartsToAttract < 2.0f) timeBeforeAIStartsToAttract += step();
+    if (timeBeforeAIStartsToAttract < 2.0f) timeBeforeAIStartsToAttract += ambushesStep();
     const float distance = mind->GetPlayerDistance();
     if (!onHall) {
         if (distance < 4.0f) {
@@ -572,7 +572,7 @@ bool DarozurController::branchCountingTen() {
             return true;
         }
     }
-    countDownSafeFailTimer += step();
+    countDownSafeFailTimer += ambushesStep();
     if (countDownSafeFailTimer > 7.0f) {
         introLineAndSeek(*this);
         return true;

@@ -21,7 +21,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float appearanceStep() { return engine::Time::fixedDeltaTime(); }
 
 /// The render layer of the nightmare body while it is truly hidden.
 constexpr int kTrueHiddenLayer = 24;
@@ -78,7 +78,7 @@ engine::CapsuleCollider* capsuleOf(DarozurController& her) {
     return her.gameObject().getComponentInChildren<engine::CapsuleCollider>(true);
 }
 
-void setCapsule(DarozurController& her, bool on) {
+void appearanceSetCapsule(DarozurController& her, bool on) {
     if (engine::CapsuleCollider* capsule = capsuleOf(her)) capsule->setEnabled(on);
 }
 
@@ -187,7 +187,7 @@ bool DarozurController::branchStandingAction() {
         }
         return false;
     }
-    doorOpenCoolDown = std::max(0.0f, doorOpenCoolDown - step());
+    doorOpenCoolDown = std::max(0.0f, doorOpenCoolDown - appearanceStep());
     if (doorOpenCoolDown > 0.0f) return false;
     switch (type) {
     case StandingActionType::CheckingGlass: timeBeforeNextStandingAction = 0.0f; break;
@@ -325,14 +325,14 @@ void beginShow(DarozurController& her) {
         her.setOpacity(0.0f);
         her.setNightmareLayer(0);
     }
-    if (state(her) != AIState::RideOnTheBack) setCapsule(her, true);
+    if (state(her) != AIState::RideOnTheBack) appearanceSetCapsule(her, true);
 }
 
 void beginHide(DarozurController& her) {
     her.timeAfterApear = 0.0f;
     her.turnedInvisible = true;
     if (DarozurSounds* sounds = soundsOf(her)) sounds->PlayDisapearSound();
-    setCapsule(her, false);
+    appearanceSetCapsule(her, false);
     if (DarozurAI* mind = her.aI.get()) mind->SwitchNightmareEyes(false);
 }
 
@@ -342,13 +342,13 @@ void DarozurController::finishFade(bool shown, bool trueHide) {
     if (shown) {
         turnedInvisible = false;
         setNightmareLayer(0);
-        if (state(*this) != AIState::RideOnTheBack) setCapsule(*this, true);
+        if (state(*this) != AIState::RideOnTheBack) appearanceSetCapsule(*this, true);
         setOpacity(1.0f);
         setCanSee(*this, true);
         return;
     }
     turnedInvisible = true;
-    setCapsule(*this, false);
+    appearanceSetCapsule(*this, false);
     setOpacity(0.0f);
     setCanSee(*this, false);
     if (trueHide) {
@@ -363,7 +363,7 @@ engine::Sequence DarozurController::fade(bool appear, float rate, bool trueHide)
     else beginHide(*this);
     for (int steps = 1;; ++steps) {
         co_await engine::physicsStep();
-        const float moved = static_cast<float>(steps) * step() * rate;
+        const float moved = static_cast<float>(steps) * appearanceStep() * rate;
         if (moved >= 1.0f) break;
         setOpacity(appear ? moved : 1.0f - moved);
     }

@@ -22,7 +22,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float attacksStep() { return engine::Time::fixedDeltaTime(); }
 
 bool onDifficulty(DifficultyChosen difficulty) {
     const GameData* data = GameData::instance.get();
@@ -39,7 +39,7 @@ float targetHealth(DarozurController& her) {
     return target != nullptr ? target->CheckHealth() : 0.0f;
 }
 
-engine::Vector3 targetPosition(DarozurController& her) {
+engine::Vector3 attacksTargetPosition(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->transform().position() : her.transform().position();
 }
@@ -68,11 +68,11 @@ void toDialogue(DarozurController& her, AIState after) {
     }
 }
 
-void setStoppingDistance(DarozurController& her, float distance) {
+void attacksSetStoppingDistance(DarozurController& her, float distance) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(distance);
 }
 
-void setAgentSpeed(DarozurController& her, float value) {
+void attacksSetAgentSpeed(DarozurController& her, float value) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setSpeed(value);
 }
 
@@ -82,7 +82,7 @@ engine::Ref<engine::Transform> knifePoint(DarozurController& her) {
 }
 
 /// The player behind her target, or none when the target is an NPC or another body.
-PlayerController* targetPlayer(DarozurController& her) {
+PlayerController* attacksTargetPlayer(DarozurController& her) {
     return targetIsPlayer(her) ? her.currentTarget->playerController.get() : nullptr;
 }
 
@@ -132,7 +132,7 @@ bool DarozurController::branchAttacking() {
     DarozurMoodController* feelings = mood.get();
     NPCDetectionTag* target = currentTarget.get();
     if (mind == nullptr || feelings == nullptr || target == nullptr) return true;
-    PlayerController* player = targetPlayer(*this);
+    PlayerController* player = attacksTargetPlayer(*this);
 
     engine::Ref<AIRoom> room = target->GetCurrentRoom();
     if (AIRoom* in = room.get()) {
@@ -176,10 +176,10 @@ bool DarozurController::branchAttacking() {
 
     if (closerThan(*this, 2.0f) && timeBeforeNextAttack <= 0.0f && seesTarget(*this)) {
         if (currentAttackState != AttackState::Surprise) {
-            setStoppingDistance(*this, 0.0f);
+            attacksSetStoppingDistance(*this, 0.0f);
             if (player != nullptr && (player->CheckPervertPosition() || feelings->IsEnraged()) && activeYangire && !isAttacking) {
                 breakNeck = true;
-                setStoppingDistance(*this, 1.25f);
+                attacksSetStoppingDistance(*this, 1.25f);
                 StopAgent(true);
                 unlockAchievement(18);
                 player->GetsNeckBroken();
@@ -207,12 +207,12 @@ bool DarozurController::branchAttacking() {
             AttackingPlayer();
             return true;
         }
-        setStoppingDistance(*this, 1.25f);
+        attacksSetStoppingDistance(*this, 1.25f);
         if (!sweet) return true;
         engine::log::info("Pushed down from front");
         if (!target->IsSenpai()) {
             if (feelings->CanPushFromFront()) {
-                setStoppingDistance(*this, 0.0f);
+                attacksSetStoppingDistance(*this, 0.0f);
                 PushPlayerDown(false);
             }
             return true;
@@ -240,14 +240,14 @@ bool DarozurController::branchAttacking() {
         return true;
     }
     if (feelings->passiveNarei && numberOfTimesPushed >= 2) {
-        setAgentSpeed(*this, runSpeed);
+        attacksSetAgentSpeed(*this, runSpeed);
     } else if (feelings->nareiState == NareiState::Rovedov || (weakenStateIndex == 3 && feelings->weakenedSpeed)) {
-        setAgentSpeed(*this, target->HasKeyInHand() || target->HasBookInHand() ? chaseSpeed + 2.0f : patrolSpeed);
+        attacksSetAgentSpeed(*this, target->HasKeyInHand() || target->HasBookInHand() ? chaseSpeed + 2.0f : patrolSpeed);
     } else {
-        setAgentSpeed(*this, chaseSpeed);
+        attacksSetAgentSpeed(*this, chaseSpeed);
         if (feelings->numberOfTimeSwitchedToYangire == 0) feelings->tempAnger = 10.0f;
     }
-    SetDestinationOnly(targetPosition(*this));
+    SetDestinationOnly(attacksTargetPosition(*this));
     if (mind->GetPlayerDistance() > 12.0f && activeYangire) setState(*this, AIState::FindingSpot);
     if (closerThan(*this, 6.0f)) {
         if (feelings->CanJumpOnPlayer() && !haveBook && !noMoreExtremeCapture) {
@@ -333,13 +333,13 @@ void DarozurController::AttackingPlayer() {
         toDialogue(*this, AIState::FindingSpot);
         timeBeforeNextAttack = 5.0f;
         if (target->IsInLocker()) {
-            if (PlayerController* player = targetPlayer(*this)) player->PushAway();
+            if (PlayerController* player = attacksTargetPlayer(*this)) player->PushAway();
         } else if (DarozurFacialControl* face = facial.get()) {
             face->PlayFullLaugh(true);
         }
     } else if (state(*this) != AIState::SwitchNareiState) {
         setState(*this, AIState::FoundYou);
-        setStoppingDistance(*this, 1.0f);
+        attacksSetStoppingDistance(*this, 1.0f);
     }
 }
 
@@ -353,14 +353,14 @@ void DarozurController::SliceAtPlayer(bool isStopped) {
     NPCDetectionTag* target = currentTarget.get();
     DarozurMoodController* feelings = mood.get();
     if (target == nullptr || feelings == nullptr) return;
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(attacksTargetPosition(*this));
     if (mercyHolds(feelings->damagePerSwing)) {
         isAttacking = false;
         SparedByMercy(feelings->damagePerSwing, false);
         return;
     }
     if (isAttacking) {
-        attackCoolDownTimer -= step();
+        attackCoolDownTimer -= attacksStep();
         if (!topStateInfo.isName(animationPicked) && attackCoolDownTimer <= 0.0f) {
             cancelCall("StopSliceAttack");
             animationPicked.clear();
@@ -402,7 +402,7 @@ void DarozurController::SliceAtPlayer(bool isStopped) {
     clearStalkPoint(*this);
     attackCoolDownTimer = 0.25f;
     callLater("StopSliceAttack", 0.26f);
-    if (PlayerController* player = targetPlayer(*this)) {
+    if (PlayerController* player = attacksTargetPlayer(*this)) {
         player->SpawnBlood();
         if (feelings->canMakeBleed && engine::Random::range(0, 2) == 0) player->StartBleeding();
     }
@@ -434,7 +434,7 @@ void DarozurController::AttackPlayer(bool isSlice, bool isDoubleDamage) {
         if (isSlice) sounds->PlaySlice(knifePoint(*this));
         else sounds->PlayRandomStab();
     }
-    if (PlayerController* player = targetPlayer(*this)) {
+    if (PlayerController* player = attacksTargetPlayer(*this)) {
         if (HealthManager* health = player->hm.get()) health->ApplyDamage(damage, true);
     }
     ShakeCamera();
@@ -452,7 +452,7 @@ void DarozurController::ComboAttack(bool) {
         return;
     }
     if (isAttacking) {
-        attackCoolDownTimer -= step();
+        attackCoolDownTimer -= attacksStep();
         if (attackCoolDownTimer > 0.0f) return;
         if (numberOfTimeAttackMissed > 1 && feelings->tempAnger == 0.0f) PlaySurpriseForce();
         cancelCall("StopComboAttack");
@@ -470,7 +470,7 @@ void DarozurController::ComboAttack(bool) {
         isAttacking = false;
         return;
     }
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(attacksTargetPosition(*this));
     isAttacking = true;
     StopAgent(true);
     if (animationPicked.empty()) emit(trail);
@@ -499,7 +499,7 @@ void DarozurController::ComboAttack(bool) {
 
 void DarozurController::ComboConnect() {
     DarozurMoodController* feelings = mood.get();
-    PlayerController* player = targetPlayer(*this);
+    PlayerController* player = attacksTargetPlayer(*this);
     if (feelings == nullptr || player == nullptr || !inAttackCollider() || !seesTarget(*this)) {
         ComboAttackMissed();
         return;
@@ -555,7 +555,7 @@ void DarozurController::ComboAttackMissed() {
         }
     }
     nareiStamina -= 1.0f;
-    if (PlayerController* player = targetPlayer(*this); player != nullptr && engine::Random::range(0, 4) == 0)
+    if (PlayerController* player = attacksTargetPlayer(*this); player != nullptr && engine::Random::range(0, 4) == 0)
         if (PlayerVoiceBox* voice = player->voiceBox.get()) voice->PlayStopIT();
 }
 
@@ -595,7 +595,7 @@ engine::Sequence DarozurController::goBerserk() {
     emit(trail);
     clearStalkPoint(*this);
     PlayRandomLoudScream();
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(attacksTargetPosition(*this));
     for (int swing = 0; swing < 4; ++swing) {
         isAttacking = true;
         StopAgent(true);
@@ -656,7 +656,7 @@ void DarozurController::afterStabCycleStrike() {
     DarozurMoodController* feelings = mood.get();
     if (feelings == nullptr) return;
     if (feelings->canMakeBleed && engine::Random::range(0, 2) == 0)
-        if (PlayerController* bleeding = targetPlayer(*this)) bleeding->StartBleeding();
+        if (PlayerController* bleeding = attacksTargetPlayer(*this)) bleeding->StartBleeding();
     if (feelings->timeSinceTurnedYangire <= 0.0f) {
         endStabCycleEarly();
         StopStabbing();
@@ -726,7 +726,7 @@ void DarozurController::StopStabbing() {
     timeBeforeNextAttack = 5.0f;
     if (target->IsInLocker()) {
         engine::log::info("stop stabbing push away");
-        if (PlayerController* player = targetPlayer(*this)) player->PushAway();
+        if (PlayerController* player = attacksTargetPlayer(*this)) player->PushAway();
     } else if (DarozurFacialControl* face = facial.get()) {
         face->PlayFullLaugh(true);
     }
@@ -736,7 +736,7 @@ void DarozurController::StopStabbing() {
 
 void DarozurController::ShakeCamera() {
     // The player's rig plays "CameraShake" and returns to "CameraIdle" 0.3 s later.
-    if (PlayerController* player = targetPlayer(*this)) player->ShakeCamera();
+    if (PlayerController* player = attacksTargetPlayer(*this)) player->ShakeCamera();
 }
 
 void DarozurController::PlaySurpriseForce() {
@@ -773,7 +773,7 @@ void DarozurController::OneShotAttackPlayer() {
     laugh(*this);
     SpawnBloodFx();
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayRandomStab();
-    if (PlayerController* player = targetPlayer(*this))
+    if (PlayerController* player = attacksTargetPlayer(*this))
         if (HealthManager* health = player->hm.get()) health->ApplyDamage(100.0f, true);
     StopAgent(true);
 }
@@ -804,7 +804,7 @@ bool DarozurController::branchCombatMode() {
     if (target == nullptr || mind == nullptr) return false;
     if (!isDodging && agent != nullptr && agent->enabled())
         agent->setIsStopped(isAttacking || target->IsPlayingTauntAnimation());
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(attacksTargetPosition(*this));
     if (isDodging) return false;
 
     const float range = (targetAttackingTiming > 0.5f || notYetAttacked > 5.0f) ? 1.5f : 2.0f;
@@ -813,13 +813,13 @@ bool DarozurController::branchCombatMode() {
         if (agent != nullptr) {
             agent->setSpeed(patrolSpeed);
             agent->setStoppingDistance(range);
-            agent->setDestination(targetPosition(*this));
+            agent->setDestination(attacksTargetPosition(*this));
             agent->setUpdateRotation(true);
         }
         return false;
     }
-    setStoppingDistance(*this, range);
-    movedCloserBefore = std::max(movedCloserBefore - step(), 0.0f);
+    attacksSetStoppingDistance(*this, range);
+    movedCloserBefore = std::max(movedCloserBefore - attacksStep(), 0.0f);
 
     const NPCDetectionTag* own = myDetectionTag.get();
     const bool armed = own != nullptr && const_cast<NPCDetectionTag*>(own)->HasWeapon();
@@ -836,7 +836,7 @@ bool DarozurController::branchCombatMode() {
                 InstaKillPlayer();
                 return true;
             }
-            targetAttackingTiming += step();
+            targetAttackingTiming += attacksStep();
         } else {
             targetAttackingTiming = 0.0f;
             if (notYetAttacked > rateOfCombatAttacks) {
@@ -845,11 +845,11 @@ bool DarozurController::branchCombatMode() {
                 InstaKillPlayer();
                 return true;
             }
-            notYetAttacked += step();
+            notYetAttacked += attacksStep();
         }
     }
     if (nareiStamina <= 5.0f) {
-        nareiStamina += 5.0f * step();
+        nareiStamina += 5.0f * attacksStep();
         if (nareiStamina > nareiTotalStamina) nareiStamina = nareiTotalStamina;
         return false;
     }

@@ -21,17 +21,17 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float bodyStep() { return engine::Time::fixedDeltaTime(); }
 
-void stopAgent(DarozurController& her) {
+void bodyStopAgent(DarozurController& her) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get(); agent != nullptr && agent->enabled()) agent->setIsStopped(true);
 }
 
-void setStoppingDistance(DarozurController& her, float distance) {
+void bodySetStoppingDistance(DarozurController& her, float distance) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(distance);
 }
 
-void setUpdateRotation(DarozurController& her, bool on) {
+void bodySetUpdateRotation(DarozurController& her, bool on) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setUpdateRotation(on);
 }
 
@@ -40,7 +40,7 @@ void destinationHere(DarozurController& her) {
         agent->setDestination(her.transform().position());
 }
 
-void faceTarget(DarozurController& her) {
+void bodyFaceTarget(DarozurController& her) {
     if (const NPCDetectionTag* target = her.currentTarget.get()) her.RotateTowardsObject(target->transform().position());
 }
 
@@ -49,7 +49,7 @@ bool linePlaying(DarozurController& her) {
     return face != nullptr && face->IsPlaying();
 }
 
-bool maySpeak(DarozurController& her) {
+bool bodyMaySpeak(DarozurController& her) {
     DarozurFacialControl* face = her.facial.get();
     return face != nullptr && face->CheckIfCanSayVoice();
 }
@@ -62,7 +62,7 @@ void setBodyTexture(DarozurController& her, const std::shared_ptr<engine::Textur
     if (engine::Material* body = her.bodyMat.get()) body->setMainTexture(texture);
 }
 
-bool targetIsSenpai(DarozurController& her) {
+bool bodyTargetIsSenpai(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr && target->IsSenpai();
 }
@@ -74,7 +74,7 @@ bool targetIsSenpai(DarozurController& her) {
 namespace {
 
 void becomeTired(DarozurController& her, const char* trigger, float seconds) {
-    stopAgent(her);
+    bodyStopAgent(her);
     setTrigger(her, trigger);
     if (DarozurAI* mind = her.aI.get()) mind->prevState = mind->currentState;
     setState(her, AIState::TiredNarei);
@@ -98,7 +98,7 @@ void DarozurController::NareiAttackTired() {
 }
 
 bool DarozurController::branchTiredNarei() {
-    if (!linePlaying(*this) && maySpeak(*this)) {
+    if (!linePlaying(*this) && bodyMaySpeak(*this)) {
         DarozurFacialControl* face = facial.get();
         DarozurMoodController* feelings = mood.get();
         if (feelings != nullptr && feelings->IsDarozur()) face->PlayWaitAMinute();
@@ -107,8 +107,8 @@ bool DarozurController::branchTiredNarei() {
     }
     nareiStamina = nareiTotalStamina;
     if (nareiTiredTimeOut > 0.0f) {
-        stopAgent(*this);
-        nareiTiredTimeOut = std::max(0.0f, nareiTiredTimeOut - step());
+        bodyStopAgent(*this);
+        nareiTiredTimeOut = std::max(0.0f, nareiTiredTimeOut - bodyStep());
         return false;
     }
     const DarozurAI* mind = aI.get();
@@ -145,12 +145,12 @@ void DarozurController::CalculateDarozurHealthState() {
     }
 
     const float rate = static_cast<float>(armGlassStack + feetGlassStack) * 0.5f;
-    darozurDamage += rate * step();
-    damageDealthSoFar += rate * step();
+    darozurDamage += rate * bodyStep();
+    damageDealthSoFar += rate * bodyStep();
     const bool anyGlass = armGlassStack > 0 || feetGlassStack > 0;
-    if (!anyGlass) damageDealthSoFar = std::max(0.0f, damageDealthSoFar - step());
+    if (!anyGlass) damageDealthSoFar = std::max(0.0f, damageDealthSoFar - bodyStep());
     if (armGlassStack > 0) {
-        timeBeforeSpawnBlood -= step();
+        timeBeforeSpawnBlood -= bodyStep();
         if (timeBeforeSpawnBlood <= 0.0f) {
             timeBeforeSpawnBlood = armGlassStack >= 2 ? engine::Random::range(1.0f, 2.0f) : engine::Random::range(2.0f, 4.0f);
             if (state(*this) != AIState::TakeRest) SpawnBlood();
@@ -162,7 +162,7 @@ void DarozurController::CalculateDarozurHealthState() {
         return;
     }
     if (damageDealthSoFar < 5.0f || !sweetPersona(*this) || !anyGlass) return;
-    timeBeforeNextStandingAction = std::max(0.0f, timeBeforeNextStandingAction - step());
+    timeBeforeNextStandingAction = std::max(0.0f, timeBeforeNextStandingAction - bodyStep());
     if (state(*this) == AIState::TeasePlayerWithKey) {
         DropKey();
         return;
@@ -188,7 +188,7 @@ void DarozurController::EnrageDarozur() {
     lastPlayerPos = goal;
     wayPointChosenLocation = goal;
     if (agent != nullptr && agent->enabled()) agent->setDestination(goal);
-    setStoppingDistance(*this, 0.0f);
+    bodySetStoppingDistance(*this, 0.0f);
 }
 
 // ---- the persona switch ----
@@ -197,10 +197,10 @@ void DarozurController::SwitchNareiState() {
     setBool(*this, "TeasingKey", false);
     if (engine::GameObject* gift = spawnedGift.get()) gift->setActive(false);
     ReleaseBookFromHand();
-    setStoppingDistance(*this, 0.0f);
-    setUpdateRotation(*this, true);
+    bodySetStoppingDistance(*this, 0.0f);
+    bodySetUpdateRotation(*this, true);
     destinationHere(*this);
-    stopAgent(*this);
+    bodyStopAgent(*this);
 
     DarozurMoodController* feelings = mood.get();
     const bool rage = triggerSuperAnger && feelings != nullptr && feelings->numberOfTimesCanSeeBook <= 0;
@@ -244,13 +244,13 @@ void DarozurController::SwitchNareiState() {
 bool DarozurController::branchSwitchNareiState() {
     prevRotationAngle = 0.0f;
     dontLookForced = true;
-    transStateTimer -= step();
+    transStateTimer -= bodyStep();
     DarozurMoodController* feelings = mood.get();
     DarozurFacialControl* face = facial.get();
     const bool rage = triggerSuperAnger && feelings != nullptr && feelings->numberOfTimesCanSeeBook < 1;
     if (!linePlaying(*this) && face != nullptr && feelings != nullptr) {
         if (!sweetPersona(*this)) {
-            if (rage && maySpeak(*this)) {
+            if (rage && bodyMaySpeak(*this)) {
                 voiceDelay(*this, 15.0f);
                 face->PlayVoiceNumber(69);
             } else if (damageDealthSoFar >= feelings->damageDealthBeforeDecidingToTakeRest) {
@@ -261,7 +261,7 @@ bool DarozurController::branchSwitchNareiState() {
             }
         } else {
             NPCDetectionTag* target = currentTarget.get();
-            if (engine::Random::range(0, 4) < 3 && target != nullptr && target->CheckHealth() < 100.0f && maySpeak(*this)) {
+            if (engine::Random::range(0, 4) < 3 && target != nullptr && target->CheckHealth() < 100.0f && bodyMaySpeak(*this)) {
                 face->PlayRandomIhurtedYou();
             } else {
                 face->PlaySorryNumber(engine::Random::range(0, 2));
@@ -284,7 +284,7 @@ bool DarozurController::branchSwitchNareiState() {
     inChase = false;
     timeBeforeNextAttack = 1.0f;
     setState(*this, AIState::Searching);
-    setStoppingDistance(*this, 1.0f);
+    bodySetStoppingDistance(*this, 1.0f);
     transStateTimer = 6.0f;
     if (triggerSuperAnger && feelings != nullptr) {
         if (feelings->numberOfTimesCanSeeBook < 1) feelings->isPermYangire = true;
@@ -311,10 +311,10 @@ namespace {
 /// A push by hand turns her to face her target; any other slides her back to her push-back point.
 void faceOrSlideBack(DarozurController& her, bool manualPush) {
     if (manualPush) {
-        faceTarget(her);
+        bodyFaceTarget(her);
         return;
     }
-    setStoppingDistance(her, 0.0f);
+    bodySetStoppingDistance(her, 0.0f);
     resumeAgent(her);
     her.PushBack();
 }
@@ -323,12 +323,12 @@ void faceOrSlideBack(DarozurController& her, bool manualPush) {
 
 void DarozurController::GetsPushedDown(bool manualPush) {
     setBool(*this, "Afraid", false);
-    stopAgent(*this);
+    bodyStopAgent(*this);
     destinationHere(*this);
     if (state(*this) == AIState::GiveSenpaiGift) {
         setTrigger(*this, "GiveGiftTaken");
         delayAfterGetAngry = 0.3f;
-        setUpdateRotation(*this, true);
+        bodySetUpdateRotation(*this, true);
         if (engine::GameObject* gift = spawnedGift.get()) engine::destroy(*gift);
     } else {
         if (state(*this) == AIState::TeasePlayerWithKey && stolenKey.get() != nullptr) DropStolenKey();
@@ -346,8 +346,8 @@ void DarozurController::GetsPushedDown(bool manualPush) {
 void DarozurController::GetsPushedDownByObject() {
     setBool(*this, "Afraid", false);
     setBool(*this, "Afraid_shocked", false);
-    stopAgent(*this);
-    setUpdateRotation(*this, false);
+    bodyStopAgent(*this);
+    bodySetUpdateRotation(*this, false);
     PushBack();
     setState(*this, AIState::GetsPushedDown);
     shockedByPower = true;
@@ -371,14 +371,14 @@ void getUp(DarozurController& her, bool countPush) {
     resumeAgent(her);
     if (her.shockedByPower) {
         her.shockedByPower = false;
-        faceTarget(her);
+        bodyFaceTarget(her);
         setState(her, AIState::PassiveMode);
-        setUpdateRotation(her, true);
+        bodySetUpdateRotation(her, true);
         return;
     }
-    if (targetIsSenpai(her)) {
+    if (bodyTargetIsSenpai(her)) {
         setState(her, AIState::FoundYou);
-        setStoppingDistance(her, 1.0f);
+        bodySetStoppingDistance(her, 1.0f);
     } else {
         if (countPush) her.numberOfTimesPushed += 1;
         setState(her, AIState::PassiveMode);
@@ -389,15 +389,15 @@ void getUp(DarozurController& her, bool countPush) {
 
 bool DarozurController::branchGetsPushedDown() {
     if (!PathCompleted()) {
-        delayBetweenGettingUp -= step();
+        delayBetweenGettingUp -= bodyStep();
         if (delayBetweenGettingUp <= 0.0f) {
             if (!shockedByPower) {
                 setTrigger(*this, "getUpFromDown");
                 resumeAgent(*this);
-                setUpdateRotation(*this, true);
-                faceTarget(*this);
+                bodySetUpdateRotation(*this, true);
+                bodyFaceTarget(*this);
                 setState(*this, AIState::FoundYou);
-                setStoppingDistance(*this, 1.0f);
+                bodySetStoppingDistance(*this, 1.0f);
             } else {
                 getUp(*this, false);
             }
@@ -406,11 +406,11 @@ bool DarozurController::branchGetsPushedDown() {
         return false;
     }
     ResetAllTriggers();
-    stopAgent(*this);
+    bodyStopAgent(*this);
     if (delayBetweenGettingUp > 0.0f) {
-        delayBetweenGettingUp -= step();
+        delayBetweenGettingUp -= bodyStep();
         if (delayAfterGetAngry > 0.0f) {
-            delayAfterGetAngry -= step();
+            delayAfterGetAngry -= bodyStep();
             return false;
         }
         // Once per fall, however long she lies.
@@ -421,10 +421,10 @@ bool DarozurController::branchGetsPushedDown() {
             if (feelings != nullptr && feelings->canGetAngryWhenPushed && target != nullptr && target->IsInLocker())
                 feelings->IncreaseAngerNumber();
             StopActingDarozur();
-            setUpdateRotation(*this, true);
-            setStoppingDistance(*this, 0.0f);
+            bodySetUpdateRotation(*this, true);
+            bodySetStoppingDistance(*this, 0.0f);
         } else {
-            if (targetIsSenpai(*this)) setTrigger(*this, "getUpFromDown");
+            if (bodyTargetIsSenpai(*this)) setTrigger(*this, "getUpFromDown");
             if (feelings != nullptr && feelings->canGetAngryWhenPushed) feelings->IncreaseAngerNumber();
         }
         return false;
@@ -451,7 +451,7 @@ void DarozurController::GetStunned() {
         EnrageDarozur();
         return;
     }
-    stopAgent(*this);
+    bodyStopAgent(*this);
     dontLookForced = true;
     setTrigger(*this, "Stunned");
     setState(*this, AIState::GetStunned);
@@ -460,9 +460,9 @@ void DarozurController::GetStunned() {
 }
 
 bool DarozurController::branchGetStunned() {
-    stopAgent(*this);
+    bodyStopAgent(*this);
     dontLookForced = true;
-    stunTimer -= step();
+    stunTimer -= bodyStep();
     if (stunTimer > 0.0f) return false;
     if (DarozurFacialControl* face = facial.get()) face->PlayDarozurVoiceNumber(14);
     setTrigger(*this, "StunEnd");
@@ -512,7 +512,7 @@ const HeldScene kHeldScenes[] = {
          her.MoveAcrossNavMeshesStarted = false;
          setBool(her, "Jump", false);
          setBool(her, "BreakIn", false);
-         setUpdateRotation(her, true);
+         bodySetUpdateRotation(her, true);
      }},
     {"strangled",
      [](DarozurController& her) {
@@ -558,7 +558,7 @@ const HeldScene kHeldScenes[] = {
          her.hasTopAnimationForced = false;
          her.EndRPSGame();
          setState(her, AIState::FoundYou);
-         setStoppingDistance(her, 1.0f);
+         bodySetStoppingDistance(her, 1.0f);
      }},
     // Her last lines of the office-window opening: the office is still locked behind her and she leaves, or
     // she would stay behind for good in the opening's last phase.
@@ -609,7 +609,7 @@ void enterDeath(DarozurController& her, AIState deathState, bool bodyOut, bool t
     if (bodyOut)
         if (engine::EyeBlink* blink = her.eyeBlinkIK.get()) blink->setEnabled(false);
     her.wakeUpFromDeadTimer = 0.0f;
-    stopAgent(her);
+    bodyStopAgent(her);
     if (bodyOut)
         if (DarozurFacialControl* face = her.facial.get()) face->PlayRandomScreamFromDarozur();
     if (trigger) setTrigger(her, "KilledFromFront");
@@ -650,7 +650,7 @@ bool DarozurController::branchGetsKilled() {
 }
 
 bool DarozurController::branchGetsMortalWounded() {
-    stopAgent(*this);
+    bodyStopAgent(*this);
     return false;
 }
 
@@ -660,7 +660,7 @@ void DarozurController::GetToNormalStanceQuick() {
     delayBetweenNextDarozurTalk = 10.0f;
     setBool(*this, "HoldingBook", true);
     setState(*this, AIState::FoundYou);
-    setStoppingDistance(*this, 1.0f);
+    bodySetStoppingDistance(*this, 1.0f);
     dontLookForced = false;
     resumeAgent(*this);
 }
@@ -693,7 +693,7 @@ engine::Sequence DarozurController::switchBetweenDarozurPos() {
     float fraction = 0.0f;
     while (fraction < 1.0f) {
         co_await engine::endOfFrame();
-        fraction = std::min(1.0f, fraction + step());
+        fraction = std::min(1.0f, fraction + bodyStep());
         setFloat(*this, "darozurHoldType", from + (to - from) * fraction);
     }
 }

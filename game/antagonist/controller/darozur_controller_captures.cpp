@@ -10,7 +10,6 @@
 #include "game/presentation/sound_manager.hpp"
 
 using namespace darozur;
-using namespace darozur::captures;
 
 // ---- riding ----
 
@@ -27,9 +26,9 @@ void DarozurController::DisableControllerAndAttachToPlayerBack() {
     if (target == nullptr) return;
     target->BeingRide(true);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    setCapsule(*this, false);
+    captures::setCapsule(*this, false);
     if (PlayerController* player = target->playerController.get())
-        transform().setPosition(spotOf(player->playerRidePos, transform().position()));
+        transform().setPosition(captures::spotOf(player->playerRidePos, transform().position()));
     RotateTowardsObject(target->transform().position());
     setBool(*this, "Riding", true);
 }
@@ -38,7 +37,7 @@ void DarozurController::EnableControllerAndAttachToPlayerBack() {
     lerpingToPos = 0.0f;
     if (NPCDetectionTag* target = currentTarget.get()) target->BeingRide(false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    setCapsule(*this, true);
+    captures::setCapsule(*this, true);
 }
 
 void DarozurController::GetOffBack() {
@@ -63,7 +62,7 @@ bool DarozurController::branchRideOnTheBack() {
     // 1. The nightmare body climbs on unseen and shows itself after a while.
     if (nightmare && turnedInvisible) {
         if (timeAfterApear > 2.0f) ShowsHerSelf();
-        else timeAfterApear += fixedStep();
+        else timeAfterApear += captures::fixedStep();
     }
     // 2.
     RotateTowardsObject(target->transform().position());
@@ -81,7 +80,7 @@ bool DarozurController::branchRideOnTheBack() {
         }
         scareTimer = 1.0f;
     } else {
-        if (!target->IsInLocker()) scareTimer -= fixedStep();
+        if (!target->IsInLocker()) scareTimer -= captures::fixedStep();
         if (!canGetOff && scareTimer < 1.0f) {
             engine::log::info("cant get off back");
             scareTimer = 5.0f;
@@ -106,7 +105,7 @@ bool DarozurController::branchRideOnTheBack() {
     if (roomRef.get() == nullptr && player != nullptr) roomRef = player->GetOutSideRoom();
     AIRoom* room = roomRef.get();
     if (room == nullptr) return false;
-    const DynamicObject* leaf = firstLeaf(*room);
+    const DynamicObject* leaf = captures::firstLeaf(*room);
     if (target->FellDown() || leaf == nullptr || leaf->isLocked || leaf->isBroken || room->pointToDrag.get() == nullptr ||
         target->IsCornered() || target->HasBackCollided() || target->IsInLocker())
         return false;
@@ -120,9 +119,9 @@ bool DarozurController::branchGetOffFromBack() {
     NPCDetectionTag* target = currentTarget.get();
     if (target == nullptr || !target->BeingRide()) return false;
     PlayerController* player = target->playerController.get();
-    lerpingToPos = std::max(0.0f, lerpingToPos - 5.0f * fixedStep());
-    const engine::Vector3 from = spotOf(target->BackSpot(), transform().position());
-    const engine::Vector3 to = player != nullptr ? spotOf(player->playerRidePos, from) : from;
+    lerpingToPos = std::max(0.0f, lerpingToPos - 5.0f * captures::fixedStep());
+    const engine::Vector3 from = captures::spotOf(target->BackSpot(), transform().position());
+    const engine::Vector3 to = player != nullptr ? captures::spotOf(player->playerRidePos, from) : from;
     transform().setPosition(engine::Vector3::lerp(from, to, lerpingToPos));
     RotateTowardsObject(target->transform().position());
     if (lerpingToPos > 0.0f) return false;
@@ -152,7 +151,7 @@ engine::Sequence DarozurController::holdForSixChecks(bool stopQuickTimeEvent, Ho
         result = HoldEnd::Gone;
         co_return;
     }
-    if (stopQuickTimeEvent) stopQuickTimeEvents();
+    if (stopQuickTimeEvent) captures::stopQuickTimeEvents();
     targetRef->IsAttacked(false);
     result = HoldEnd::Held;
 }
@@ -162,10 +161,10 @@ void DarozurController::releaseCaptureHold() {
     NPCDetectionTag* target = currentTarget.get();
     PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;
     if (target != nullptr) target->IsAttacked(false);
-    if (player != nullptr) endHold(*this, *player, *target);
-    stopQuickTimeEvents();
-    agentOnAndMoving(*this);
-    setCapsule(*this, true);
+    if (player != nullptr) captures::endHold(*this, *player, *target);
+    captures::stopQuickTimeEvents();
+    captures::agentOnAndMoving(*this);
+    captures::setCapsule(*this, true);
 }
 
 void DarozurController::AtemptKidnapPlayer() {
@@ -185,10 +184,10 @@ engine::Sequence DarozurController::atemptKidnapPlayer() {
         isChoking = false;
         co_return;
     }
-    beginHold(*this, *playerRef, *target, 20);
+    captures::beginHold(*this, *playerRef, *target, 20);
     playerRef->BeingChoked();
     setTrigger(*this, "Choking");
-    playerBodyTrigger(*playerRef, "ChokedFromBehind");
+    captures::playerBodyTrigger(*playerRef, "ChokedFromBehind");
     const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
     co_await engine::seconds(0.1f);
     co_await engine::seconds(0.2f);
@@ -200,13 +199,13 @@ engine::Sequence DarozurController::atemptKidnapPlayer() {
         co_await letGoAtHisEscape(end);
         if (end == HoldEnd::Gone || gone()) co_return;
         if (DarozurMoodController* feelings = mood.get()) feelings->IncreaseAngerNumber();
-        endHold(*this, *playerRef, *targetRef);
+        captures::endHold(*this, *playerRef, *targetRef);
         draggingRoom = nullptr;
         co_return;
     }
     setStopping(*this, 0.0f);
     setTrigger(*this, "chokingEnd");
-    playerBodyTrigger(*playerRef, "ChokedEnd");
+    captures::playerBodyTrigger(*playerRef, "ChokedEnd");
     co_await carryHimOff(true);
 }
 
@@ -217,11 +216,11 @@ engine::Sequence DarozurController::letGoAtHisEscape(HoldEnd& result) {
     result = HoldEnd::Gone;
     if (gone()) co_return;
     setTrigger(*this, "chokingCancel");
-    playerBodyTrigger(*playerRef, "ChokeCancel");
-    eyeTrigger(*playerRef, "OpenEyes");
+    captures::playerBodyTrigger(*playerRef, "ChokeCancel");
+    captures::eyeTrigger(*playerRef, "OpenEyes");
     co_await engine::seconds(0.1f);
     if (gone()) co_return;
-    eyeTrigger(*playerRef, "ForceOpen");
+    captures::eyeTrigger(*playerRef, "ForceOpen");
     co_await engine::nextFrame();
     co_await engine::seconds(0.5f);
     if (gone()) co_return;
@@ -237,7 +236,7 @@ engine::Sequence DarozurController::carryHimOff(bool dropPose) {
     co_await engine::seconds(2.0f);
     co_await engine::seconds(0.1f);
     if (playerRef.get() == nullptr) co_return;
-    if (dropPose) playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
+    if (dropPose) captures::playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
     co_await engine::seconds(0.1f);
     if (playerRef.get() == nullptr) co_return;
     isChoking = false;
@@ -275,22 +274,22 @@ engine::Sequence DarozurController::stranglingOnTheGround() {
         if (agent->enabled()) agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    setCapsule(*this, false);
+    captures::setCapsule(*this, false);
     RotateTowardsObjectForward(playerRef->transform().forward());
     setTrigger(*this, "stranglePlayer");
-    playerBodyTrigger(*playerRef, "strangled");
+    captures::playerBodyTrigger(*playerRef, "strangled");
     // A third of a second from his front spot onto him.
     for (float blend = 0.0f; blend < 1.0f;) {
-        blend = std::min(1.0f, blend + 3.0f * fixedStep());
-        const engine::Vector3 from = spotOf(playerRef->frontSpot, transform().position());
-        transform().setPosition(engine::Vector3::lerp(from, spotOf(playerRef->playerSitOnPos, from), blend));
+        blend = std::min(1.0f, blend + 3.0f * captures::fixedStep());
+        const engine::Vector3 from = captures::spotOf(playerRef->frontSpot, transform().position());
+        transform().setPosition(engine::Vector3::lerp(from, captures::spotOf(playerRef->playerSitOnPos, from), blend));
         if (blend >= 1.0f) break;
         co_await engine::physicsStep();
         if (gone()) co_return;
     }
     isChoking = true;
     setState(*this, AIState::AtemptAtKidnap);
-    beginHold(*this, *playerRef, *targetRef, 20);
+    captures::beginHold(*this, *playerRef, *targetRef, 20);
     playerRef->BeingHoldedDown(true);
     co_await engine::seconds(0.1f);
     co_await engine::seconds(0.2f);
@@ -309,9 +308,9 @@ void DarozurController::GoOnAndStrangleStanding() {
     DarozurAI* mind = aI.get();
     if (player == nullptr || mind == nullptr) return;
     if (mind->playerLookingAt()) {
-        facePlayerToHer(*player, *this, false);
+        captures::facePlayerToHer(*player, *this, false);
         engine::Vector3 spot;
-        if (!frontSpot(*player, spot) || !CanReachPath(spot)) return;
+        if (!captures::frontSpot(*player, spot) || !CanReachPath(spot)) return;
     }
     player->DropBook();
     startSequence("stranglingStanding");
@@ -322,12 +321,12 @@ engine::Sequence DarozurController::stranglingStanding() {
     NPCDetectionTag* target = targetRef.get();
     PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;
     engine::Vector3 spot;
-    if (player == nullptr || !frontSpot(*player, spot)) co_return;
+    if (player == nullptr || !captures::frontSpot(*player, spot)) co_return;
     engine::Ref<PlayerController> playerRef = player;
 
     target->InAction(true);
     inAction = true;
-    facePlayerToHer(*player, *this, true);
+    captures::facePlayerToHer(*player, *this, true);
     PatrolToDestination(spot);
     RotateTowardsObjectForward(player->transform().forward());
     const engine::NavMeshAgent* walking = playerAgent.get();
@@ -349,31 +348,31 @@ engine::Sequence DarozurController::stranglingStanding() {
         agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    setCapsule(*this, false);
-    if (frontSpot(*playerRef, spot)) transform().setPosition(spot);
-    facePlayerToHer(*playerRef, *this, true);
+    captures::setCapsule(*this, false);
+    if (captures::frontSpot(*playerRef, spot)) transform().setPosition(spot);
+    captures::facePlayerToHer(*playerRef, *this, true);
     setBool(*this, "StandingStrangle", true);
-    playerBodyTrigger(*playerRef, "StandingStrangle");
+    captures::playerBodyTrigger(*playerRef, "StandingStrangle");
     if (CameraMotionController* rig = playerRef->cameraMotionController.get()) rig->isFollowingPlayerHead = true;
     co_await engine::seconds(0.5f);
     if (targetRef.get() == nullptr || playerRef.get() == nullptr) co_return;
 
-    setEyeStrangled(*playerRef, true);
+    captures::setEyeStrangled(*playerRef, true);
     playerRef->BeingHoldedDown(true);
     int tick = 0;
 
     // The hold lets go of her body and the player's pose.
     const auto releaseHold = [this, &playerRef]() {
         if (CameraMotionController* rig = playerRef->cameraMotionController.get()) rig->isFollowingPlayerHead = false;
-        agentOnAndMoving(*this);
-        setCapsule(*this, true);
+        captures::agentOnAndMoving(*this);
+        captures::setCapsule(*this, true);
         setBool(*this, "StandingStrangle", false);
-        playerBodyTrigger(*playerRef, "EndStrangleLoop");
+        captures::playerBodyTrigger(*playerRef, "EndStrangleLoop");
     };
     // The player got free (or the hold was broken off): she is knocked back.
     const auto release = [this, &targetRef, &playerRef, &releaseHold]() {
         if (state(*this) == AIState::StandingChoking) {
-            setEyeStrangled(*playerRef, false);
+            captures::setEyeStrangled(*playerRef, false);
             targetRef->IsAttacked(false);
             inAction = false;
             targetRef->InAction(false);
@@ -381,7 +380,7 @@ engine::Sequence DarozurController::stranglingStanding() {
             isPushedDown = false;
             if (targetRef->CheckHealth() > 0.0f) {
                 DropStolenKey();
-                playerControlBack(*playerRef);
+                captures::playerControlBack(*playerRef);
                 GetsPushedDown(true);
             }
         }
@@ -396,18 +395,18 @@ engine::Sequence DarozurController::stranglingStanding() {
         if (targetRef->CheckHealth() - 1.0f > 0.0f) return false;
         const DarozurMoodController* feelings = mood.get();
         const bool tokensLeft = feelings != nullptr && feelings->mercyTokens > 0;
-        if (tokensLeft) setEyeStrangled(*playerRef, false);
+        if (tokensLeft) captures::setEyeStrangled(*playerRef, false);
         targetRef->IsAttacked(false);
         targetRef->InAction(false);
         inAction = false;
-        agentOnAndMoving(*this);
-        stopQuickTimeEvents();
+        captures::agentOnAndMoving(*this);
+        captures::stopQuickTimeEvents();
         if (!tokensLeft) {
             KillPlayerFromFront(KillType::StrangleChoke, false, false);
             return true;
         }
         setBool(*this, "StandingStrangle", false);
-        playerBodyTrigger(*playerRef, "EndStrangleLoop");
+        captures::playerBodyTrigger(*playerRef, "EndStrangleLoop");
         timeBeforeNextAttack = 2.0f;
         SparedByMercy(1.0f, false);
         return true;
@@ -434,16 +433,16 @@ engine::Sequence DarozurController::stranglingStanding() {
         DarozurMoodController* feelings = mood.get();
         if (feelings != nullptr && feelings->timeSinceTurnedYangire <= 0.0f) {
             // Her hostile spell ran out while she held him: she lets go and shoves him down.
-            setEyeStrangled(*playerRef, false);
+            captures::setEyeStrangled(*playerRef, false);
             inAction = false;
             targetRef->IsAttacked(false);
             targetRef->InAction(false);
             releaseHold();
             isPushedDown = false;
-            stopQuickTimeEvents();
+            captures::stopQuickTimeEvents();
             timeBeforeNextAttack = 2.0f;
             PushPlayerDown(false);
-            playerControlBack(*playerRef);
+            captures::playerControlBack(*playerRef);
             co_return;
         }
         if (feelings != nullptr && !feelings->isPermYangire) feelings->timeSinceTurnedYangire -= 1.0f;

@@ -23,14 +23,14 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float doorsStep() { return engine::Time::fixedDeltaTime(); }
 
-DynamicObject* leafOf(const engine::Ref<AIInteractibleObject>& fitting) {
+DynamicObject* doorsLeafOf(const engine::Ref<AIInteractibleObject>& fitting) {
     AIInteractibleObject* spot = fitting.get();
     return spot != nullptr ? spot->dynamicObj.get() : nullptr;
 }
 
-void goBack(DarozurController& her) { setState(her, previous(her)); }
+void doorsGoBack(DarozurController& her) { setState(her, previous(her)); }
 
 engine::Transform* roomPoint(const AIRoom* room, const char* what) {
     Waypoint* point = room != nullptr ? room->roomPoint.get() : nullptr;
@@ -116,7 +116,7 @@ void armBottle(StringTrap* trap, bool armed) {
 // ---- the shared shapes of her fitting work ----
 
 void DarozurController::resumeAfterFitting(bool afterDoor) {
-    goBack(*this);
+    doorsGoBack(*this);
     switch (previous(*this)) {
     case AIState::FoundYou:
     case AIState::Attacking:
@@ -177,7 +177,7 @@ DarozurController::UseBeat DarozurController::twoBeatUse(const char* trigger, fl
 void DarozurController::releaseUnfinishedKick() {
     DynamicObject* marked = kickedDoor_.get();
     if (marked == nullptr) return;
-    if (state(*this) == AIState::BreakTheDoor && leafOf(playerInteractedDoor) == marked) return;
+    if (state(*this) == AIState::BreakTheDoor && doorsLeafOf(playerInteractedDoor) == marked) return;
     // She left before breaking it: the player must be able to use the door again.
     marked->UnBrokenDoor();
     kickedDoor_ = nullptr;
@@ -293,7 +293,7 @@ bool DarozurController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> 
 
 void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject> door) {
     AIInteractibleObject* spot = door.get();
-    DynamicObject* leaf = leafOf(door);
+    DynamicObject* leaf = doorsLeafOf(door);
     if (spot == nullptr || leaf == nullptr) return;
     AIRoom* mine = herRoom(*this).get();
     AIRoom* doorRoom = spot->room.get();
@@ -362,7 +362,7 @@ void DarozurController::RunDoorCheckUp(engine::Ref<AIInteractibleObject> door) {
 bool DarozurController::branchInteractingWithDoor() {
     AIInteractibleObject* door = playerInteractedDoor.get();
     if (door == nullptr) {
-        goBack(*this);
+        doorsGoBack(*this);
         return false;
     }
     faceDoor(*this, *door);
@@ -417,7 +417,7 @@ bool DarozurController::branchInteractingWithDoor() {
 
 bool DarozurController::branchAskToOpenDoor() {
     AIInteractibleObject* door = playerInteractedDoor.get();
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
+    DynamicObject* leaf = doorsLeafOf(playerInteractedDoor);
     if (door == nullptr || leaf == nullptr) {
         setState(*this, AIState::FoundYou);
         return false;
@@ -498,7 +498,7 @@ bool DarozurController::branchAskToOpenDoor() {
 
 bool DarozurController::branchBreakTheDoor() {
     AIInteractibleObject* door = playerInteractedDoor.get();
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
+    DynamicObject* leaf = doorsLeafOf(playerInteractedDoor);
     if (door == nullptr || leaf == nullptr) {
         setState(*this, previous(*this));
         return false;
@@ -558,7 +558,7 @@ bool DarozurController::TryBreakGlass() {
     if (sweet(*this) || !targetIsSenpai(*this) || !canBreakGlass) return false;
     AIRoom* mine = herRoom(*this).get();
     if (mine == nullptr || mine != targetRoom(*this).get()) return false;
-    if (const DynamicObject* first = leafOf(at(mine->door, 0, "targetRoom.door")); first != nullptr && first->isLocked) return false;
+    if (const DynamicObject* first = doorsLeafOf(at(mine->door, 0, "targetRoom.door")); first != nullptr && first->isLocked) return false;
     for (const engine::Ref<AIInteractibleObject>& door : mine->door) {
         const AIInteractibleObject* spot = door.get();
         const engine::BreakableGlass* pane = spot != nullptr ? spot->glassWindow.get() : nullptr;
@@ -586,7 +586,7 @@ void DarozurController::RunBreakGlass(engine::Ref<AIInteractibleObject> door) {
 bool DarozurController::branchBreakGlass() {
     AIInteractibleObject* door = playerInteractedDoor.get();
     if (door == nullptr) {
-        goBack(*this);
+        doorsGoBack(*this);
         return false;
     }
     if (const engine::BreakableGlass* pane = door->glassWindow.get()) RotateTowardsObject(pane->transform().position());
@@ -595,8 +595,8 @@ bool DarozurController::branchBreakGlass() {
         return true;
     }
     if (!PathCompleted()) {
-        if (failSafeTimer > 4.0f) goBack(*this);
-        else failSafeTimer += step();
+        if (failSafeTimer > 4.0f) doorsGoBack(*this);
+        else failSafeTimer += doorsStep();
         return false;
     }
     if (!isInteracting) {
@@ -612,7 +612,7 @@ bool DarozurController::branchBreakGlass() {
     engine::log::info("door interacted wait");
     if (!countDown(doorOpenCoolDown)) return false;
     isInteracting = false;
-    goBack(*this);
+    doorsGoBack(*this);
     StopAgent(false);
     if (DarozurMoodController* feelings = mood.get()) feelings->brokeFirstGlass = true;
     door->BreakGlassWindow();
@@ -693,9 +693,9 @@ bool DarozurController::branchCloseDoorFromInside() {
         return true;
     }
     AIInteractibleObject* door = playerInteractedDoor.get();
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
+    DynamicObject* leaf = doorsLeafOf(playerInteractedDoor);
     if (door == nullptr || leaf == nullptr) {
-        goBack(*this);
+        doorsGoBack(*this);
         return false;
     }
     if (!PathCompleted()) {
@@ -708,7 +708,7 @@ bool DarozurController::branchCloseDoorFromInside() {
         RotateTowardsObjectForward(point->forward());
     lockerToCheck = nullptr;
     const UseBeat beat = twoBeatUse("Interact", 0.5f, [](DarozurController& her) {
-        if (DynamicObject* d = leafOf(her.playerInteractedDoor)) d->UseObject(false);
+        if (DynamicObject* d = doorsLeafOf(her.playerInteractedDoor)) d->UseObject(false);
     }, nullptr);
     if (beat == UseBeat::Started) StopAgent(true);
     if (beat != UseBeat::Done) return false;
@@ -728,7 +728,7 @@ bool DarozurController::branchCloseDoorFromInside() {
     }
     engine::log::info("Ignore Chain lock");
     StopAgent(false);
-    goBack(*this);
+    doorsGoBack(*this);
     if (state(*this) == AIState::Searching) PatrolToDestination(wayPointChosenLocation);
     return false;
 }
@@ -753,7 +753,7 @@ DarozurController::UseBeat DarozurController::lockFromInside() {
     }
     AIInteractibleObject* door = playerInteractedDoor.get();
     if (door == nullptr || door->dynamicObj.get() == nullptr) {
-        goBack(*this);
+        doorsGoBack(*this);
         return UseBeat::Waiting;
     }
     if (!PathCompleted()) return UseBeat::Waiting;
@@ -769,14 +769,14 @@ bool DarozurController::branchJamDoorFromInside() {
     const UseBeat beat = lockFromInside();
     if (beat == UseBeat::Ended) return true;
     if (beat != UseBeat::Done) return false;
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
+    DynamicObject* leaf = doorsLeafOf(playerInteractedDoor);
     if (!leaf->isOpened) {
         playDoorLocked(*this);
         leaf->JamDoor();
     }
     setStateBeforeDialogue(*this, AIState::Idle);
     isInteracting = false;
-    goBack(*this);
+    doorsGoBack(*this);
     return false;
 }
 
@@ -784,7 +784,7 @@ bool DarozurController::branchLockTheDoorFromInside() {
     const UseBeat beat = lockFromInside();
     if (beat == UseBeat::Ended) return true;
     if (beat != UseBeat::Done) return false;
-    DynamicObject* leaf = leafOf(playerInteractedDoor);
+    DynamicObject* leaf = doorsLeafOf(playerInteractedDoor);
     playDoorLocked(*this);
     leaf->KeyLockTheDoor();
     leaf->SetOnceUnlocked();
@@ -808,7 +808,7 @@ void DarozurController::CloseTheDoorAndKeyLock() {
 void DarozurController::CloseDoor() {
     AIRoom* room = currentRoomToTrap.get();
     if (room == nullptr) return;
-    if (DynamicObject* leaf = leafOf(at(room->door, 0, "currentRoomToTrap.door"))) leaf->UseObject(false);
+    if (DynamicObject* leaf = doorsLeafOf(at(room->door, 0, "currentRoomToTrap.door"))) leaf->UseObject(false);
 }
 
 // ---- locking him in from outside, and opening the infirmary for him ----
@@ -873,7 +873,7 @@ bool DarozurController::branchOpenTheDoorForPlayer() {
     dontLookForced = false;
     const AIRoomManager* rooms = AIRoomManager::instance.get();
     if (AIRoom* infirmary = rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr)
-        if (DynamicObject* leaf = leafOf(at(infirmary->door, 0, "infirmaryRoom.door"))) leaf->UnlockTheDoorAndOpen(true);
+        if (DynamicObject* leaf = doorsLeafOf(at(infirmary->door, 0, "infirmaryRoom.door"))) leaf->UnlockTheDoorAndOpen(true);
     voiceLine(*this, 32);
     isInteracting = false;
     setState(*this, AIState::FoundYou);
@@ -972,7 +972,7 @@ bool DarozurController::workSwitch(void (*use)(DarozurController&)) {
     if (beat != UseBeat::Done) return false;
     setStateBeforeDialogue(*this, AIState::Idle);
     isInteracting = false;
-    goBack(*this);
+    doorsGoBack(*this);
     return true;
 }
 
@@ -1040,7 +1040,7 @@ void DarozurController::GoAndTrapRoom(engine::Ref<AIRoom> roomToTrap) {
         logMissingOnce("roomToTrap.trapPoint");
         return;
     }
-    const DynamicObject* first = leafOf(at(room->door, 0, "roomToTrap.door"));
+    const DynamicObject* first = doorsLeafOf(at(room->door, 0, "roomToTrap.door"));
     doorWasOpened = first != nullptr && first->isOpened;
     isInteracting = false;
     currentRoomToTrap = roomToTrap;
@@ -1143,7 +1143,7 @@ bool DarozurController::branchSetStringTrap() {
         setStateBeforeDialogue(*this, AIState::Idle);
         isInteracting = false;
         SpawnTrapInRoom(currentRoomToTrap);
-        const DynamicObject* first = leafOf(at(room->door, 0, "currentRoomToTrap.door"));
+        const DynamicObject* first = doorsLeafOf(at(room->door, 0, "currentRoomToTrap.door"));
         const bool leaveItClosed = !doorWasOpened && first != nullptr && first->isOpened;
         if (!hasTask) {
             if (leaveItClosed) {

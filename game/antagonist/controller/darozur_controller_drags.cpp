@@ -12,7 +12,6 @@
 #include "game/world/key_name_tag.hpp"
 
 using namespace darozur;
-using namespace darozur::captures;
 
 // ---- the choke and what follows it ----
 
@@ -40,11 +39,11 @@ engine::Sequence DarozurController::chokingPlayer() {
         co_return;
     }
     const auto gone = [&] { return targetRef.get() == nullptr || playerRef.get() == nullptr; };
-    beginHold(*this, *playerRef, *target, playerRef->lastDroppedKey.get() == nullptr ? 15 : 11);
+    captures::beginHold(*this, *playerRef, *target, playerRef->lastDroppedKey.get() == nullptr ? 15 : 11);
     // In this state his struggle is a quick-time event, except on Hard.
     playerRef->BeingChoked();
     setTrigger(*this, "Choking");
-    playerBodyTrigger(*playerRef, "ChokedFromBehind");
+    captures::playerBodyTrigger(*playerRef, "ChokedFromBehind");
     co_await engine::seconds(0.1f);
     co_await engine::seconds(0.2f);
     if (gone()) co_return;
@@ -55,7 +54,7 @@ engine::Sequence DarozurController::chokingPlayer() {
         playerRef->lastDroppedKey = nullptr;
         co_await letGoAtHisEscape(end);
         if (end == HoldEnd::Gone || gone()) co_return;
-        endHold(*this, *playerRef, *targetRef);
+        captures::endHold(*this, *playerRef, *targetRef);
         draggingRoom = nullptr;
         GetsPushedDown(true);
         co_return;
@@ -63,11 +62,11 @@ engine::Sequence DarozurController::chokingPlayer() {
     if (DarozurMoodController* feelings = mood.get(); feelings != nullptr && feelings->isActing) StopActingDarozur();
     setStopping(*this, 0.0f);
     setTrigger(*this, "chokingEnd");
-    playerBodyTrigger(*playerRef, "ChokedEnd");
+    captures::playerBodyTrigger(*playerRef, "ChokedEnd");
     co_await engine::seconds(2.0f);
     if (gone()) co_return;
     AIRoom* room = draggingRoom.get();
-    const bool nearTheDoor = room != nullptr && distanceToFirstDoor(*room, *playerRef) <= 6.0f && noOutsideLink(*playerRef);
+    const bool nearTheDoor = room != nullptr && captures::distanceToFirstDoor(*room, *playerRef) <= 6.0f && captures::noOutsideLink(*playerRef);
     if (playerRef->lastDroppedKey.get() != nullptr || nearTheDoor) {
         // Deliberately the body his controller names, which in a two-body level may not be her.
         if (DarozurController* named = playerRef->darozurController.get()) named->MoveToTauntPosition();
@@ -75,10 +74,10 @@ engine::Sequence DarozurController::chokingPlayer() {
     playerRef->StartLowVisionChange();
     co_await engine::seconds(0.1f);
     if (gone()) co_return;
-    playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
+    captures::playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
     co_await engine::seconds(0.1f);
     if (gone()) co_return;
-    eyeBool(*playerRef, "DropDown", true);
+    captures::eyeBool(*playerRef, "DropDown", true);
     isChoking = false;
     co_await engine::nextFrame();
 }
@@ -95,11 +94,11 @@ engine::Sequence DarozurController::startDragginToRoomAfterTriggeredTrap() {
     dontLookForced = false;
     co_await engine::seconds(0.1f);
     if (playerRef.get() == nullptr) co_return;
-    playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
+    captures::playerBodyTrigger(*playerRef, "ChangeToNormalDrop");
     co_await engine::seconds(0.1f);
     if (playerRef.get() == nullptr) co_return;
-    eyeTrigger(*playerRef, "OpenEyes");
-    eyeBool(*playerRef, "DropDown", true);
+    captures::eyeTrigger(*playerRef, "OpenEyes");
+    captures::eyeBool(*playerRef, "DropDown", true);
     isChoking = false;
 }
 
@@ -114,15 +113,15 @@ void DarozurController::MoveToTauntPosition() {
 
 /// He lies at her feet in the drag room: she leaves him there and locks (hostile) or waits outside (sweet).
 static void leaveHimInTheRoom(DarozurController& her, PlayerController& player) {
-    eyeTrigger(player, "ForceOpen");
-    playerBodyTrigger(player, "ChangeLayDown");
+    captures::eyeTrigger(player, "ForceOpen");
+    captures::playerBodyTrigger(player, "ChangeLayDown");
     if (hostile(her)) her.GoLockRoomAndCount();
     else her.GoOutSideRoomAndWait();
 }
 
 /// He is already inside the drag room, away from its door and off its doorway tile.
 static bool alreadyInside(DarozurController& her, AIRoom& room, PlayerController& player) {
-    return distanceToFirstDoor(room, player) > 6.0f && noOutsideLink(player) && targetRoom(her).get() != nullptr;
+    return captures::distanceToFirstDoor(room, player) > 6.0f && captures::noOutsideLink(player) && targetRoom(her).get() != nullptr;
 }
 
 bool DarozurController::branchChokePlayer() {
@@ -133,16 +132,16 @@ bool DarozurController::branchChokePlayer() {
     AIRoom* room = draggingRoom.get();
     // 1.
     if (room != nullptr && alreadyInside(*this, *room, *player)) {
-        openIfClosed(*room);
+        captures::openIfClosed(*room);
         leaveHimInTheRoom(*this, *player);
         return false;
     }
     // 2.
     if (!PathCompleted()) {
-        kidnapExpireTimer += fixedStep();
+        kidnapExpireTimer += captures::fixedStep();
         if (kidnapExpireTimer > 5.0f) {
-            eyeTrigger(*player, "ForceOpen");
-            playerBodyTrigger(*player, "ChangeLayDown");
+            captures::eyeTrigger(*player, "ForceOpen");
+            captures::playerBodyTrigger(*player, "ChangeLayDown");
             KidnapFailedResetNareiAndPlayer();
             return false;
         }
@@ -164,10 +163,10 @@ bool DarozurController::branchChokePlayer() {
     DarozurFacialControl* face = facial.get();
     // 4.
     if (delayBetweenDialogue > 0.0f) {
-        delayBetweenDialogue -= fixedStep();
+        delayBetweenDialogue -= captures::fixedStep();
         if (delayBetweenDialogue > 0.0f) return false;
         delayBetweenDialogue = 0.0f;
-        eyeTrigger(*player, "OpenEyes");
+        captures::eyeTrigger(*player, "OpenEyes");
         if (face != nullptr) {
             if (stolenKey.get() != nullptr) {
                 if (engine::Random::range(0, 2) == 0) face->PlayVoiceNumber(8);
@@ -180,29 +179,29 @@ bool DarozurController::branchChokePlayer() {
         return false;
     }
     // 5.
-    if (engine::Animator* eyes = eyesOf(*player); eyes != nullptr && eyes->getCurrentAnimatorStateInfo(0).isName("GettingChokedLoop"))
+    if (engine::Animator* eyes = captures::eyesOf(*player); eyes != nullptr && eyes->getCurrentAnimatorStateInfo(0).isName("GettingChokedLoop"))
         eyes->setTrigger("OpenEyes");
     if (face != nullptr && face->IsPlaying()) {
-        countDownSafeFailTimer += fixedStep();
+        countDownSafeFailTimer += captures::fixedStep();
         if (countDownSafeFailTimer > 8.0f)
             if (engine::LipSync* lips = face->lipSync.get(); lips != nullptr && lips->isPlaying()) lips->stop();
         return false;
     }
     if (stolenKey.get() != nullptr) {
-        playerBodyTrigger(*player, "ChangeLayDown");
+        captures::playerBodyTrigger(*player, "ChangeLayDown");
         delayBetweenNextInteract = 3.0f;
         setState(*this, AIState::YourKey);
         if (CameraMotionController* rig = player->cameraMotionController.get()) rig->DelayPlayerGetUp(4.0f);
         return true;
     }
     if (room != nullptr) {
-        openIfClosed(*room);
+        captures::openIfClosed(*room);
         if (alreadyInside(*this, *room, *player)) {
             leaveHimInTheRoom(*this, *player);
         } else if (room->pointToDrag.get() != nullptr) {
             PositionForDragPlayer();
         } else {
-            playerBodyTrigger(*player, "ChangeLayDown");
+            captures::playerBodyTrigger(*player, "ChangeLayDown");
             GoLockRoomAndCount();
         }
         return false;
@@ -213,13 +212,13 @@ bool DarozurController::branchChokePlayer() {
         mind->stateBeforeDialogue = AIState::FoundYou;
     }
     setState(*this, AIState::Dialogue);
-    playerGetUp(*player);
+    captures::playerGetUp(*player);
     return false;
 }
 
 void DarozurController::KidnapFailedResetNareiAndPlayer() {
     setBool(*this, "LookingDown", false);
-    if (PlayerController* player = playerOf(*this)) playerGetUp(*player);
+    if (PlayerController* player = playerOf(*this)) captures::playerGetUp(*player);
     if (ZEMT_GameManager* hub = ZEMT_GameManager::instance.get())
         if (RandomSpawner* spawner = hub->spawner.get()) spawner->SpawnEnemy();
     setState(*this, AIState::Searching);
@@ -236,10 +235,10 @@ void DarozurController::PositionForDragPlayer() {
     kidnapExpireTimer = 0.0f;
     dontLookForced = false;
     PlayerController* player = playerOf(*this);
-    if (player != nullptr) playerGravity(*player, false);
+    if (player != nullptr) captures::playerGravity(*player, false);
     setBool(*this, "LookingDown", false);
     setState(*this, AIState::PositionForDrag);
-    if (player != nullptr) RunToDestination(spotOf(player->frontSpot, player->transform().position()));
+    if (player != nullptr) RunToDestination(captures::spotOf(player->frontSpot, player->transform().position()));
 }
 
 bool DarozurController::branchPositionForDrag() {
@@ -247,9 +246,9 @@ bool DarozurController::branchPositionForDrag() {
         DragPlayerToTheRoom(draggingRoom);
         return false;
     }
-    kidnapExpireTimer += fixedStep();
+    kidnapExpireTimer += captures::fixedStep();
     if (kidnapExpireTimer <= 5.0f) return false;
-    if (PlayerController* player = playerOf(*this)) playerBodyTrigger(*player, "ChangeLayDown");
+    if (PlayerController* player = playerOf(*this)) captures::playerBodyTrigger(*player, "ChangeLayDown");
     KidnapFailedResetNareiAndPlayer();
     return false;
 }
@@ -267,14 +266,14 @@ void DarozurController::DragPlayerToTheRoom(engine::Ref<AIRoom> room) {
             player->transform().setPosition(pin->position());
             player->transform().setRotation(pin->rotation());
         }
-        playerBodyTrigger(*player, "Dragged");
+        captures::playerBodyTrigger(*player, "Dragged");
     }
     setBool(*this, "Dragging", true);
     if (engine::NavMeshAgent* agent = playerAgent.get()) {
         agent->setUpdateRotation(false);
         resumeAgent(*this);
         setPace(*this, patrolSpeed);
-        setDestination(*this, spotOf(into->pointToDrag, transform().position()));
+        setDestination(*this, captures::spotOf(into->pointToDrag, transform().position()));
         setStopping(*this, 0.0f);
     }
     if (DarozurFacialControl* face = facial.get()) {
@@ -287,13 +286,13 @@ bool DarozurController::branchDragPlayerToRoom() {
     engine::NavMeshAgent* agent = playerAgent.get();
     if (agent != nullptr) agent->setUpdateRotation(false);
     AIRoom* room = draggingRoom.get();
-    if (room != nullptr) RotateAwayObject(spotOf(room->pointToDrag, transform().position()));
+    if (room != nullptr) RotateAwayObject(captures::spotOf(room->pointToDrag, transform().position()));
     if (!PathCompleted()) return false;
     PlayerController* player = playerOf(*this);
     if (player != nullptr) {
-        playerGravity(*player, true);
+        captures::playerGravity(*player, true);
         player->isDragged = false;
-        playerBodyTrigger(*player, "Dragged");
+        captures::playerBodyTrigger(*player, "Dragged");
     }
     if (agent != nullptr) agent->setUpdateRotation(true);
     resumeAgent(*this);
@@ -332,11 +331,11 @@ bool DarozurController::branchLockRoomAndCount() {
     if (room == nullptr || !PathCompleted()) return false;
     PlayerController* player = playerOf(*this);
     if (delayBetweenDialogue == 2.0f) {
-        if (player != nullptr) playerGetUp(*player);
-        if (DynamicObject* leaf = firstLeaf(*room); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
-        if (LightSwitch* lights = switchOf(*room); lights != nullptr && lights->isOn) lights->UseObject();
+        if (player != nullptr) captures::playerGetUp(*player);
+        if (DynamicObject* leaf = captures::firstLeaf(*room); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
+        if (LightSwitch* lights = captures::switchOf(*room); lights != nullptr && lights->isOn) lights->UseObject();
     }
-    delayBetweenDialogue -= fixedStep();
+    delayBetweenDialogue -= captures::fixedStep();
     if (delayBetweenDialogue > 0.0f) return false;
     if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->SpawnRandomDoorLockKeyInRoomAndLockDoor(draggingRoom);
     if (!hostile(*this)) {

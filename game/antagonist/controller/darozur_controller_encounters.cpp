@@ -25,7 +25,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float encountersStep() { return engine::Time::fixedDeltaTime(); }
 
 void faceHim(DarozurController& her) { her.RotateTowardsObject(targetAt(her)); }
 
@@ -344,7 +344,7 @@ constexpr std::array<PhaseRow, 8> kTellingPhases{{
              t.pause() = 0.0f;
              return;
          }
-         t.pause() += step();
+         t.pause() += encountersStep();
          if (t.pause() >= 1.0f) continueTelling(t);
      }},
     {TellingNumberPhase::NotKnowing, afterTheLine, endTelling},
@@ -373,7 +373,7 @@ constexpr std::array<PhaseRow, 8> kTellingPhases{{
     {TellingNumberPhase::KillPlayer, afterTheLine, killPhase},
     {TellingNumberPhase::DoYouWantToKnowTheCode, afterTheLine,
      [](Telling& t) {
-         t.pause() += step();
+         t.pause() += encountersStep();
          if (t.pause() < 2.0f) return;
          t.phase(TellingNumberPhase::WaitingForPlayerClose);
          t.pause() = 0.0f;
@@ -503,7 +503,7 @@ bool DarozurController::branchComeHere() {
         plain(*this, 10);
         return false;
     }
-    waitToPointTimer = std::max(0.0f, waitToPointTimer - step());
+    waitToPointTimer = std::max(0.0f, waitToPointTimer - encountersStep());
     if (waitToPointTimer == 0.0f) {
         // He did not come.
         if (face != nullptr) face->PlayAngryVoice(feelings->angerLevel, true, true);
@@ -553,7 +553,7 @@ bool DarozurController::branchTellPlayerCode() {
     faceHim(*this);
     if (hisDistance(*this) >= 4.0f) {
         // The time away adds up over the telling; coming back does not reset it.
-        timeBeforeHarrassExpires += step();
+        timeBeforeHarrassExpires += encountersStep();
         if (timeBeforeHarrassExpires < 2.0f) return false;
         if (DarozurFacialControl* face = facial.get()) face->DelayFoundYouTimer();
         special(*this, 64);
@@ -596,11 +596,11 @@ bool DarozurController::branchSitOnOfficeTable() {
     settleOnTable(*this);
     const bool onKeycode = onKeycodeTile(*this);
     const bool looked = targetFacesHer(*this);
-    if (!onKeycode) delayBetweenNextInteract += step();
+    if (!onKeycode) delayBetweenNextInteract += encountersStep();
     if (looked) {
         enemyKnows = true;
         playerKnows = true;
-        delayBetweenNextInteract += step();
+        delayBetweenNextInteract += encountersStep();
         // Watched from the keypad she keeps waiting: the pause stays between 4 and 5 s.
         if (onKeycode && delayBetweenNextInteract > 5.0f) delayBetweenNextInteract = 4.0f;
     }

@@ -18,7 +18,7 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float fearFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 /// Ward exposure (seconds, summed over every episode) that defeats the bunny form; the burn shows over 37.5.
 constexpr float kWardDefeat = 37.4f;
@@ -149,7 +149,7 @@ void DarozurController::GetScaredBySound() {
 }
 
 bool DarozurController::CheckToSeeGetSpooked() {
-    timerToStartSpook -= fixedStep();
+    timerToStartSpook -= fearFixedStep();
     if (timerToStartSpook > 0.0f || !stateIn(*this, AIState::TakeToRoom, AIState::PassiveMode)) return false;
     isPassiveStop = false;
     NPCDetectionTag* target = currentTarget.get();
@@ -202,7 +202,7 @@ bool DarozurController::branchFoundBodyInLocker() {
         return false;
     }
     if (voicePlaying(*this)) return false;
-    if (delayBetweenNextInteract <= 1.0f) delayBetweenNextInteract += fixedStep();
+    if (delayBetweenNextInteract <= 1.0f) delayBetweenNextInteract += fearFixedStep();
     else if (within(*this, 5.0f)) TellPlayerAboutIt();
     return false;
 }
@@ -220,9 +220,9 @@ bool DarozurController::branchScared() {
         RotateTowardsObject(targetAt(*this));
         if (targetFacesHer(*this) && mind->PlayerCanDetectAIHead()) {
             setBool(*this, "SuperScared", true);
-            player->protectedByWardTime -= fixedStep();
+            player->protectedByWardTime -= fearFixedStep();
             player->LerpPaperMaterial();
-            yangireTotalDamage += fixedStep();
+            yangireTotalDamage += fearFixedStep();
             if (yangireDamagedMat)
                 yangireDamagedMat->setFloat("_Opacity", engine::mathf::inverseLerp(0.0f, kWardBurnFull, yangireTotalDamage));
             if (yangireTotalDamage >= kWardDefeat) {
@@ -246,7 +246,7 @@ bool DarozurController::branchScared() {
                 unlockAchievement(27);
                 return true;
             }
-            yangireDamageInterval += fixedStep();
+            yangireDamageInterval += fearFixedStep();
             if (yangireDamageInterval > 4.9f) {
                 yangireDamageInterval = 0.0f;
                 if (DarozurFacialControl* face = facial.get()) face->PlayVoiceNumber(16);
@@ -254,16 +254,16 @@ bool DarozurController::branchScared() {
             }
             haltAgent(*this);
             timeBeforeNotScared = 0.0f;
-            applyWardGlow(*this, std::min(holdingWard(player) + 4.0f * fixedStep(), 1.0f));
+            applyWardGlow(*this, std::min(holdingWard(player) + 4.0f * fearFixedStep(), 1.0f));
             sayScaredLine(*this);
             backOffFromProtection(*this);
             return false;
         }
     }
     if (timeBeforeNotScared < 1.0f) {
-        applyWardGlow(*this, std::max(holdingWard(player) - 4.0f * fixedStep(), 0.0f));
+        applyWardGlow(*this, std::max(holdingWard(player) - 4.0f * fearFixedStep(), 0.0f));
         player->DisablePaperFire();
-        timeBeforeNotScared += fixedStep();
+        timeBeforeNotScared += fearFixedStep();
         return false;
     }
     setBool(*this, "SuperScared", false);
@@ -292,18 +292,18 @@ bool DarozurController::branchScaredByMask() {
         RotateTowardsObject(targetAt(*this));
         if (targetFacesHer(*this) && mind->PlayerCanDetectAIHead()) {
             setBool(*this, "SuperScared", true);
-            player->protectedByMirtTime -= fixedStep();
+            player->protectedByMirtTime -= fearFixedStep();
             timeBeforeNotScared = 0.0f;
             sayScaredLine(*this);
             backOffFromProtection(*this);
             return false;
         }
-        if (timeBeforeNotScared < 1.0f) timeBeforeNotScared += fixedStep();
+        if (timeBeforeNotScared < 1.0f) timeBeforeNotScared += fearFixedStep();
         else giveUp();
         return false;
     }
     if (timeBeforeNotScared < 1.0f) {
-        timeBeforeNotScared += fixedStep();
+        timeBeforeNotScared += fearFixedStep();
         return false;
     }
     setBool(*this, "SuperScared", false);
@@ -387,7 +387,7 @@ bool DarozurController::branchRunAway() {
         } else {
             RotateTowardsObject(targetAt(*this));
         }
-        timeBeforeRelaxes -= fixedStep();
+        timeBeforeRelaxes -= fearFixedStep();
         if (timeBeforeRelaxes <= 0.0f) {
             ToggleLookingAroundScared(false);
             setState(*this, AIState::Searching);
@@ -405,7 +405,7 @@ bool DarozurController::branchRunAway() {
         return true;
     }
     if (timeBeforeDarozurFindsPlayerWhileRunning > 0.0f)
-        timeBeforeDarozurFindsPlayerWhileRunning = std::max(timeBeforeDarozurFindsPlayerWhileRunning - fixedStep(), 0.0f);
+        timeBeforeDarozurFindsPlayerWhileRunning = std::max(timeBeforeDarozurFindsPlayerWhileRunning - fearFixedStep(), 0.0f);
     timeBeforeRelaxes = 10.0f;
     playerInteractedDoor = mind->DetectDoor(false);
     if (const AIInteractibleObject* door = playerInteractedDoor.get()) engine::log::info(door->gameObject().name());

@@ -13,9 +13,9 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float foundYouFixedStep() { return engine::Time::fixedDeltaTime(); }
 
-bool chance(int inHowMany, int hits) { return engine::Random::range(0, inHowMany) < hits; }
+bool foundYouChance(int inHowMany, int hits) { return engine::Random::range(0, inHowMany) < hits; }
 
 DynamicObject* firstDoorOf(const AIRoom* room) {
     if (room == nullptr) return nullptr;
@@ -35,10 +35,10 @@ void taunt(DarozurController& her, NPCDetectionTag& target) {
     }
     if (voice == nullptr) return;
     if (slowedTarget(target)) {
-        if (chance(100, 2) && !voice->IsPlaying() && target.IsSenpai()) voice->RunSenpaiRun();
+        if (foundYouChance(100, 2) && !voice->IsPlaying() && target.IsSenpai()) voice->RunSenpaiRun();
     } else if (her.numberOfTimeAttackMissed == 0 && !her.aI.get()->DistanceReachedPlayerAndAI(8.0f)) {
-        if (chance(100, 5)) voice->PlayRandomLaugh();
-        else if (chance(100, 1) && !voice->IsPlaying()) voice->RunSenpaiRun();
+        if (foundYouChance(100, 5)) voice->PlayRandomLaugh();
+        else if (foundYouChance(100, 1) && !voice->IsPlaying()) voice->RunSenpaiRun();
     }
 }
 
@@ -152,9 +152,9 @@ bool DarozurController::branchFoundYou() {
     }
     // 5. Unreachable target.
     if (mind->SamplePointValid(target->transform().position(), 2.0f, -1)) {
-        feelings->deathTimer = std::max(feelings->deathTimer - fixedStep(), 0.0f);
+        feelings->deathTimer = std::max(feelings->deathTimer - foundYouFixedStep(), 0.0f);
     } else {
-        feelings->deathTimer += fixedStep();
+        feelings->deathTimer += foundYouFixedStep();
         if (feelings->deathTimer > 5.0f && mind->PlayerCanDetectAI(currentTarget) && !onLink(*this)) {
             hasKnife = true;
             feelings->canThrowKnife = feelings->timeBetweenKnifeThrow;

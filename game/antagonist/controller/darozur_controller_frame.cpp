@@ -17,7 +17,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float frameStep() { return engine::Time::fixedDeltaTime(); }
 
 void showProp(const engine::Ref<engine::GameObject>& ref, bool shown) {
     if (engine::GameObject* prop = ref.get(); prop != nullptr && prop->activeSelf() != shown) prop->setActive(shown);
@@ -63,7 +63,7 @@ bool DarozurController::runPrelude() {
             const NPCDetectionTag* fresh = currentTarget.get();
             if (targetToKill.get() == nullptr && fresh != nullptr && fresh->type == NPCType::NPC) targetToKill = fresh->npcController;
         } else {
-            agressionTimer -= step();
+            agressionTimer -= frameStep();
             if (agressionTimer <= 0.0f) agressionTimer = 0.0f;
         }
     }
@@ -91,7 +91,7 @@ bool DarozurController::runPrelude() {
     if (animationTime > 0.0f) {
         if (prevRotationAngle < 0.0f) setFloat(*this, "rotation", -animationTime);
         else if (prevRotationAngle > 0.0f) setFloat(*this, "rotation", animationTime);
-        animationTime -= 2.0f * step();
+        animationTime -= 2.0f * frameStep();
     } else {
         setFloat(*this, "rotation", 0.0f);
         animationTime = 0.0f;
@@ -101,7 +101,7 @@ bool DarozurController::runPrelude() {
     isTurningAround = localVelocity.magnitude() < 0.1f && (rotation < -0.1f || rotation > 0.1f) && animationTime > 0.0f;
     // 6. Strike speed.
     if (attackSpeed > 1.5f) {
-        attackSpeed -= step() / 5.0f;
+        attackSpeed -= frameStep() / 5.0f;
         if (attackSpeed < 1.5f) attackSpeed = 1.5f;
     }
     // 7. Locomotion floats.
@@ -151,7 +151,7 @@ bool DarozurController::runPrelude() {
         startSequence("MoveAcrossNavMeshLink");
     }
     // 15.
-    if (jumpCooldown > 0.0f) jumpCooldown -= step();
+    if (jumpCooldown > 0.0f) jumpCooldown -= frameStep();
     else jumpCooldown = 0.0f;
     // 16. Pocket key.
     showProp(exitKeyOnPocket, state(*this) != AIState::RideOnTheBack);
@@ -162,13 +162,13 @@ bool DarozurController::runPrelude() {
                           (chaseState && !yangirebunny && agent != nullptr && agent->speed() >= chaseSpeed &&
                            !agent->isStopped() && agent->hasPath());
     if (draining) {
-        nareiStamina -= step();
+        nareiStamina -= frameStep();
         if (nareiStamina <= 1.0f) {
             if (numberOfTimeAttackMissed >= 1 || state(*this) == AIState::CombatMode) NareiAttackTired();
             else NareiRunningTired();
         }
     } else {
-        nareiStamina = std::min(nareiStamina + step(), nareiTotalStamina);
+        nareiStamina = std::min(nareiStamina + frameStep(), nareiTotalStamina);
     }
     engine::log::info("Narei stamina : " + std::to_string(nareiStamina));
     return runSharedDuties();
@@ -268,7 +268,7 @@ bool DarozurController::runSharedDuties() {
         }
         if (state(*this) == AIState::FoundYou && !feelings->IsDarozur() && own != nullptr && !own->HasWeapon() && !isAttacking) {
             const bool stunned = target->ISSTUNNED();
-            if (!stunned && chasingWithOutKnife < 20.0f) chasingWithOutKnife = std::min(chasingWithOutKnife + step(), 20.0f);
+            if (!stunned && chasingWithOutKnife < 20.0f) chasingWithOutKnife = std::min(chasingWithOutKnife + frameStep(), 20.0f);
             const bool ready = stunned ? chasingWithOutKnife >= 2.0f : chasingWithOutKnife >= 20.0f;
             if (ready && (stunned || mind->GetPlayerDistance() > 10.0f)) {
                 if (DarozurFacialControl* face = facial.get()) face->PlayVoiceNumber(36);
@@ -297,7 +297,7 @@ bool DarozurController::runSharedDuties() {
                 PatrolToDestination(lastPlayerPos);
             }
         } else {
-            timeSinceNotBeenToOffice -= step();
+            timeSinceNotBeenToOffice -= frameStep();
         }
     }
     // 22. Nightmare presence.
@@ -351,7 +351,7 @@ bool DarozurController::runSharedDuties() {
                 InduceNightmareAroundNarei();
                 timeBeforeNightmareInduce = 2.0f;
             } else {
-                timeBeforeNightmareInduce -= step();
+                timeBeforeNightmareInduce -= frameStep();
             }
         }
     }
@@ -393,8 +393,8 @@ void DarozurController::showWeaponProps() {
 
 void DarozurController::easeAttackingTypeToZero() {
     const float current = getFloat(*this, "AttackingType");
-    if (current > 0.0f) attackingType = std::max(attackingType - step(), 0.0f);
-    else if (current < 0.0f) attackingType = std::min(attackingType + step(), 0.0f);
+    if (current > 0.0f) attackingType = std::max(attackingType - frameStep(), 0.0f);
+    else if (current < 0.0f) attackingType = std::min(attackingType + frameStep(), 0.0f);
     else {
         setFloat(*this, "AttackingType", 0.0f);
         return;
@@ -417,7 +417,7 @@ void DarozurController::applyAttackStance() {
     if (!stance || timeBeforeNextAttack > 0.0f || feelings == nullptr) {
         easeAttackingTypeToZero();
         poses(false, false, false, false, false);
-        if (timeBeforeNextAttack > 0.0f) timeBeforeNextAttack -= step();
+        if (timeBeforeNextAttack > 0.0f) timeBeforeNextAttack -= frameStep();
         else timeBeforeNextAttack = 0.0f;
         return;
     }
@@ -466,7 +466,7 @@ void DarozurController::applyAttackStance() {
     }
     const auto fallTowardsMinusOne = [this] {
         if (getFloat(*this, "AttackingType") > -1.0f) {
-            attackingType -= 2.0f * step();
+            attackingType -= 2.0f * frameStep();
             setFloat(*this, "AttackingType", attackingType);
         } else {
             setFloat(*this, "AttackingType", -1.0f);
@@ -483,7 +483,7 @@ void DarozurController::applyAttackStance() {
     case AttackState::Slice:
         // Deliberately written before it is capped: the value may pass 1 by one step's increment.
         if (getFloat(*this, "AttackingType") <= 1.0f) {
-            attackingType += 2.0f * step();
+            attackingType += 2.0f * frameStep();
             setFloat(*this, "AttackingType", attackingType);
         } else {
             setFloat(*this, "AttackingType", 1.0f);
@@ -566,8 +566,8 @@ void DarozurController::applyUpperLayerWeight() {
         animator->setLayerWeight(1, 0.0f);
         return;
     }
-    if (isTurningAround) turningWeight = std::max(turningWeight - step(), 0.0f);
-    else turningWeight = std::min(turningWeight + step(), 1.0f);
+    if (isTurningAround) turningWeight = std::max(turningWeight - frameStep(), 0.0f);
+    else turningWeight = std::min(turningWeight + frameStep(), 1.0f);
     animator->setLayerWeight(1, turningWeight);
 }
 
@@ -584,7 +584,7 @@ void DarozurController::keepSightingMemory() {
         enemyKnows = true;
     }
     if (lastTimeDetected <= shortPrediction) lastPlayerPos = target->transform().position();
-    if (!target->Run()) lastTimeDetected += step();
+    if (!target->Run()) lastTimeDetected += frameStep();
     if (lastTimeDetected > 1.0f) enemyKnows = false;
     if (lastTimeDetected >= maxTimeBeforeLoseSight) {
         if (getBool(*this, "TeasingKey")) setBool(*this, "TeasingKey", false);

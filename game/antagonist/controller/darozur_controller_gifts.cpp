@@ -17,7 +17,7 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float giftsFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 void turnsItself(DarozurController& her) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setUpdateRotation(true);
@@ -37,7 +37,7 @@ void destroyGift(DarozurController& her) {
 }
 
 /// The player's own handle; the target's handle when the player has none.
-NPCDetectionTag* playerTag(DarozurController& her) {
+NPCDetectionTag* giftsPlayerTag(DarozurController& her) {
     if (PlayerController* player = playerOf(her))
         if (NPCDetectionTag* tag = player->npcDetect.get()) return tag;
     return her.currentTarget.get();
@@ -111,14 +111,14 @@ bool DarozurController::branchGiveSenpaiGift() {
     setDestination(*this, p);
 
     if (timeBeforeGiftApears <= 10.0f) {
-        timeBeforeGiftApears -= fixedStep();
+        timeBeforeGiftApears -= giftsFixedStep();
         if (timeBeforeGiftApears > 0.0f) return false;
         timeBeforeGiftApears = 12.0f;
         SpawnGiftInNareiHand();
         return true;
     }
 
-    timeBeforeGiftExpires -= fixedStep();
+    timeBeforeGiftExpires -= giftsFixedStep();
     DarozurFacialControl* face = facial.get();
     if (giftHeld(*this)) {
         if (timeBeforeGiftExpires > 4.0f && timeBeforeGiftExpires < 5.0f && !voicePlaying(*this) && face != nullptr) {
@@ -194,7 +194,7 @@ bool DarozurController::branchGiveMeDiary() {
         }
         return false;
     }
-    if (waitToPointTimer > 0.0f) waitToPointTimer -= fixedStep();
+    if (waitToPointTimer > 0.0f) waitToPointTimer -= giftsFixedStep();
     NPCDetectionTag* target = currentTarget.get();
     const bool gaveUp = waitToPointTimer <= 0.0f ||
                         (waitToPointTimer < 9.0f && (GetDistanceBetweenPlayer() > 6.0f || target == nullptr || !target->HasBookInHand()));
@@ -217,7 +217,7 @@ bool DarozurController::branchGiveMeDiary() {
 
 void DarozurController::GiveBookToNarei() {
     PlayerController* player = playerOf(*this);
-    NPCDetectionTag* tag = playerTag(*this);
+    NPCDetectionTag* tag = giftsPlayerTag(*this);
     if (player == nullptr || tag == nullptr || tag->InAction()) return;
     const engine::GameObject* spot = player->frontSpot.get();
     if (spot == nullptr) {
@@ -271,7 +271,7 @@ void placeForBook(DarozurController& her, PlayerController& player) {
 }  // namespace
 
 void DarozurController::releaseBookScene() {
-    if (NPCDetectionTag* tag = playerTag(*this)) tag->InAction(false);
+    if (NPCDetectionTag* tag = giftsPlayerTag(*this)) tag->InAction(false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) {
         agent->setEnabled(true);
         agent->setIsStopped(false);
@@ -289,7 +289,7 @@ engine::Sequence DarozurController::giveQuickBookToNarei() {
 
 engine::Sequence DarozurController::bookScene(bool quick) {
     PlayerController* player = playerOf(*this);
-    NPCDetectionTag* tag = playerTag(*this);
+    NPCDetectionTag* tag = giftsPlayerTag(*this);
     if (player == nullptr || tag == nullptr) co_return;
     engine::Ref<PlayerController> playerRef = player;
     beginBookScene(*this, *player, *tag);
@@ -327,7 +327,7 @@ engine::Sequence DarozurController::bookScene(bool quick) {
 }
 
 bool DarozurController::branchGetBookFromPlayer() {
-    NPCDetectionTag* tag = playerTag(*this);
+    NPCDetectionTag* tag = giftsPlayerTag(*this);
     if (tag == nullptr || !tag->InAction()) return false;
     const DarozurMoodController* feelings = mood.get();
     const bool willing = feelings != nullptr && (sweetPersona(*this) || (hostile(*this) && !feelings->isPermYangire)) &&

@@ -18,9 +18,9 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float hidingStep() { return engine::Time::fixedDeltaTime(); }
 
-engine::Vector3 positionOf(const engine::Transform* t, const DarozurController& her) {
+engine::Vector3 hidingPositionOf(const engine::Transform* t, const DarozurController& her) {
     return t != nullptr ? t->position() : her.transform().position();
 }
 
@@ -29,7 +29,7 @@ AIRoom* infirmaryRoom() {
     return rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr;
 }
 
-DynamicObject* leafOf(const engine::Ref<AIInteractibleObject>& fitting) {
+DynamicObject* hidingLeafOf(const engine::Ref<AIInteractibleObject>& fitting) {
     AIInteractibleObject* spot = fitting.get();
     return spot != nullptr ? spot->dynamicObj.get() : nullptr;
 }
@@ -39,13 +39,13 @@ void openLeaf(DynamicObject* leaf) {
     if (leaf != nullptr && !leaf->isOpened) leaf->UseObject(false);
 }
 
-void setCapsule(DarozurController& her, bool on) {
+void hidingSetCapsule(DarozurController& her, bool on) {
     if (auto* capsule = her.gameObject().getComponentInChildren<engine::CapsuleCollider>(true)) capsule->setEnabled(on);
 }
 
 /// State Attacking with her target's object as the attack target and a walk to it; the desk's give-up
 /// also drops her stalk point, the burst out of a locker laughs first.
-void attack(DarozurController& her, bool fromLocker) {
+void hidingAttack(DarozurController& her, bool fromLocker) {
     if (fromLocker) {
         if (DarozurFacialControl* face = her.facial.get()) face->PlayRandomLaugh();
     } else if (DarozurAI* mind = her.aI.get()) {
@@ -58,7 +58,7 @@ void attack(DarozurController& her, bool fromLocker) {
     her.PatrolToDestination(target->transform().position());
 }
 
-engine::Ref<PlayerController> targetPlayer(DarozurController& her) {
+engine::Ref<PlayerController> hidingTargetPlayer(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
 }
@@ -145,14 +145,14 @@ bool DarozurController::branchHideBehindDesk() {
     DarozurMoodController* feelings = mood.get();
     if (mind == nullptr || feelings == nullptr) return false;
     const engine::Ref<AIRoom> theirRoom = targetRoom(*this);
-    const engine::Ref<PlayerController> player = targetPlayer(*this);
+    const engine::Ref<PlayerController> player = hidingTargetPlayer(*this);
     HideBehind* spot = mind->chosenHideBehindPoint.get();
     if (within(*this, 4.0f) || theirRoom.get() == nullptr || (spot != nullptr && spot->IsCloserToDoor(player, theirRoom))) {
         feelings->SetHideBehindCooldown();
         feelings->canSlideAttack = true;
         jumpCooldown = 1.0f;
         if (getBool(*this, "Crouching")) setBool(*this, "Crouching", false);
-        attack(*this, false);
+        hidingAttack(*this, false);
         return true;
     }
     if (spot == nullptr) return false;
@@ -186,18 +186,18 @@ void DarozurController::HideInsideLockerCurrentRoom() {
     }
     const int pick = engine::Random::range(0, static_cast<int>(room->lockers.size()));
     currentLockerForHide = room->lockers[static_cast<std::size_t>(pick)];
-    if (DynamicObject* leaf = leafOf(currentLockerForHide); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
+    if (DynamicObject* leaf = hidingLeafOf(currentLockerForHide); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
     setState(*this, AIState::HideInsideLocker);
     const engine::Transform* inside = interactionPoint(currentLockerForHide, 2, "currentLockerForHide.pointsOfInteraction");
     const AIInteractibleObject* locker = currentLockerForHide.get();
-    RunToDestination(inside != nullptr ? inside->position() : positionOf(locker != nullptr ? &locker->transform() : nullptr, *this));
+    RunToDestination(inside != nullptr ? inside->position() : hidingPositionOf(locker != nullptr ? &locker->transform() : nullptr, *this));
 }
 
 bool DarozurController::branchHideInsideLocker() {
     if (!PathCompleted()) return false;
     DarozurMoodController* feelings = mood.get();
     if (feelings == nullptr) return false;
-    feelings->waitingExpireTimer += step();
+    feelings->waitingExpireTimer += hidingStep();
     if (feelings->waitingExpireTimer >= 60.0f) {
         feelings->waitingExpireTimer = 0.0f;
         AlertToPlayerPosition(true, false);
@@ -208,7 +208,7 @@ bool DarozurController::branchHideInsideLocker() {
         RotateTowardsObject(front->position());
     if (!getBool(*this, "CrouchingHide")) setBool(*this, "CrouchingHide", true);
 
-    DynamicObject* leaf = leafOf(currentLockerForHide);
+    DynamicObject* leaf = hidingLeafOf(currentLockerForHide);
     const bool matches = keyMatches(*this);
     const AIRoom* mine = herRoom(*this).get();
     const bool sameRoom = mine != nullptr && targetRoom(*this).get() == mine;
@@ -223,7 +223,7 @@ bool DarozurController::branchHideInsideLocker() {
             if (waitForTheLockerToOpen > 0.25f) {
                 QuickNareiSwitchToYangire();
                 if (targetFacesHer(*this)) {
-                    attack(*this, true);
+                    hidingAttack(*this, true);
                     guardKey = nullptr;
                 } else {
                     currentLockerForHide = nullptr;
@@ -231,17 +231,17 @@ bool DarozurController::branchHideInsideLocker() {
                 }
                 return true;
             }
-            waitForTheLockerToOpen += step();
+            waitForTheLockerToOpen += hidingStep();
         }
     } else if (guardKey.get() != nullptr && sameRoom && matches) {
         setBool(*this, "CrouchingHide", false);
         openLeaf(leaf);
         if (waitForTheLockerToOpen > 0.25f) {
-            attack(*this, true);
+            hidingAttack(*this, true);
             guardKey = nullptr;
             return true;
         }
-        waitForTheLockerToOpen += step();
+        waitForTheLockerToOpen += hidingStep();
     } else if (guardKey.get() == nullptr && mine != nullptr && mine->roomName == "Storage" && sameRoom) {
         const DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
         const AIInteractibleObject* power = keys != nullptr ? keys->powerSwitch.get() : nullptr;
@@ -250,14 +250,14 @@ bool DarozurController::branchHideInsideLocker() {
             openLeaf(leaf);
             if (waitForTheLockerToOpen > 0.25f) {
                 if (targetFacesHer(*this)) {
-                    attack(*this, true);
+                    hidingAttack(*this, true);
                 } else {
                     currentLockerForHide = nullptr;
                     ScarePlayer();
                 }
                 return true;
             }
-            waitForTheLockerToOpen += step();
+            waitForTheLockerToOpen += hidingStep();
         }
     }
     if (feelings->timeBeforeGoToTakeKnife >= 10.0f) {
@@ -274,7 +274,7 @@ bool DarozurController::branchHiding() {
     DarozurAI* mind = aI.get();
     if (mind == nullptr) return false;
     if (hidingCoolDown == 0.0f) hidingCoolDown = 2.0f;
-    else hidingCoolDown = std::max(hidingCoolDown - step(), 0.0f);
+    else hidingCoolDown = std::max(hidingCoolDown - hidingStep(), 0.0f);
     DisablePendingAnimations();
     speed = 0.0f;
     const StalkPoint* point = mind->prevStakPoint.get();
@@ -310,7 +310,7 @@ void DarozurController::GoToSafePlace() {
     helpingRoom = rooms->infirmaryRoom;
     AIRoom* infirmary = rooms->infirmaryRoom.get();
     const engine::Transform* point = roomPointOf(infirmary);
-    MoveToCertainLocation(point != nullptr ? point->position() : positionOf(infirmary != nullptr ? &infirmary->transform() : nullptr, *this));
+    MoveToCertainLocation(point != nullptr ? point->position() : hidingPositionOf(infirmary != nullptr ? &infirmary->transform() : nullptr, *this));
 }
 
 bool DarozurController::CanTakeRest() {
@@ -330,11 +330,11 @@ void DarozurController::GoTakeRest() {
     timeBeforeFinalWakeUp = 30.0f;
     setState(*this, AIState::TakeRest);
     if (const AIRoom* infirmary = infirmaryRoom()) {
-        const DynamicObject* leaf = leafOf(at(infirmary->door, 0, "infirmaryRoom.door"));
+        const DynamicObject* leaf = hidingLeafOf(at(infirmary->door, 0, "infirmaryRoom.door"));
         if (leaf != nullptr && leaf->isOpened) callLater("CloseTheDoorAndKeyLock", 0.5f);
     }
     const AIRoomManager* rooms = AIRoomManager::instance.get();
-    PatrolToDestination(positionOf(rooms != nullptr ? rooms->restPoint.get() : nullptr, *this));
+    PatrolToDestination(hidingPositionOf(rooms != nullptr ? rooms->restPoint.get() : nullptr, *this));
 }
 
 bool DarozurController::branchTakeRest() {
@@ -352,7 +352,7 @@ bool DarozurController::branchTakeRest() {
             if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->SpawnInfirmaryKeyInRoom();
         sleeping = true;
         setBool(*this, "Sleeping", true);
-        setCapsule(*this, false);
+        hidingSetCapsule(*this, false);
     }
     if (getUpFromTired) {
         if (DarozurMoodController* feelings = mood.get()) feelings->angerLevel += 1;
@@ -372,9 +372,9 @@ bool DarozurController::branchTakeRest() {
         if (forcedWakeup) unlockAchievement(23);
         return true;
     }
-    if (noGlassLeft(*this)) timeBeforeFinalWakeUp = std::max(timeBeforeFinalWakeUp - step(), 0.0f);
+    if (noGlassLeft(*this)) timeBeforeFinalWakeUp = std::max(timeBeforeFinalWakeUp - hidingStep(), 0.0f);
     if (timeBeforeSleepPositionChange < 10.0f) {
-        timeBeforeSleepPositionChange += step();
+        timeBeforeSleepPositionChange += hidingStep();
         return false;
     }
     timeBeforeSleepPositionChange = engine::Random::range(0.0f, 5.0f);
@@ -396,7 +396,7 @@ void DarozurController::GoTakeNewKnife() {
     AIRoomManager* rooms = AIRoomManager::instance.get();
     if (rooms != nullptr) rooms->lastPositionToGoBack = transform().position();
     slowDownType = SlowDownType::TakeNewKnife;
-    MoveToCertainLocation(positionOf(rooms != nullptr ? rooms->takeNewKnifeLocation.get() : nullptr, *this));
+    MoveToCertainLocation(hidingPositionOf(rooms != nullptr ? rooms->takeNewKnifeLocation.get() : nullptr, *this));
 }
 
 bool DarozurController::branchTakeNewKnife() {
@@ -415,7 +415,7 @@ bool DarozurController::branchTakeNewKnife() {
     engine::log::info("door cooldown");
     if (topStateInfo.isName("TakeKnife") || doorOpenCoolDown <= 0.0f) return false;
     engine::log::info("door interacted wait");
-    doorOpenCoolDown -= step();
+    doorOpenCoolDown -= hidingStep();
     if (doorOpenCoolDown <= 0.25f) hasKnife = true;
     if (doorOpenCoolDown > 0.0f) return false;
     DarozurMoodController* feelings = mood.get();
@@ -450,7 +450,7 @@ void DarozurController::GoOutAndCloseTheSafeRoom() {
     const AIRoom* infirmary = infirmaryRoom();
     const engine::Transform* outside =
         infirmary != nullptr ? at(infirmary->pointsForWaitingPlayer, 3, "infirmaryRoom.pointsForWaitingPlayer").get() : nullptr;
-    RunToDestination(positionOf(outside, *this));
+    RunToDestination(hidingPositionOf(outside, *this));
 }
 
 bool DarozurController::branchGoOutAndCloseTheSafeRoom() {
@@ -466,7 +466,7 @@ bool DarozurController::branchGoOutAndCloseTheSafeRoom() {
     resumeAgent(*this);
     dontLookForced = false;
     if (const AIRoom* infirmary = infirmaryRoom()) {
-        const DynamicObject* leaf = leafOf(at(infirmary->door, 0, "infirmaryRoom.door"));
+        const DynamicObject* leaf = hidingLeafOf(at(infirmary->door, 0, "infirmaryRoom.door"));
         if (leaf != nullptr && leaf->isOpened) CloseTheDoorAndKeyLock();
     }
     setState(*this, AIState::Investigating);

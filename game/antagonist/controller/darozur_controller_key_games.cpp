@@ -26,9 +26,9 @@ constexpr int kExitKeyId = 10;
 /// The registry room's key, which she never asks for.
 constexpr int kRegistryKeyId = 11;
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float keyGamesStep() { return engine::Time::fixedDeltaTime(); }
 
-bool maySpeak(DarozurController& her) {
+bool keyGamesMaySpeak(DarozurController& her) {
     DarozurFacialControl* face = her.facial.get();
     return face != nullptr && face->CheckIfCanSayVoice();
 }
@@ -36,7 +36,7 @@ bool maySpeak(DarozurController& her) {
 /// When she may speak: sets the voice delay, then says the line.
 template <typename Line>
 void sayWithDelay(DarozurController& her, float delay, Line line) {
-    if (!maySpeak(her)) return;
+    if (!keyGamesMaySpeak(her)) return;
     DarozurFacialControl* face = her.facial.get();
     face->delayBetweenNextVoice = delay;
     line(*face);
@@ -50,11 +50,11 @@ void showObject(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->setActive(shown);
 }
 
-void setUpdateRotation(DarozurController& her, bool on) {
+void keyGamesSetUpdateRotation(DarozurController& her, bool on) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setUpdateRotation(on);
 }
 
-void faceTarget(DarozurController& her) { her.RotateTowardsObject(targetAt(her)); }
+void keyGamesFaceTarget(DarozurController& her) { her.RotateTowardsObject(targetAt(her)); }
 
 /// The copy in her hand has not been taken: its renderer is still on.
 bool copyInHand(const DarozurController& her) {
@@ -85,10 +85,10 @@ void destroyStolenKey(DarozurController& her) {
 }
 
 /// The end of every key hand-over or drop: her dangle ends and she turns by herself again.
-void keyDropFinish(DarozurController& her) {
+void keyGamesKeyDropFinish(DarozurController& her) {
     setBool(her, "TeasingKey", false);
     setTrigger(her, "KeyTakenOrDropped");
-    setUpdateRotation(her, true);
+    keyGamesSetUpdateRotation(her, true);
     if (DarozurAI* mind = her.aI.get()) {
         mind->helpingType = HelpType::None;
         mind->stateBeforeDialogue = AIState::FoundYou;
@@ -119,7 +119,7 @@ bool seesHim(DarozurController& her) {
            mind->PlayerCanDetectAI(her.currentTarget);
 }
 
-bool targetHoldsKey(DarozurController& her) {
+bool keyGamesTargetHoldsKey(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr && target->HasKeyInHand();
 }
@@ -142,12 +142,12 @@ void dangleAtHim(DarozurController& her) {
     sayWithDelay(her, 4.0f, [](DarozurFacialControl& face) { face.PlayTeaseKey(); });
     haltAgent(her);
     startDangle(her);
-    faceTarget(her);
+    keyGamesFaceTarget(her);
 }
 
 /// After 1 s of running after him she taunts him for not taking the key.
 void tauntWhileChasing(DarozurController& her) {
-    her.timeNareiChasing += step();
+    her.timeNareiChasing += keyGamesStep();
     if (her.timeNareiChasing > 1.0f)
         sayWithDelay(her, 4.0f, [](DarozurFacialControl& face) { face.PlayTeaseNotTakeKey(); });
 }
@@ -193,7 +193,7 @@ void teaseWithWallBetween(DarozurController& her) {
     showCopy(her);
     if (!seesTarget(her)) return;
     dangleAtHim(her);
-    her.followUpTimer = std::min(5.0f, her.followUpTimer + step());
+    her.followUpTimer = std::min(5.0f, her.followUpTimer + keyGamesStep());
     if (her.followUpTimer >= 5.0f) setTeaseState(her, TeaseKeyState::TeasingAtPlace);
     teaseGiveUpTest(her, 4.0f);
 }
@@ -233,7 +233,7 @@ void teaseRunToHim(DarozurController& her) {
 void teaseFromAfar(DarozurController& her) {
     showCopy(her);
     if (seesTarget(her) || targetInLocker(her)) {
-        if (her.followUpTimer < 0.5f) her.followUpTimer = std::min(0.5f, her.followUpTimer + step());
+        if (her.followUpTimer < 0.5f) her.followUpTimer = std::min(0.5f, her.followUpTimer + keyGamesStep());
         if (her.followUpTimer < 0.5f) return;
         dangleAtHim(her);
         setTeaseState(her, TeaseKeyState::TeasingAtPlace);
@@ -250,7 +250,7 @@ void offerTaken(DarozurController& her) {
     randomLaugh(her);
     DarozurMoodController* feelings = her.mood.get();
     if (feelings != nullptr) feelings->SetGiveMeKey();
-    keyDropFinish(her);
+    keyGamesKeyDropFinish(her);
     setState(her, AIState::Dialogue);
     if (feelings != nullptr) feelings->SetCanStealKeyFromPlayer();
 }
@@ -271,7 +271,7 @@ void attackAfterRequest(DarozurController& her, bool steal) {
     her.PatrolToDestination(targetAt(her));
 }
 
-PlayerController* targetPlayer(DarozurController& her) {
+PlayerController* keyGamesTargetPlayer(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->playerController.get() : nullptr;
 }
@@ -280,7 +280,7 @@ void facePlayerToHer(PlayerController& player, DarozurController& her, bool free
     if (CameraMotionController* rig = player.cameraMotionController.get()) rig->RotatePlayerToFaceEnemy(freeze, &her.transform());
 }
 
-void setCapsule(DarozurController& her, bool enabled) {
+void keyGamesSetCapsule(DarozurController& her, bool enabled) {
     if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
 }
 
@@ -299,9 +299,9 @@ void DarozurController::YourKey() {
 
 bool DarozurController::branchYourKey() {
     if (!PathCompleted()) return false;
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     haltAgent(*this);
-    delayBetweenNextInteract += step();
+    delayBetweenNextInteract += keyGamesStep();
     if (delayBetweenNextInteract <= 2.0f) return false;
     delayBetweenNextInteract = 0.0f;
     showObject(keyObj, false);
@@ -339,7 +339,7 @@ bool DarozurController::branchTeasePlayerWithKey() {
         SetDestinationOnly(targetAt(*this));
         return true;
     }
-    if (targetHoldsKey(*this) && seesHim(*this)) {
+    if (keyGamesTargetHoldsKey(*this) && seesHim(*this)) {
         DropKey();
         return true;
     }
@@ -405,7 +405,7 @@ void DarozurController::GoToFinalTeasingExitSpot() {
 }
 
 bool DarozurController::branchWaitForPlayerToComeInside() {
-    if (targetHoldsKey(*this) && seesHim(*this) && stolenKey.get() != nullptr) {
+    if (keyGamesTargetHoldsKey(*this) && seesHim(*this) && stolenKey.get() != nullptr) {
         DropKey();
         return true;
     }
@@ -413,11 +413,11 @@ bool DarozurController::branchWaitForPlayerToComeInside() {
         if (stolenKey.get() != nullptr) showCopy(*this);
         haltAgent(*this);
         setBool(*this, "TeasingKey", true);
-        faceTarget(*this);
+        keyGamesFaceTarget(*this);
         if (seesHim(*this)) {
-            timeBeforeAIStartsToAttract = std::min(4.0f, timeBeforeAIStartsToAttract + step());
+            timeBeforeAIStartsToAttract = std::min(4.0f, timeBeforeAIStartsToAttract + keyGamesStep());
         } else {
-            timeBeforeAIStartsToAttract -= step();
+            timeBeforeAIStartsToAttract -= keyGamesStep();
             if (timeBeforeAIStartsToAttract <= 0.0f) timeBeforeAIStartsToAttract = 0.0f;
         }
     } else {
@@ -426,7 +426,7 @@ bool DarozurController::branchWaitForPlayerToComeInside() {
     }
     DarozurMoodController* feelings = mood.get();
     if (copyInHand(*this)) {
-        if (feelings != nullptr) feelings->timeSinceOfferKey += step();
+        if (feelings != nullptr) feelings->timeSinceOfferKey += keyGamesStep();
         const bool waitedLong = feelings != nullptr && feelings->timeSinceOfferKey > 20.0f;
         const bool lostHim = timeBeforeAIStartsToAttract <= 0.0f;
         if (!waitedLong && !lostHim) return false;
@@ -434,7 +434,7 @@ bool DarozurController::branchWaitForPlayerToComeInside() {
         DropSpawnedGift();
         setBool(*this, "TeasingKey", false);
         setTrigger(*this, "KeyTakenOrDropped");
-        setUpdateRotation(*this, true);
+        keyGamesSetUpdateRotation(*this, true);
         DarozurAI* mind = aI.get();
         if (lostHim) {
             if (DarozurFacialControl* face = facial.get()) face->PlayVoiceNumber(10);
@@ -464,7 +464,7 @@ bool DarozurController::branchWaitForPlayerToComeInside() {
             KillPlayerFromFront(KillType::StabNeck, false, false);
             return false;
         }
-        keyDropFinish(*this);
+        keyGamesKeyDropFinish(*this);
         setState(*this, AIState::Dialogue);
     }
     return false;
@@ -526,7 +526,7 @@ void DarozurController::OffersKeyBack() {
     if (engine::GameObject* copy = spawnedGift.get()) copy->setName("NormalKey");
     haltAgent(*this);
     setBool(*this, "TeasingKey", true);
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     setState(*this, AIState::OffersKeyBack);
 }
 
@@ -536,7 +536,7 @@ bool DarozurController::branchOffersKeyBack() {
         return true;
     }
     sayWithDelay(*this, 8.0f, [](DarozurFacialControl& face) { face.PlayTeaseTakeKey(); });
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     setPace(*this, patrolSpeed);
     showObject(keyObj, false);
     resumeAgent(*this);
@@ -544,7 +544,7 @@ bool DarozurController::branchOffersKeyBack() {
     setStopping(*this, 2.0f);
     if (copyInHand(*this)) {
         DarozurMoodController* feelings = mood.get();
-        if (feelings != nullptr) feelings->timeSinceOfferKey += step();
+        if (feelings != nullptr) feelings->timeSinceOfferKey += keyGamesStep();
         if (feelings == nullptr || feelings->timeSinceOfferKey <= 30.0f) return false;
         destroyStolenKey(*this);
         if (DarozurFacialControl* face = facial.get()) {
@@ -552,7 +552,7 @@ bool DarozurController::branchOffersKeyBack() {
             face->PlaySorryNumber(0);
         }
         DropSpawnedGift();
-        keyDropFinish(*this);
+        keyGamesKeyDropFinish(*this);
         randomLaugh(*this);
         setState(*this, AIState::Dialogue);
     } else if (copyTaken(*this)) {
@@ -593,10 +593,10 @@ bool DarozurController::branchFakeOfferKey() {
     showObject(keyObj, false);
     resumeAgent(*this);
     setDestination(*this, targetAt(*this));
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     if (copyInHand(*this)) {
         DarozurMoodController* feelings = mood.get();
-        if (feelings != nullptr) feelings->timeSinceOfferKey += step();
+        if (feelings != nullptr) feelings->timeSinceOfferKey += keyGamesStep();
         if (feelings != nullptr && feelings->timeSinceOfferKey > 10.0f && stolenKey.get() != nullptr) TeaseTheKeyForPlayer();
     } else if (copyTaken(*this)) {
         offerTaken(*this);
@@ -607,7 +607,7 @@ bool DarozurController::branchFakeOfferKey() {
 // ---- the key struggle ----
 
 void DarozurController::GoOnAndStealKey() {
-    PlayerController* player = targetPlayer(*this);
+    PlayerController* player = keyGamesTargetPlayer(*this);
     DarozurAI* mind = aI.get();
     if (player == nullptr || mind == nullptr) return;
     if (mind->playerLookingAt()) {
@@ -664,7 +664,7 @@ engine::Sequence DarozurController::stealingKey() {
         agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    setCapsule(*this, false);
+    keyGamesSetCapsule(*this, false);
     if (const engine::GameObject* spot = playerRef->frontSpotnew.get()) transform().setPosition(spot->transform().position());
     RotateTowardsObjectForward(playerRef->transform().forward());
     setBool(*this, "StealingKey", true);
@@ -719,7 +719,7 @@ void DarozurController::releaseKeyStruggle(bool brokenOff) {
             agent->setEnabled(true);
             agent->setIsStopped(false);
         }
-        setCapsule(*this, true);
+        keyGamesSetCapsule(*this, true);
         setBool(*this, "StealingKey", false);
     }
     if (!brokenOff) return;
@@ -736,16 +736,16 @@ void DarozurController::releaseKeyStruggle(bool brokenOff) {
 }
 
 void DarozurController::KickPlayerInGutsWhileStealing() {
-    PlayerController* player = targetPlayer(*this);
+    PlayerController* player = keyGamesTargetPlayer(*this);
     if (player != nullptr) {
-        if (targetHoldsKey(*this)) player->DropKey(player->currentKeyIdInHand);
+        if (keyGamesTargetHoldsKey(*this)) player->DropKey(player->currentKeyIdInHand);
         player->DropBook();
     }
-    setUpdateRotation(*this, true);
+    keyGamesSetUpdateRotation(*this, true);
     setStopping(*this, 0.0f);
     delayBetweenNextInteract = 0.0f;
     if (player != nullptr) facePlayerToHer(*player, *this, true);
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     if (DarozurAI* mind = aI.get()) mind->prevState = AIState::TeasePlayerWithKey;
     setState(*this, AIState::KickOnTheGuts);
     const engine::GameObject* front = player != nullptr ? player->frontSpot.get() : nullptr;
@@ -763,7 +763,7 @@ void DarozurController::GiveMeKey() {
 }
 
 bool DarozurController::branchGiveMeKey() {
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     if (waitToPointTimer == 0.0f) {
         waitToPointTimer = 10.0f;
         setTrigger(*this, "ComeHere");
@@ -774,7 +774,7 @@ bool DarozurController::branchGiveMeKey() {
         return false;
     }
     if (waitToPointTimer < 0.0f) return false;
-    waitToPointTimer -= step();
+    waitToPointTimer -= keyGamesStep();
     if (waitToPointTimer <= 0.0f) {
         // He did not come: she takes it badly.
         waitToPointTimer = 0.0f;
@@ -813,18 +813,18 @@ bool DarozurController::IfCanAskKey() {
 void DarozurController::GiveKeyToSenpai() {
     if (DarozurFacialControl* face = facial.get()) face->PlayDarozurVoiceNumber(30);
     setState(*this, AIState::GiveKeyToPlayer);
-    setUpdateRotation(*this, true);
+    keyGamesSetUpdateRotation(*this, true);
     timeBeforeGiftApears = 0.25f;
     timeBeforeGiftExpires = 10.0f;
     setTrigger(*this, "GiveKey");
 }
 
 bool DarozurController::branchGiveKeyToPlayer() {
-    faceTarget(*this);
+    keyGamesFaceTarget(*this);
     haltAgent(*this);
     lastPlayerPos = targetAt(*this);
     if (timeBeforeGiftApears <= 10.0f) {
-        timeBeforeGiftApears -= step();
+        timeBeforeGiftApears -= keyGamesStep();
         if (timeBeforeGiftApears <= 0.0f) {
             timeBeforeGiftApears = 12.0f;
             SpawnKeyInNareiHand();
@@ -845,7 +845,7 @@ bool DarozurController::branchGiveKeyToPlayer() {
     destroyCopy(*this);
     if (DarozurFacialControl* face = facial.get()) face->PlayDarozurVoiceNumber(31);
     setTrigger(*this, "GiveGiftTaken");
-    setUpdateRotation(*this, true);
+    keyGamesSetUpdateRotation(*this, true);
     if (DarozurAI* mind = aI.get()) mind->helpingType = HelpType::None;
     setState(*this, AIState::TalkInPlace);
     return false;

@@ -42,7 +42,7 @@ constexpr int kKeyPickupMessage = 17;
 /// A dropped weapon is remembered when she stands this close in the target's view (metres).
 constexpr float kRememberDroppedWeapon = 5.0f;
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float keysStep() { return engine::Time::fixedDeltaTime(); }
 
 void show(const engine::Ref<engine::GameObject>& ref, bool shown) {
     if (engine::GameObject* g = ref.get(); g != nullptr && g->activeSelf() != shown) g->setActive(shown);
@@ -84,7 +84,7 @@ void letGoOfKey(DarozurController& her) {
 }
 
 /// What follows a key she lets go of in front of the player.
-void keyDropFinish(DarozurController& her) {
+void keysKeyDropFinish(DarozurController& her) {
     setBool(her, "TeasingKey", false);
     setTrigger(her, "KeyTakenOrDropped");
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setUpdateRotation(true);
@@ -157,7 +157,7 @@ bool pickUpStep(DarozurController& her, bool key) {
             setTrigger(her, "PickUpKey");
             return false;
         }
-        her.doorOpenCoolDown = std::max(her.doorOpenCoolDown - step(), 0.0f);
+        her.doorOpenCoolDown = std::max(her.doorOpenCoolDown - keysStep(), 0.0f);
         if (her.doorOpenCoolDown > 0.0f) return false;
         resumeAgent(her);
         her.dontLookForced = false;
@@ -484,7 +484,7 @@ bool DarozurController::branchHangTheKey() {
         return false;
     }
     if (topStateInfo.isName("HangKey")) return false;
-    doorOpenCoolDown = std::max(doorOpenCoolDown - step(), 0.0f);
+    doorOpenCoolDown = std::max(doorOpenCoolDown - keysStep(), 0.0f);
     if (doorOpenCoolDown < kHangMark && stolenKey.get() != nullptr) {
         engine::GameObject* copy = spawnedGift.get();
         AIInteractibleObject* hook = currentHanger.get();
@@ -574,7 +574,7 @@ void DarozurController::SpawnKeyInNareiHand() {
 void DarozurController::DropKey() {
     if (stolenKey.get() == nullptr) return;
     letGoOfKey(*this);
-    keyDropFinish(*this);
+    keysKeyDropFinish(*this);
     if (DarozurFacialControl* face = facial.get()) face->PlayRandomLaugh();
     setState(*this, AIState::Dialogue);
 }

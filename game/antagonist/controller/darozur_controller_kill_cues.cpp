@@ -29,7 +29,6 @@
 #include "game/presentation/sound_manager.hpp"
 
 using namespace darozur;
-using namespace darozur::kills;
 
 // ---- the fallen player stabbed on the ground ----
 
@@ -42,19 +41,19 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     PlayerController* player = playerRef.get();
     if (player == nullptr) co_return;
     isStabbedOnTheGroundToDeath = true;
-    stopAgent(*this);
+    kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    setCapsule(*this, false);
-    transform().setPosition(positionOf(player->playerRidePos, transform().position()));
+    kills::setCapsule(*this, false);
+    transform().setPosition(kills::positionOf(player->playerRidePos, transform().position()));
     RotateTowardsObjectForward(player->transform().forward());
     float lerp = 0.0f;
     while (lerp < 1.0f) {
         co_await engine::physicsStep();
         player = playerRef.get();
         if (player == nullptr) co_return;
-        lerp = std::min(lerp + step() * 6.0f, 1.0f);
-        const engine::Vector3 from = positionOf(player->frontSpot, transform().position());
-        transform().setPosition(engine::Vector3::lerp(from, positionOf(player->playerSitOnPos2, from), lerp));
+        lerp = std::min(lerp + kills::step() * 6.0f, 1.0f);
+        const engine::Vector3 from = kills::positionOf(player->frontSpot, transform().position());
+        transform().setPosition(engine::Vector3::lerp(from, kills::positionOf(player->playerSitOnPos2, from), lerp));
     }
     setTrigger(*this, "bunnystabmode");
     co_await engine::seconds(1.0f);
@@ -62,7 +61,7 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     if (player == nullptr) co_return;
     player->BeingHoldedDown(true);
     if (engine::Animator* body = player->playerAnimModel.get()) body->setTrigger("jumpedOn");
-    CameraMotionController* rig = rigOf(player);
+    CameraMotionController* rig = kills::rigOf(player);
     if (rig != nullptr)
         if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setBool("strangled", true);
     if (engine::TrailRenderer* blade = trail.get()) blade->emitting = true;
@@ -83,18 +82,18 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     co_await engine::seconds(1.0f);
     player = playerRef.get();
     if (player == nullptr) co_return;
-    rig = rigOf(player);
+    rig = kills::rigOf(player);
     if (rig != nullptr) rig->PlayPushNareiSound();
     lerp = 0.0f;
     while (lerp < 1.0f) {
         co_await engine::physicsStep();
         player = playerRef.get();
         if (player == nullptr) co_return;
-        lerp = std::min(lerp + step() * 3.0f, 1.0f);
-        const engine::Vector3 from = positionOf(player->playerSitOnPos, transform().position());
-        transform().setPosition(engine::Vector3::lerp(from, positionOf(player->pushSpot, from), lerp));
+        lerp = std::min(lerp + kills::step() * 3.0f, 1.0f);
+        const engine::Vector3 from = kills::positionOf(player->playerSitOnPos, transform().position());
+        transform().setPosition(engine::Vector3::lerp(from, kills::positionOf(player->pushSpot, from), lerp));
     }
-    rig = rigOf(player);
+    rig = kills::rigOf(player);
     if (rig != nullptr) {
         if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) {
             eyes->setBool("DropDown", false);
@@ -104,7 +103,7 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     lerpingToPos = 0.0f;
     if (NPCDetectionTag* his = player->npcDetect.get()) his->BeingRide(false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    setCapsule(*this, true);
+    kills::setCapsule(*this, true);
     StayPushedDown(true);
     player->beingHoldDown = false;
 }
@@ -123,19 +122,19 @@ void DarozurController::SetPlayerHeadless() {
 void DarozurController::CutHeadOnGround() {
     PlayerController* player = playerOf(*this);
     if (player != nullptr) player->PlayBloodSpray(false);
-    sound([](SoundManager& s) { s.PlayHeadChopSound(); });
+    kills::sound([](SoundManager& s) { s.PlayHeadChopSound(); });
     if (player != nullptr) player->SetHeadlessBody2();
 }
 
 void DarozurController::ReleaseHeadFromHands() {
-    CameraMotionController* rig = rigOf(playerOf(*this));
+    CameraMotionController* rig = kills::rigOf(playerOf(*this));
     engine::Transform* head = rig != nullptr ? rig->headlessBodyHead.get() : nullptr;
     if (head == nullptr) return;
     if (auto* thrown = head->gameObject().getComponent<HeadlessDropSound>()) thrown->EnableGravityAndApplyForce();
 }
 
 void DarozurController::GrabTheHeadFromGround() {
-    if (CameraMotionController* rig = rigOf(playerOf(*this))) rig->AttachToDecapitationCamOnGround();
+    if (CameraMotionController* rig = kills::rigOf(playerOf(*this))) rig->AttachToDecapitationCamOnGround();
     PlayDecapitationSoundThree();
 }
 
@@ -156,28 +155,28 @@ void DarozurController::StopDecapitationTrail() {
 
 void DarozurController::PlayDecapitationSoundOne() {
     SpawnBloodFx();
-    sound([](SoundManager& s) { s.PlayDecapitationSound(0); });
+    kills::sound([](SoundManager& s) { s.PlayDecapitationSound(0); });
 }
 
 void DarozurController::PlayDecapitationSoundTwo() {
     SpawnBloodFx();
-    sound([](SoundManager& s) { s.PlayDecapitationSound(1); });
+    kills::sound([](SoundManager& s) { s.PlayDecapitationSound(1); });
 }
 
 void DarozurController::PlayDecapitationSoundThree() {
-    sound([](SoundManager& s) { s.PlayDecapitationSound(2); });
+    kills::sound([](SoundManager& s) { s.PlayDecapitationSound(2); });
 }
 
 void DarozurController::PlayHeadChopSound() {
-    sound([](SoundManager& s) { s.PlayHeadChopSound(); });
+    kills::sound([](SoundManager& s) { s.PlayHeadChopSound(); });
 }
 
 void DarozurController::PlayCuttingHeadSoundInTheBackGround() {
-    sound([](SoundManager& s) { s.PlayCuttingHeadSoundInTheBackGround(); });
+    kills::sound([](SoundManager& s) { s.PlayCuttingHeadSoundInTheBackGround(); });
 }
 
 void DarozurController::PlayerScreamAndGush() {
-    sound([](SoundManager& s) { s.PlayAnimScream(); });
+    kills::sound([](SoundManager& s) { s.PlayAnimScream(); });
     if (PlayerController* player = playerOf(*this)) player->PlayBloodSpray(false);
 }
 
@@ -192,7 +191,7 @@ void DarozurController::PlayDarozurTalking() {
     DarozurFacialControl* face = facial.get();
     if (feelings == nullptr || face == nullptr || !feelings->IsDarozur() || nightmare) return;
     if (delayBetweenNextDarozurTalk > 0.0f) {
-        delayBetweenNextDarozurTalk = std::max(delayBetweenNextDarozurTalk - step(), 0.0f);
+        delayBetweenNextDarozurTalk = std::max(delayBetweenNextDarozurTalk - kills::step(), 0.0f);
         return;
     }
     if (face->IsPlaying()) return;
@@ -226,7 +225,7 @@ void DarozurController::StabSound() {
     const bool player = targetIsPlayer(*this);
     if (player) SpawnBloodFx();
     ShakeCamera();
-    sound([](SoundManager& s) { s.PlayRandomStab(); });
+    kills::sound([](SoundManager& s) { s.PlayRandomStab(); });
     if (PlayerController* victim = player ? playerOf(*this) : nullptr)
         if (HealthManager* health = victim->hm.get()) health->PlayPainSound(0);
 }
@@ -235,7 +234,7 @@ void DarozurController::FinalStabSound() {
     const bool player = targetIsPlayer(*this);
     if (player) SpawnBloodFx();
     ShakeCamera();
-    sound([](SoundManager& s) { s.PlayFinalStab(); });
+    kills::sound([](SoundManager& s) { s.PlayFinalStab(); });
     if (PlayerController* victim = player ? playerOf(*this) : nullptr)
         if (HealthManager* health = victim->hm.get()) health->PlayPainSound(1);
 }
@@ -243,26 +242,26 @@ void DarozurController::FinalStabSound() {
 void DarozurController::PullOutKnifeSound() {
     if (targetIsPlayer(*this))
         if (PlayerController* victim = playerOf(*this)) victim->PlayBloodChestSpray();
-    sound([](SoundManager& s) { s.PlayPullOutStab(); });
+    kills::sound([](SoundManager& s) { s.PlayPullOutStab(); });
 }
 
 void DarozurController::NeckStabSound() {
     const engine::Vector3 here = transform().position();
-    sound([&](SoundManager& s) { s.PlayNeckStab(here); });
+    kills::sound([&](SoundManager& s) { s.PlayNeckStab(here); });
 }
 
 void DarozurController::FallDownSound() {
-    sound([](SoundManager& s) { s.PlayGotNeckStabbed(); });
+    kills::sound([](SoundManager& s) { s.PlayGotNeckStabbed(); });
 }
 
 void DarozurController::PlayNeckSnapSound() {
-    if (CameraMotionController* rig = rigOf(playerOf(*this))) rig->PlayNeckSnapSound();
+    if (CameraMotionController* rig = kills::rigOf(playerOf(*this))) rig->PlayNeckSnapSound();
 }
 
 void DarozurController::KickInGutsSound() {
     if (DarozurFacialControl* face = facial.get()) face->PlayRandomSurpriseForce();
     const engine::Vector3 here = transform().position();
-    sound([&](SoundManager& s) { s.PlayDoorSlamOnPoint(here); });
+    kills::sound([&](SoundManager& s) { s.PlayDoorSlamOnPoint(here); });
 }
 
 void DarozurController::AreYouOkSound() {

@@ -31,8 +31,6 @@
 
 using namespace darozur;
 
-using namespace darozur::kills;
-
 // ---- may she kill, and which kill ----
 
 bool DarozurController::CanDirectlyKillPlayer() {
@@ -60,7 +58,7 @@ void DarozurController::InstaKillPlayer() {
     PlayerController* player = target->playerController.get();
     if (nightmare) {
         if (target->type != NPCType::Player || player == nullptr) return;
-        KillPlayerFromFront(KillType::HeartOut, positionOf(player->frontSpotClosest, target->transform().position()), true, true);
+        KillPlayerFromFront(KillType::HeartOut, kills::positionOf(player->frontSpotClosest, target->transform().position()), true, true);
         return;
     }
     NPCDetectionTag* own = myDetectionTag.get();
@@ -77,11 +75,11 @@ void DarozurController::InstaKillPlayer() {
         if (!target->isInNpcBodyFOV(myDetectionTag)) {
             engine::log::info("back kill chance on " + target->gameObject().name());
             if (!target->CanKillTarget()) MortalSlashsOnBackNPC();
-            else KillPlayerFromBehind(KillType::StabNeck, positionOf(npc->backSpotNew, target->transform().position()), true);
+            else KillPlayerFromBehind(KillType::StabNeck, kills::positionOf(npc->backSpotNew, target->transform().position()), true);
         } else {
             engine::log::info("front kill chance on " + target->gameObject().name());
             if (!target->CanKillTarget()) MortalSlashsOnFrontNPC();
-            else KillPlayerFromFront(KillType::StabNeck, positionOf(npc->frontKillPoint, target->transform().position()), true, true);
+            else KillPlayerFromFront(KillType::StabNeck, kills::positionOf(npc->frontKillPoint, target->transform().position()), true, true);
         }
         return;
     }
@@ -89,9 +87,9 @@ void DarozurController::InstaKillPlayer() {
     if (own == nullptr || !own->HasWeapon()) {
         KillPlayerFromFront(KillType::StrangleChoke, false, false);
     } else if (mind->playerLookingAt()) {
-        KillPlayerFromFront(KillType::StabNeck, positionOf(player->frontSpotcloser, target->transform().position()), true, true);
+        KillPlayerFromFront(KillType::StabNeck, kills::positionOf(player->frontSpotcloser, target->transform().position()), true, true);
     } else {
-        KillPlayerFromBehind(KillType::StabBack, positionOf(player->backSpotCloser, target->transform().position()), false);
+        KillPlayerFromBehind(KillType::StabBack, kills::positionOf(player->backSpotCloser, target->transform().position()), false);
     }
 }
 
@@ -101,7 +99,7 @@ void DarozurController::KillPlayerFromFront(KillType killType, bool bypassMercy,
     const NPCDetectionTag* target = currentTarget.get();
     const PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;
     const engine::Vector3 fallback = target != nullptr ? target->transform().position() : transform().position();
-    KillPlayerFromFront(killType, player != nullptr ? positionOf(player->frontSpotnew, fallback) : fallback, bypassMercy, forceFront);
+    KillPlayerFromFront(killType, player != nullptr ? kills::positionOf(player->frontSpotnew, fallback) : fallback, bypassMercy, forceFront);
 }
 
 void DarozurController::KillPlayerFromFront(KillType killType, engine::Vector3 killPos, bool bypassMercy, bool forceFront) {
@@ -115,11 +113,11 @@ void DarozurController::KillPlayerFromFront(KillType killType, engine::Vector3 k
         agent->setStoppingDistance(0.0f);
     }
     currentKillType = killType;
-    agentMoving(*this, true);
+    kills::agentMoving(*this, true);
     delayBetweenNextInteract = 0.0f;
     PlayerController* player = target->playerController.get();
     if (player != nullptr) {
-        if (CameraMotionController* rig = rigOf(player)) rig->RotatePlayerToFaceEnemy(true, &transform());
+        if (CameraMotionController* rig = kills::rigOf(player)) rig->RotatePlayerToFaceEnemy(true, &transform());
     } else if (NPCController* npc = target->npcController.get()) {
         if (NPCAI* brain = npc->npcAI.get()) brain->currentState = NPCAIState::Idle;
         npc->RotateTowardsObject(transform().position());
@@ -148,11 +146,11 @@ void DarozurController::KillPlayerFromBehind(KillType killType, engine::Vector3 
         agent->setStoppingDistance(0.0f);
     }
     currentKillType = killType;
-    agentMoving(*this, false);
+    kills::agentMoving(*this, false);
     delayBetweenNextInteract = 0.0f;
     PlayerController* player = target->playerController.get();
     if (player != nullptr) {
-        if (CameraMotionController* rig = rigOf(player)) rig->RotatePlayerToAwayEnemy(true, &transform());
+        if (CameraMotionController* rig = kills::rigOf(player)) rig->RotatePlayerToAwayEnemy(true, &transform());
     } else if (NPCController* npc = target->npcController.get()) {
         if (NPCAI* brain = npc->npcAI.get()) brain->currentState = NPCAIState::Idle;
     }
@@ -192,7 +190,7 @@ bool DarozurController::branchKill() {
 /// Not arrived: at most about a second of walking, then the kill starts where she stands.
 void DarozurController::walkToKillSpot() {
     if (delayBetweenNextInteract <= 1.0f) {
-        delayBetweenNextInteract += step();
+        delayBetweenNextInteract += kills::step();
         return;
     }
     if (engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->enabled())
@@ -207,7 +205,7 @@ bool DarozurController::branchKillFromFront() {
         return false;
     }
     const bool player = target->type == NPCType::Player && target->playerController.get() != nullptr;
-    CameraMotionController* rig = player ? rigOf(target->playerController.get()) : nullptr;
+    CameraMotionController* rig = player ? kills::rigOf(target->playerController.get()) : nullptr;
     if (!animationStarted) {
         animationStarted = true;
         switch (currentKillType) {
@@ -237,12 +235,12 @@ bool DarozurController::branchKillFromFront() {
             break;
         case KillType::StabBack:
             // The back stab has no front form: she gives up the kill and goes on with the chase.
-            setStoppingDistance(*this, 1.0f);
+            kills::setStoppingDistance(*this, 1.0f);
             setState(*this, AIState::FoundYou);
             return false;
         }
     }
-    stopAgent(*this);
+    kills::stopAgent(*this);
     RotateTowardsObjectForward(target->transform().forward());
     return false;
 }
@@ -256,7 +254,7 @@ bool DarozurController::branchKillFromBehind() {
     }
     if (!animationStarted) {
         animationStarted = true;
-        CameraMotionController* rig = rigOf(target->playerController.get());
+        CameraMotionController* rig = kills::rigOf(target->playerController.get());
         if (yangirebunny) {
             if (rig != nullptr) rig->PlayHackToDeathBackAnimation();
         } else if (target->type == NPCType::Player) {
@@ -265,7 +263,7 @@ bool DarozurController::branchKillFromBehind() {
             NeckStabBackNPC();
         }
     }
-    stopAgent(*this);
+    kills::stopAgent(*this);
     RotateTowardsObject(target->transform().position());
     return false;
 }
@@ -283,10 +281,10 @@ void DarozurController::startPlayerPairedKill(const char* hers, const char* his,
     if (target == nullptr) return;
     combineActionName = hers;
     combinePlayerActionName = his;
-    actionPosition = positionOf(spot, target->transform().position());
+    actionPosition = kills::positionOf(spot, target->transform().position());
     combinedActionAIState = pairedState;
     waitingAfterCombinedAction = 2.0f;
-    sound([](SoundManager& s) { s.PlayFear(); });
+    kills::sound([](SoundManager& s) { s.PlayFear(); });
     startSequence("playCombineAction");
 }
 
@@ -324,11 +322,11 @@ void DarozurController::releasePlayerPair(PlayerController* player) {
             his->InAction(false);
             his->FellDown(false);
         }
-        if (CameraMotionController* rig = rigOf(player)) rig->isFollowingPlayerHead = false;
+        if (CameraMotionController* rig = kills::rigOf(player)) rig->isFollowingPlayerHead = false;
         player->controllable = true;
     }
-    agentMoving(*this, true);
-    setCapsule(*this, true);
+    kills::agentMoving(*this, true);
+    kills::setCapsule(*this, true);
     setState(*this, AIState::FoundYou);
 }
 
@@ -342,12 +340,12 @@ engine::Sequence DarozurController::playCombineAction() {
     }
     if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(true);
     RotateTowardsObjectForward(player->transform().forward());
-    stopAgent(*this);
+    kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    setCapsule(*this, false);
+    kills::setCapsule(*this, false);
     ResetAllTriggers();
     if (engine::Animator* animator = anim.get()) animator->play(combineActionName, 0, 0.0f);
-    if (CameraMotionController* rig = rigOf(player)) rig->isFollowingPlayerHead = true;
+    if (CameraMotionController* rig = kills::rigOf(player)) rig->isFollowingPlayerHead = true;
     player->ActionFOV();
 
     // A clip that never starts, or never ends, must not leave both of them frozen.
@@ -355,7 +353,7 @@ engine::Sequence DarozurController::playCombineAction() {
     while (!stateInfo.isName(combineActionName)) {
         co_await engine::nextFrame();
         waited += engine::Time::deltaTime();
-        if (waited > kPairedWatchdog) {
+        if (waited > kills::kPairedWatchdog) {
             engine::log::error("paired action \"" + combineActionName + "\" never started: both are released");
             releasePlayerPair(playerRef.get());
             co_return;
@@ -363,20 +361,20 @@ engine::Sequence DarozurController::playCombineAction() {
     }
     player = playerRef.get();
     if (player == nullptr) co_return;
-    if (CameraMotionController* rig = rigOf(player); rig != nullptr && !eyeBlinkAnimationTrigger.empty())
+    if (CameraMotionController* rig = kills::rigOf(player); rig != nullptr && !eyeBlinkAnimationTrigger.empty())
         if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setTrigger(eyeBlinkAnimationTrigger);
     transform().setPosition(actionPosition);
     RotateTowardsObjectForward(player->transform().forward());
     while (stateInfo.isName(combineActionName)) {
         player = playerRef.get();
         if (player == nullptr) co_return;
-        if ((stateInfo.normalizedTime - 1.0f) * stateInfo.length > kPairedWatchdog) {
+        if ((stateInfo.normalizedTime - 1.0f) * stateInfo.length > kills::kPairedWatchdog) {
             engine::log::error("paired action \"" + combineActionName + "\" held past its clip: both are released");
             releasePlayerPair(player);
             co_return;
         }
         if (engine::Animator* body = player->playerAnimModel.get())
-            body->play(combinePlayerActionName, 0, fraction(stateInfo.normalizedTime) + frameOffset);
+            body->play(combinePlayerActionName, 0, kills::fraction(stateInfo.normalizedTime) + frameOffset);
         co_await engine::endOfFrame();
     }
     co_await engine::seconds(waitingAfterCombinedAction);
@@ -388,9 +386,9 @@ engine::Sequence DarozurController::playCombineAction() {
     } else {
         if (NPCDetectionTag* his = player->npcDetect.get()) his->InAction(false);
         if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(false);
-        agentMoving(*this, true);
-        setCapsule(*this, true);
-        if (CameraMotionController* rig = rigOf(player))
+        kills::agentMoving(*this, true);
+        kills::setCapsule(*this, true);
+        if (CameraMotionController* rig = kills::rigOf(player))
             if (MouseLook* look = rig->mouseLook.get()) look->setEnabled(false);
         // His action view would hand control back once the pair is released; the nightmare level takes him over instead.
         player->stopSequence("actionFOV");
@@ -409,7 +407,7 @@ void DarozurController::startNPCPairedAction(const std::string& hers, const std:
     if (target == nullptr || target->npcController.get() == nullptr) return;
     combineActionName = hers;
     combinePlayerActionName = theirs;
-    actionPosition = positionOf(spot, target->transform().position());
+    actionPosition = kills::positionOf(spot, target->transform().position());
     combinedActionAIState = pairedState;
     waitingAfterCombinedAction = after;
     startSequence("playNPCCombineAction");
@@ -426,7 +424,7 @@ void DarozurController::NeckStabBackNPC() {
     const NPCDetectionTag* target = currentTarget.get();
     NPCController* npc = target != nullptr ? target->npcController.get() : nullptr;
     if (npc == nullptr) return;
-    sound([](SoundManager& s) { s.PlayFear(); });
+    kills::sound([](SoundManager& s) { s.PlayFear(); });
     startNPCPairedAction("StabsNeckBack", "GetsNeckStabbedBack", npc->backSpotNew, AIState::KillFromBehind, 2.0f);
 }
 
@@ -440,7 +438,7 @@ void DarozurController::startMortalAttack(const std::string& hers, const std::st
     npc->StopAllCoroutine();
     // Deliberately leaves isDeadForSure alone: wounding an NPC must not spare the player's next paired kill.
     setState(*this, AIState::MortalAttack);
-    const engine::Vector3 where = positionOf(spot, target->transform().position());
+    const engine::Vector3 where = kills::positionOf(spot, target->transform().position());
     PatrolToDestination(where);
     startNPCPairedAction(hers, theirs, spot, AIState::MortalAttack, after);
 }
@@ -492,12 +490,12 @@ engine::Sequence DarozurController::playNPCCombineAction() {
         SetDestinationOnly(spot);
         if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setSpeed(patrolSpeed);
     }
-    agentMoving(*this, false);
-    setStoppingDistance(*this, 0.0f);
+    kills::agentMoving(*this, false);
+    kills::setStoppingDistance(*this, 0.0f);
 
     while (!PathCompleted()) {
         co_await engine::nextFrame();
-        failedTimer += step();
+        failedTimer += kills::step();
         if (failedTimer > 2.0f) {
             if (NPCDetectionTag* theirs = victimRef.get()) theirs->InAction(false);
             if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(false);
@@ -516,7 +514,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     victim = victimRef.get();
     if (npc == nullptr || victim == nullptr) co_return;
     transform().setPosition(spot);
-    stopAgent(*this);
+    kills::stopAgent(*this);
     if (victim->isInNpcBodyFOV(myDetectionTag)) RotateTowardsObjectForward(victim->transform().forward());
     else RotateTowardsObjectForward(-victim->transform().forward());
     npc->ResetAllTriggers();
@@ -534,7 +532,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     while (!stateInfo.isName(combineActionName)) {
         co_await engine::nextFrame();
         waited += engine::Time::deltaTime();
-        if (waited > kPairedWatchdog) {
+        if (waited > kills::kPairedWatchdog) {
             engine::log::error("paired action \"" + combineActionName + "\" never started");
             break;
         }
@@ -543,7 +541,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
         npc = npcRef.get();
         if (npc == nullptr) co_return;
         if (engine::Animator* theirs = npc->anim.get())
-            theirs->play(combinePlayerActionName, 0, fraction(stateInfo.normalizedTime) + frameOffset);
+            theirs->play(combinePlayerActionName, 0, kills::fraction(stateInfo.normalizedTime) + frameOffset);
         co_await engine::endOfFrame();
     }
     co_await engine::seconds(waitingAfterCombinedAction);
@@ -551,8 +549,8 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     victim = victimRef.get();
     if (npc == nullptr || victim == nullptr) co_return;
 
-    agentMoving(*this, true);
-    setCapsule(*this, true);
+    kills::agentMoving(*this, true);
+    kills::setCapsule(*this, true);
     timeBeforeNextAttack = 5.0f;
     NPCDetectionTag* own = myDetectionTag.get();
     const bool armed = own != nullptr && own->HasWeapon();
@@ -563,7 +561,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
         if (DarozurAI* mind = aI.get()) mind->stateBeforeDialogue = AIState::Searching;
         setState(*this, AIState::Dialogue);
     } else {
-        setStoppingDistance(*this, 1.0f);
+        kills::setStoppingDistance(*this, 1.0f);
         dontLookForced = false;
         animationStarted = false;
         if (!DoKeyAndItemPickupInVicinityCheck()) setState(*this, AIState::Searching);
@@ -571,7 +569,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setUpdateRotation(true);
     victim->isActive = false;
     if (currentItemPickUpTarget.get() != nullptr) {
-        setStoppingDistance(*this, 1.0f);
+        kills::setStoppingDistance(*this, 1.0f);
         dontLookForced = false;
         animationStarted = false;
     }

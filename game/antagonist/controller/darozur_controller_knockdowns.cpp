@@ -24,33 +24,33 @@ namespace {
 /// The message of the hint when she takes the key the player dropped.
 constexpr int kTookYourKeyMessage = 4;
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float knockdownsStep() { return engine::Time::fixedDeltaTime(); }
 
 bool onHard() {
     const GameData* data = GameData::instance.get();
     return data != nullptr && data->difficultyChosen == DifficultyChosen::Hard;
 }
 
-void stopAgent(DarozurController& her) {
+void knockdownsStopAgent(DarozurController& her) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get(); agent != nullptr && agent->enabled()) agent->setIsStopped(true);
 }
 
-void setStoppingDistance(DarozurController& her, float distance) {
+void knockdownsSetStoppingDistance(DarozurController& her, float distance) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setStoppingDistance(distance);
 }
 
-engine::Vector3 targetPosition(DarozurController& her) {
+engine::Vector3 knockdownsTargetPosition(DarozurController& her) {
     const NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->transform().position() : her.transform().position();
 }
 
 /// The player behind her target; null for an NPC target.
-PlayerController* targetPlayer(DarozurController& her) {
+PlayerController* knockdownsTargetPlayer(DarozurController& her) {
     const NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr ? target->playerController.get() : nullptr;
 }
 
-engine::Vector3 positionOf(const engine::Ref<engine::GameObject>& object, const engine::Vector3& fallback) {
+engine::Vector3 knockdownsPositionOf(const engine::Ref<engine::GameObject>& object, const engine::Vector3& fallback) {
     const engine::GameObject* o = object.get();
     return o != nullptr ? o->transform().position() : fallback;
 }
@@ -62,17 +62,17 @@ void fullLaugh(DarozurController& her) {
 /// The knock-down clip on her upper body plays out, and at least `seconds` pass, before the move ends.
 /// Returns true while the move still runs.
 bool knockDownRuns(DarozurController& her, const char* trigger, const char* clip, float seconds) {
-    her.RotateTowardsObject(targetPosition(her));
+    her.RotateTowardsObject(knockdownsTargetPosition(her));
     if (!her.isInteracting) {
         her.ShakeCamera();
         her.isInteracting = true;
-        stopAgent(her);
+        knockdownsStopAgent(her);
         setTrigger(her, trigger);
         her.doorOpenCoolDown = seconds;
         return true;
     }
     if (her.topStateInfo.isName(clip) || her.doorOpenCoolDown > 0.0f) {
-        her.doorOpenCoolDown -= step();
+        her.doorOpenCoolDown -= knockdownsStep();
         return true;
     }
     her.isInteracting = false;
@@ -86,14 +86,14 @@ bool knockDownRuns(DarozurController& her, const char* trigger, const char* clip
 void DarozurController::PushPlayerDown(bool forcedStealKey) {
     NPCDetectionTag* target = currentTarget.get();
     if (target != nullptr && target->FellDown()) return;
-    setStoppingDistance(*this, 0.0f);
+    knockdownsSetStoppingDistance(*this, 0.0f);
     isInteracting = false;
-    stopAgent(*this);
+    knockdownsStopAgent(*this);
     setState(*this, AIState::PushPlayerDown);
     DarozurMoodController* feelings = mood.get();
     if (feelings != nullptr) feelings->numberOfTimePushedDown += 1;
     // An NPC target has no stairs to be dropped from and no player body to fall.
-    PlayerController* player = targetPlayer(*this);
+    PlayerController* player = knockdownsTargetPlayer(*this);
     const bool stairs = player != nullptr && player->canDropFromStairs;
     const bool senpai = target != nullptr && target->IsSenpai();
     if (feelings != nullptr && feelings->CanStealKey(forcedStealKey) && !stairs && senpai) slowDownType = SlowDownType::StealKey;
@@ -132,7 +132,7 @@ bool DarozurController::branchPushPlayerDown() {
             if (engine::Random::range(0, 2) == 0) face->PlayIntroVoice(17);
             else face->PlayVoiceNumber(8);
         }
-        PatrolToDestination(positionOf(player->threatenPoint, player->transform().position()));
+        PatrolToDestination(knockdownsPositionOf(player->threatenPoint, player->transform().position()));
         setState(*this, AIState::YourKey);
         return true;
     }
@@ -152,7 +152,7 @@ bool DarozurController::branchPushPlayerDown() {
             if (face != nullptr) face->PlayIWontAllowNumber(0);
         }
     }
-    setStoppingDistance(*this, 1.0f);
+    knockdownsSetStoppingDistance(*this, 1.0f);
     return true;
 }
 
@@ -178,12 +178,12 @@ void DarozurController::KickPlayerInGuts(bool forcefront) {
         if (facing) rig->RotatePlayerToFaceEnemy(true, &transform());
         else rig->FreezeMovement();
     }
-    const engine::Vector3 playerAt = player != nullptr ? player->transform().position() : targetPosition(*this);
+    const engine::Vector3 playerAt = player != nullptr ? player->transform().position() : knockdownsTargetPosition(*this);
     RotateTowardsObject(playerAt);
     if (mind != nullptr) mind->prevState = mind->currentState;
     setState(*this, AIState::KickOnTheGuts);
     const engine::Vector3 spot =
-        player != nullptr ? positionOf(facing ? player->frontSpot : player->backSpotCloser, playerAt) : playerAt;
+        player != nullptr ? knockdownsPositionOf(facing ? player->frontSpot : player->backSpotCloser, playerAt) : playerAt;
     PatrolToDestination(spot);
     // The agent reports the reachable end of its path: a spot she cannot get near marks the kick.
     const engine::Vector3 destination = agent != nullptr && agent->enabled() && agent->hasPath() ? agent->destination() : spot;
@@ -252,12 +252,12 @@ bool DarozurController::branchKickOnTheGuts() {
             if (CameraMotionController* rig = player != nullptr ? player->cameraMotionController.get() : nullptr)
                 rig->PlayKickOnGuts();
         }
-        stopAgent(*this);
+        knockdownsStopAgent(*this);
         RotateTowardsObject(target->transform().position());
         return false;
     }
     // Deliberate: an approach spot she cannot reach ends after 1 s with the kick where she stands.
-    if (delayBetweenNextInteract <= 1.0f) delayBetweenNextInteract += step();
+    if (delayBetweenNextInteract <= 1.0f) delayBetweenNextInteract += knockdownsStep();
     else if (agent != nullptr && agent->enabled()) agent->setDestination(transform().position());
     return false;
 }
@@ -265,13 +265,13 @@ bool DarozurController::branchKickOnTheGuts() {
 // ---- the drop kick ----
 
 void DarozurController::DropKickPlayerDown(bool) {
-    setStoppingDistance(*this, 0.0f);
+    knockdownsSetStoppingDistance(*this, 0.0f);
     isInteracting = false;
-    stopAgent(*this);
+    knockdownsStopAgent(*this);
     setState(*this, AIState::DropKick);
     if (DarozurMoodController* feelings = mood.get()) feelings->numberOfTimePushedDown += 1;
     slowDownType = SlowDownType::Normal;
-    if (PlayerController* player = targetPlayer(*this)) player->GetDropKicked();
+    if (PlayerController* player = knockdownsTargetPlayer(*this)) player->GetDropKicked();
 }
 
 bool DarozurController::branchDropKick() {
@@ -308,11 +308,11 @@ void DarozurController::JumpOnPlayerOnGround() {
     ResetAllTriggers();
     delayBetweenGettingUp = 0.0f;
     isBunnyHoped = true;
-    setStoppingDistance(*this, 0.0f);
+    knockdownsSetStoppingDistance(*this, 0.0f);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setSpeed(runSpeed * 10.0f);
     setTrigger(*this, "bunnyhop");
     setState(*this, AIState::BunnyHop);
-    RotateTowardsObject(targetPosition(*this));
+    RotateTowardsObject(knockdownsTargetPosition(*this));
     if (const PlayerController* player = playerOf(*this)) {
         const engine::Transform* seat = player->playerSitOnPos.get();
         SetNewDestination(seat != nullptr ? seat->position() : player->transform().position());
@@ -328,9 +328,9 @@ void jumpOnWithin(DarozurController& her, float reach) {
     PlayerController* player = playerOf(her);
     if (player == nullptr || !player->controllable || her.GetDistanceBetweenPlayer() >= reach) return;
     player->controllable = false;
-    her.RotateTowardsObject(targetPosition(her));
-    her.SetDestinationOnly(targetPosition(her));
-    setStoppingDistance(her, 0.0f);
+    her.RotateTowardsObject(knockdownsTargetPosition(her));
+    her.SetDestinationOnly(knockdownsTargetPosition(her));
+    knockdownsSetStoppingDistance(her, 0.0f);
     player->GetJumpedOn();
 }
 
@@ -339,7 +339,7 @@ void jumpOnWithin(DarozurController& her, float reach) {
 bool DarozurController::branchBunnyHop() {
     PlayerController* player = playerOf(*this);
     if (!PathCompleted()) {
-        setStoppingDistance(*this, 0.0f);
+        knockdownsSetStoppingDistance(*this, 0.0f);
         jumpOnWithin(*this, 4.0f);
         return false;
     }
@@ -360,14 +360,14 @@ bool DarozurController::branchBunnyHop() {
         delayBetweenGettingUp = 1.0f;
     }
     if (delayBetweenGettingUp > 0.0f) {
-        delayBetweenGettingUp -= step();
+        delayBetweenGettingUp -= knockdownsStep();
         if (delayBetweenGettingUp < 0.5f) {
-            setStoppingDistance(*this, 0.0f);
+            knockdownsSetStoppingDistance(*this, 0.0f);
             timeBeforeNextAttack = 5.0f;
             if (DarozurFacialControl* face = facial.get()) face->PlayRandomLaughForce();
             setState(*this, AIState::FoundYou);
-            RotateTowardsObject(targetPosition(*this));
-            PatrolToDestination(targetPosition(*this));
+            RotateTowardsObject(knockdownsTargetPosition(*this));
+            PatrolToDestination(knockdownsTargetPosition(*this));
             return true;
         }
     }
@@ -420,7 +420,7 @@ void DarozurController::FakeAttackingPlayer() {
         NPCDetectionTag* target = currentTarget.get();
         if (target != nullptr && target->IsAttacked()) return;
         isAttacking = false;
-        stopAgent(*this);
+        knockdownsStopAgent(*this);
         if (DarozurAI* mind = aI.get()) mind->stateBeforeDialogue = AIState::FindingSpot;
         setState(*this, AIState::Dialogue);
         timeBeforeNextAttack = 5.0f;
@@ -428,7 +428,7 @@ void DarozurController::FakeAttackingPlayer() {
         return;
     }
     isAttacking = true;
-    stopAgent(*this);
+    knockdownsStopAgent(*this);
     if (DarozurAI* mind = aI.get()) mind->chosenStalkPoint = nullptr;
     startSequence("fakeStabbing", fakeStabbing());
     startSequence("stopStabbing", stopStabbing());

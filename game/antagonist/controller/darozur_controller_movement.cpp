@@ -28,11 +28,11 @@ bool weakened(const DarozurController& her) {
     return her.weakenStateIndex == 3 && feelings != nullptr && feelings->weakenedSpeed;
 }
 
-void setAgentSpeed(DarozurController& her, float value) {
+void movementSetAgentSpeed(DarozurController& her, float value) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setSpeed(value);
 }
 
-engine::Vector3 positionOf(const engine::Ref<engine::Transform>& ref) {
+engine::Vector3 movementPositionOf(const engine::Ref<engine::Transform>& ref) {
     const engine::Transform* point = ref.get();
     return point != nullptr ? point->position() : engine::Vector3{};
 }
@@ -47,28 +47,28 @@ void DarozurController::PatrolToDestination(engine::Vector3 destination) {
     const NPCDetectionTag* target = currentTarget.get();
     const bool targetHoldsSomething =
         target != nullptr && (const_cast<NPCDetectionTag*>(target)->HasKeyInHand() || const_cast<NPCDetectionTag*>(target)->HasBookInHand());
-    if (hostile && !weakened(*this)) setAgentSpeed(*this, chaseSpeed);
-    else if (targetHoldsSomething) setAgentSpeed(*this, chaseSpeed + 2.0f);
-    else setAgentSpeed(*this, patrolSpeed);
+    if (hostile && !weakened(*this)) movementSetAgentSpeed(*this, chaseSpeed);
+    else if (targetHoldsSomething) movementSetAgentSpeed(*this, chaseSpeed + 2.0f);
+    else movementSetAgentSpeed(*this, patrolSpeed);
     SetNewDestination(destination);
     SetAnimatorState(ActionState::Moving, true);
 }
 
 void DarozurController::RunToDestination(engine::Vector3 destination) {
-    setAgentSpeed(*this, weakened(*this) ? chaseSpeed : runSpeed);
+    movementSetAgentSpeed(*this, weakened(*this) ? chaseSpeed : runSpeed);
     SetNewDestination(destination);
     SetAnimatorState(ActionState::Moving, true);
 }
 
 void DarozurController::ChaseToDestination(engine::Vector3 destination) {
-    setAgentSpeed(*this, chaseSpeed + 2.0f);
+    movementSetAgentSpeed(*this, chaseSpeed + 2.0f);
     SetNewDestination(destination);
     SetAnimatorState(ActionState::Moving, true);
 }
 
 void DarozurController::WalkToDestination(engine::Vector3 destination) {
     SetNewDestination(destination);
-    setAgentSpeed(*this, walkSpeed);
+    movementSetAgentSpeed(*this, walkSpeed);
     SetAnimatorState(ActionState::Moving, true);
 }
 
@@ -320,7 +320,7 @@ void DarozurController::GoAndResetPosition() {
     setBool(*this, "LookingDownBroke", false);
     setBool(*this, "LookingDown", false);
     setState(*this, AIState::GoAndResetPosition);
-    PatrolToDestination(positionOf(goAndResetPoint));
+    PatrolToDestination(movementPositionOf(goAndResetPoint));
 }
 
 void DarozurController::DelayNormalMusic() {
@@ -462,7 +462,7 @@ bool DarozurController::branchMoving() {
             mind->chosenStalkPoint = nullptr;
             setState(*this, AIState::ScarePlayer);
             scareTimer = 20.0f;
-            RunToDestination(positionOf(target->BackSpot()));
+            RunToDestination(movementPositionOf(target->BackSpot()));
         }
         return true;
     }
@@ -548,7 +548,7 @@ bool DarozurController::branchMoveToLocation() {
             setState(*this, AIState::Searching);
         } else {
             setState(*this, AIState::TakeNewKnife);
-            PatrolToDestination(rooms != nullptr ? positionOf(rooms->takeNewKnifeLocation) : transform().position());
+            PatrolToDestination(rooms != nullptr ? movementPositionOf(rooms->takeNewKnifeLocation) : transform().position());
         }
         break;
     case SlowDownType::GoToSafePlace: {
@@ -563,7 +563,7 @@ bool DarozurController::branchMoveToLocation() {
         isInteracting = false;
         setState(*this, AIState::GoToOfficeToWait);
         const AIRoom* office = rooms != nullptr ? rooms->officeRoom.get() : nullptr;
-        if (office != nullptr) RunToDestination(positionOf(office->chairSittingPos));
+        if (office != nullptr) RunToDestination(movementPositionOf(office->chairSittingPos));
         break;
     }
     case SlowDownType::RunOutOfSchool:

@@ -25,7 +25,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float passiveStep() { return engine::Time::fixedDeltaTime(); }
 
 /// The neck-break kill of her passive self.
 constexpr int kNeckBreakAchievement = 18;
@@ -41,14 +41,14 @@ bool powerOn() {
     return power != nullptr && power->isPoweredOn;
 }
 
-bool maySpeak(DarozurController& her) {
+bool passiveMaySpeak(DarozurController& her) {
     DarozurFacialControl* face = her.facial.get();
     return face != nullptr && face->CheckIfCanSayVoice();
 }
 
 /// Says the first queued sweet-talk line when she may speak and no line plays; true when one was said.
 bool sayNextQueued(DarozurController& her, float delay) {
-    if (her.dialoguesNeedToBeSaid.empty() || !maySpeak(her) || voicePlaying(her)) return false;
+    if (her.dialoguesNeedToBeSaid.empty() || !passiveMaySpeak(her) || voicePlaying(her)) return false;
     DarozurFacialControl* face = her.facial.get();
     face->delayBetweenNextVoice = delay;
     const int line = her.dialoguesNeedToBeSaid.front();
@@ -70,7 +70,7 @@ void faceObject(DarozurController& her, const engine::GameObject* object) {
 
 /// A timer that grows by the step until it is just over `limit`.
 void growTo(float& timer, float limit) {
-    if (timer <= limit) timer += step();
+    if (timer <= limit) timer += passiveStep();
 }
 
 engine::Vector3 roomPointAt(const engine::Ref<AIRoom>& room, engine::Vector3 fallback) {
@@ -362,7 +362,7 @@ bool DarozurController::branchTalkToPlayer() {
         if (delayBetweenNextInteract > 5.0f) {
             setState(*this, AIState::PassiveMode);
         } else {
-            delayBetweenNextInteract += step();
+            delayBetweenNextInteract += passiveStep();
         }
         return false;
     }
@@ -372,7 +372,7 @@ bool DarozurController::branchTalkToPlayer() {
         return false;
     }
     if (delayBetweenNextInteract <= 1.0f) {
-        delayBetweenNextInteract += step();
+        delayBetweenNextInteract += passiveStep();
         return false;
     }
     startingFollowTimer = targetInLocker(*this) ? 1.0f : 0.25f;
@@ -420,7 +420,7 @@ bool DarozurController::branchTakeToRoom() {
         case HelpType::Office:
         case HelpType::None: break;
         }
-        if (maySpeak(*this)) {
+        if (passiveMaySpeak(*this)) {
             facial.get()->delayBetweenNextVoice = 10.0f;
             voiceLine(*this, 34);
         }
@@ -429,11 +429,11 @@ bool DarozurController::branchTakeToRoom() {
 
     if (blocked && startingFollowTimer <= 0.0f) {
         StopAgent(true);
-        if (maySpeak(*this)) {
+        if (passiveMaySpeak(*this)) {
             facial.get()->delayBetweenNextVoice = 5.0f;
             sweetLine(*this, 13);
         }
-        followUpExpireTImer += step();
+        followUpExpireTImer += passiveStep();
         if (followUpExpireTImer > 5.0f) {
             timerToFollowTutorial = 10.0f;
             followUpExpireTImer = 0.0f;
@@ -449,19 +449,19 @@ bool DarozurController::branchTakeToRoom() {
             timerToFollowTutorial = playerInRoomNotSearched(*this) ? 0.0f : 20.0f;
             giveUpLeading(*this);
         } else {
-            followUpTimer += step();
+            followUpTimer += passiveStep();
         }
     } else if (seesTarget(*this) && within(*this, 6.0f)) {
         dontLookForced = true;
         followUpTimer = 1.0f;
         if (startingFollowTimer <= 0.0f) resumeAgent(*this);
-        startingFollowTimer -= step();
+        startingFollowTimer -= passiveStep();
     } else if (followUpTimer <= 0.0f) {
         callHimOn(*this);
         dontLookForced = false;
         StopAgent(true);
         facePlayer(*this);
-        followUpExpireTImer += step();
+        followUpExpireTImer += passiveStep();
         if (followUpExpireTImer > 5.0f) {
             timerToFollowTutorial = 10.0f;
             followUpExpireTImer = 0.0f;
@@ -689,7 +689,7 @@ bool DarozurController::branchTalkInPlace() {
     }
     if (voicePlaying(*this)) return false;
     if (delayBetweenNextInteract <= 1.0f) {
-        delayBetweenNextInteract += step();
+        delayBetweenNextInteract += passiveStep();
         return false;
     }
     const DarozurAI* mind = aI.get();

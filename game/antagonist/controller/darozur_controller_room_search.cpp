@@ -18,12 +18,12 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float roomSearchStep() { return engine::Time::fixedDeltaTime(); }
 
 DarozurFacialControl* faceOf(DarozurController& her) { return her.facial.get(); }
 
 /// Back to the state she came from; a search patrols on to its chosen point.
-void goBack(DarozurController& her) {
+void roomSearchGoBack(DarozurController& her) {
     setState(her, previous(her));
     if (state(her) == AIState::Searching) her.PatrolToDestination(her.wayPointChosenLocation);
 }
@@ -52,7 +52,7 @@ bool doorAheadCheck(DarozurController& her) {
     return true;
 }
 
-void attack(DarozurController& her) {
+void roomSearchAttack(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
     setState(her, AIState::Attacking);
@@ -75,7 +75,7 @@ void noiseAttraction(DarozurController& her) {
     DarozurAI* mind = her.aI.get();
     NPCDetectionTag* target = her.currentTarget.get();
     if (mind == nullptr || target == nullptr || !mind->PlayerAttactAI()) return;
-    her.timeBeforeAIStartsToAttract += step();
+    her.timeBeforeAIStartsToAttract += roomSearchStep();
     her.isLookingAround = false;
     engine::NavMeshAgent* agent = her.playerAgent.get();
     if (her.timeBeforeAIStartsToAttract > 1.5f && agent != nullptr) agent->setSpeed(her.runSpeed);
@@ -239,7 +239,7 @@ bool DarozurController::branchLockerCheckUp() {
     DynamicObject* leaf = locker != nullptr ? locker->dynamicObj.get() : nullptr;
     if (locker == nullptr || leaf == nullptr) {
         if (previous(*this) == AIState::LockerCheckUp) setPrevious(*this, AIState::Searching);
-        goBack(*this);
+        roomSearchGoBack(*this);
         return false;
     }
     const bool blocked = CheckObjectInPath();
@@ -272,7 +272,7 @@ bool DarozurController::branchLockerCheckUp() {
         setStateBeforeDialogue(*this, AIState::Idle);
         isInteracting = false;
         StopAgent(false);
-        goBack(*this);
+        roomSearchGoBack(*this);
         return true;
     }
     engine::log::info(locker->gameObject().name());
@@ -310,7 +310,7 @@ bool DarozurController::branchLockerCheckUp() {
             setStateBeforeDialogue(*this, AIState::Idle);
             isInteracting = false;
             if (previous(*this) == AIState::LockerCheckUp) setPrevious(*this, AIState::Searching);
-            goBack(*this);
+            roomSearchGoBack(*this);
             return true;
         }
         if (!hidden && mind != nullptr && mind->RayCastToAndFromSenpaiBody()) {
@@ -338,7 +338,7 @@ bool DarozurController::branchLockerCheckUp() {
         isInteracting = false;
         setStateBeforeDialogue(*this, AIState::Idle);
         if (previous(*this) == AIState::LockerCheckUp) setPrevious(*this, AIState::Searching);
-        goBack(*this);
+        roomSearchGoBack(*this);
     }
     return false;
 }
@@ -453,7 +453,7 @@ bool DarozurController::branchLookThroughWindows() {
     if (his == nullptr) {
         if (sounds != nullptr) sounds->StopPlayingMisc();
         setBool(*this, "LookingLocker", false);
-        attack(*this);
+        roomSearchAttack(*this);
         return true;
     }
     PlayerFoundDetection();
@@ -610,7 +610,7 @@ bool DarozurController::branchLookAtCamera() {
     if (PathCompleted()) {
         if (camera != nullptr) RotateTowardsObject(camera->transform().position());
         if (cameraLookAtTimer <= 2.0f) {
-            cameraLookAtTimer += step();
+            cameraLookAtTimer += roomSearchStep();
         } else {
             if (!alreadySaidDialogue) {
                 if (camera != nullptr) {
@@ -626,7 +626,7 @@ bool DarozurController::branchLookAtCamera() {
                 AlertToPlayerPosition(true, true);
                 return true;
             }
-            waitUntilDialogFinish += step();
+            waitUntilDialogFinish += roomSearchStep();
         }
     }
     if (PlayerFoundDetection()) return true;

@@ -42,12 +42,12 @@ bool CheckIfRPSWinner(int nareiresult, int playerresult) {
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float rpsStep() { return engine::Time::fixedDeltaTime(); }
 
 /// A phase timer above 0 runs down by one step and holds the phase for this step.
 bool stillCounting(float& timer) {
     if (timer <= 0.0f) return false;
-    timer -= step();
+    timer -= rpsStep();
     return true;
 }
 
@@ -89,7 +89,7 @@ float distanceToTarget(DarozurController& her) {
     return target != nullptr ? engine::Vector3::distance(her.transform().position(), target->transform().position()) : 0.0f;
 }
 
-bool targetHoldsKey(DarozurController& her) {
+bool rpsTargetHoldsKey(DarozurController& her) {
     NPCDetectionTag* target = her.currentTarget.get();
     return target != nullptr && target->HasKeyInHand();
 }
@@ -148,7 +148,7 @@ int playerSign(DarozurController& her) {
     return player != nullptr ? player->playerChosenSign : -1;
 }
 
-void setCapsule(DarozurController& her, bool on) {
+void rpsSetCapsule(DarozurController& her, bool on) {
     if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(on);
 }
 
@@ -201,7 +201,7 @@ engine::Sequence DarozurController::startRPSAnim() {
         if (agent->enabled()) agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    setCapsule(*this, false);
+    rpsSetCapsule(*this, false);
     PlayerController* player = playerOf(*this);
     if (player != nullptr) {
         if (const engine::GameObject* front = player->frontSpot.get()) transform().setPosition(front->transform().position());
@@ -231,7 +231,7 @@ void DarozurController::EndRPSGame() {
     rpsPose(*this, false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
     resumeAgent(*this);
-    setCapsule(*this, true);
+    rpsSetCapsule(*this, true);
     setTrigger(*this, "RPSCOMPLETE");
 }
 
@@ -363,7 +363,7 @@ bool DarozurController::branchPostRPS() {
     }
     // While her let-go line plays the timer waits with her.
     if (currentRPSState == RPSGAMESTATE::LetGo && voicePlaying(*this)) return false;
-    timeAfterResultShown -= step();
+    timeAfterResultShown -= rpsStep();
     if (timeAfterResultShown > 0.0f) return false;
     switch (currentRPSState) {
     case RPSGAMESTATE::WaitingLetGo:
@@ -417,14 +417,14 @@ bool DarozurController::branchLetsPlayRPS() {
     if (distanceToTarget(*this) > 3.0f) SetNewDestination(p);
     RotateTowardsObject(p);
     const bool present = distanceToTarget(*this) <= 5.0f && seesTarget(*this);
-    const bool armed = targetHoldsKey(*this) || targetHoldsBrick(*this);
+    const bool armed = rpsTargetHoldsKey(*this) || targetHoldsBrick(*this);
     if (!present && !armed) {
         inviteRefused(*this);
         return false;
     }
     if (!armed) {
         if (!voicePlaying(*this) && timeBeforeExecutePlayer > 6.0f) rpsLine(*this, sweet(*this) ? 7 : 2);
-        if (timeBeforeExecutePlayer > 0.0f) timeBeforeExecutePlayer -= step();
+        if (timeBeforeExecutePlayer > 0.0f) timeBeforeExecutePlayer -= rpsStep();
         else inviteRefused(*this);
         return false;
     }
@@ -439,7 +439,7 @@ bool DarozurController::branchLetsPlayRPS() {
 bool DarozurController::branchLetsPlayRPSKey() {
     if (currentTarget.get() == nullptr) return false;
     walkUpTo(*this);
-    if (distanceToTarget(*this) < 5.0f && !targetHoldsKey(*this)) {
+    if (distanceToTarget(*this) < 5.0f && !rpsTargetHoldsKey(*this)) {
         if (voicePlaying(*this)) return false;
         switch (currentKeyForRPS) {
         case KeyForRPS::ICanGiveItToYou:
@@ -455,8 +455,8 @@ bool DarozurController::branchLetsPlayRPSKey() {
         }
         return false;
     }
-    timeBeforeHarrassExpires += step();
-    if (timeBeforeHarrassExpires >= 2.0f && targetHoldsKey(*this)) {
+    timeBeforeHarrassExpires += rpsStep();
+    if (timeBeforeHarrassExpires >= 2.0f && rpsTargetHoldsKey(*this)) {
         delayFoundYouTimer(*this);
         specialVoice(*this, 64);
         setState(*this, AIState::FoundYou);
@@ -483,8 +483,8 @@ bool DarozurController::branchLetsPlayRPSKeyExtreme() {
         }
         return false;
     }
-    timeBeforeHarrassExpires += step();
-    if (timeBeforeHarrassExpires >= 1.0f || targetHoldsKey(*this) || targetHoldsBrick(*this)) {
+    timeBeforeHarrassExpires += rpsStep();
+    if (timeBeforeHarrassExpires >= 1.0f || rpsTargetHoldsKey(*this) || targetHoldsBrick(*this)) {
         delayFoundYouTimer(*this);
         if (DarozurFacialControl* voice = face(*this)) voice->PLAYRPSTOPIT();
         setState(*this, AIState::Kill);

@@ -20,7 +20,7 @@ using namespace darozur;
 
 namespace {
 
-float step() { return engine::Time::fixedDeltaTime(); }
+float scenesStep() { return engine::Time::fixedDeltaTime(); }
 
 /// The intro ends at this line number: 40 lines are said.
 constexpr int kIntroEnd = 41;
@@ -42,7 +42,7 @@ engine::Animator* introCamera(DarozurController& her) {
     return rig != nullptr ? rig->introCamAnim.get() : nullptr;
 }
 
-engine::Animator* eyeOverlay(DarozurController& her) {
+engine::Animator* scenesEyeOverlay(DarozurController& her) {
     CameraMotionController* rig = rigOfPlayer(her);
     return rig != nullptr ? rig->eyeBlinkAnim.get() : nullptr;
 }
@@ -64,14 +64,14 @@ void setExitAreaCost(DarozurController& her, float cost) {
 }
 
 /// Places her at the spot (position and Euler angles); an enabled agent is moved along with her.
-void placeAt(DarozurController& her, const engine::Transform& spot) {
+void scenesPlaceAt(DarozurController& her, const engine::Transform& spot) {
     her.transform().setPosition(spot.position());
     her.transform().setRotation(engine::Quaternion::euler(spot.eulerAngles()));
     if (engine::NavMeshAgent* agent = her.playerAgent.get(); agent != nullptr && agent->enabled()) agent->warp(spot.position());
 }
 
 void cutLongLine(DarozurController& her) {
-    her.countDownSafeFailTimer += step();
+    her.countDownSafeFailTimer += scenesStep();
     if (her.countDownSafeFailTimer <= kLineCut) return;
     DarozurFacialControl* face = her.facial.get();
     engine::LipSync* lips = face != nullptr ? face->lipSync.get() : nullptr;
@@ -127,7 +127,7 @@ const BadEndingScript kBadEndingYangire{
 bool runBadEnding(DarozurController& her, const BadEndingScript& script) {
     haltAgent(her);
     if (her.delayBetweenDialogue > 0.0f) {
-        her.delayBetweenDialogue -= step();
+        her.delayBetweenDialogue -= scenesStep();
         return false;
     }
     if (her.currentCount >= script.end) {
@@ -139,7 +139,7 @@ bool runBadEnding(DarozurController& her, const BadEndingScript& script) {
         return false;
     }
     if (her.timeAfterDialogueEnd > 0.0f) {
-        her.timeAfterDialogueEnd -= step();
+        her.timeAfterDialogueEnd -= scenesStep();
         return false;
     }
     DarozurFacialControl* face = her.facial.get();
@@ -169,7 +169,7 @@ bool runBadEnding(DarozurController& her, const BadEndingScript& script) {
 
 void DarozurController::StartIntro() {
     if (engine::Animator* camera = introCamera(*this)) camera->setTrigger("WakeUp");
-    if (engine::Animator* eyes = eyeOverlay(*this)) {
+    if (engine::Animator* eyes = scenesEyeOverlay(*this)) {
         eyes->setTrigger("WakeUp");
         eyes->setBool("NormalIntro", true);
     }
@@ -218,7 +218,7 @@ void prepareIntroLine(DarozurController& her, LipSyncVoice& line) {
     }
     line.triggerAnimOnce = true;
     if (line.introCamAnim == "LookAtRope")
-        if (engine::Animator* eyes = eyeOverlay(her)) eyes->setTrigger("LookingAtRope");
+        if (engine::Animator* eyes = scenesEyeOverlay(her)) eyes->setTrigger("LookingAtRope");
     if (!line.animName.empty()) {
         setTrigger(her, line.animName.c_str());
         if (line.animName == "Demo" || line.animName == "KnifeTaunt" || line.animName == "NoNoNo") her.dontLookForced = true;
@@ -271,7 +271,7 @@ void sayIntroLine(DarozurController& her, LipSyncVoice& line) {
 bool DarozurController::branchIntro() {
     if (currentCount < 42) RotateTowardsObject(targetAt(*this));
     if (delayBetweenDialogue > 0.0f) {
-        delayBetweenDialogue -= step();
+        delayBetweenDialogue -= scenesStep();
         return false;
     }
     if (currentCount == 1) setTrigger(*this, "IntroStartScene");
@@ -288,7 +288,7 @@ bool DarozurController::branchIntro() {
         sayIntroLine(*this, *line);
         return false;
     }
-    timeAfterDialogueEnd -= step();
+    timeAfterDialogueEnd -= scenesStep();
     prepareIntroLine(*this, *line);
     return false;
 }
@@ -300,7 +300,7 @@ namespace {
 /// The common placement of the two bad endings: her body shown at the spot, standing, her lines from the start.
 void placeForBadEnding(DarozurController& her, const engine::Ref<engine::Transform>& spot, const char* what, AIState ending) {
     her.gameObject().setActive(true);
-    if (const engine::Transform* at = spot.get()) placeAt(her, *at);
+    if (const engine::Transform* at = spot.get()) scenesPlaceAt(her, *at);
     else logMissingOnce(what);
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
     haltAgent(her);
@@ -454,7 +454,7 @@ bool DarozurController::branchGoToOfficeToWait() {
         if (office != nullptr && targetRoom(*this).get() == office) {
             // The first sighting, with the sit-down's 0.5 s still whole, gets her up from the chair.
             if (doorOpenCoolDown == 0.5f) setTrigger(*this, "GetUpOfficeChair");
-            doorOpenCoolDown -= step();
+            doorOpenCoolDown -= scenesStep();
             RotateTowardsObjectForward(engine::Vector3::back());
             if (doorOpenCoolDown <= 0.0f) {
                 setState(*this, AIState::FoundYou);
@@ -507,7 +507,7 @@ bool DarozurController::branchWaitForPlayerToCloseCloseToExit() {
     if (!key->enabled()) return true;
     DarozurMoodController* feelings = mood.get();
     if (feelings == nullptr) return false;
-    feelings->timeSinceOfferKey += step();
+    feelings->timeSinceOfferKey += scenesStep();
     if (feelings->timeSinceOfferKey <= 20.0f) return false;
     if (engine::GameObject* held = stolenKey.get()) engine::destroy(*held);
     stolenKey = nullptr;
@@ -584,7 +584,7 @@ bool DarozurController::branchGoOutsideSchool() {
             isInteracting = false;
             canOpenExitDoorNow = false;
         }
-        delayBetweenNextInteract += step();
+        delayBetweenNextInteract += scenesStep();
         if (delayBetweenNextInteract > kExitDoorWait && !canOpenExitDoorNow) {
             canOpenExitDoorNow = true;
             isInteracting = false;

@@ -14,7 +14,7 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float searchFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 void lookAtTrigger(DarozurController& her, int which) {
     static constexpr const char* kLooks[] = {"LookLeft", "LookRight", "LookBehind"};
@@ -26,7 +26,7 @@ void lookAtTrigger(DarozurController& her, int which) {
 /// Searching's noise attraction: she runs only after more than 3 s of it, and only at a target out of a locker.
 void searchNoise(DarozurController& her) {
     her.isLookingAround = false;
-    her.timeBeforeAIStartsToAttract += fixedStep();
+    her.timeBeforeAIStartsToAttract += searchFixedStep();
     if (her.timeBeforeAIStartsToAttract > 3.0f && !targetInLocker(her)) setPace(her, her.runSpeed);
     answerNoise(her);
 }
@@ -35,7 +35,7 @@ void searchNoise(DarozurController& her) {
 void lookAroundNoise(DarozurController& her) {
     her.isLookingAround = false;
     her.dontLookForced = false;
-    her.timeBeforeAIStartsToAttract += fixedStep();
+    her.timeBeforeAIStartsToAttract += searchFixedStep();
     if (her.timeBeforeAIStartsToAttract > 1.5f) setPace(her, her.runSpeed);
     answerNoise(her);
 }
@@ -90,7 +90,7 @@ bool DarozurController::branchSearching() {
         }
     }
     // 4.
-    timeBeforeRecheckingTheLocker = std::max(timeBeforeRecheckingTheLocker - fixedStep(), 0.0f);
+    timeBeforeRecheckingTheLocker = std::max(timeBeforeRecheckingTheLocker - searchFixedStep(), 0.0f);
     playerKnows = false;
     // 5. Sight.
     const bool sighted = isInNpcFOV(currentTarget) && isInSeeDistance(currentTarget) && mind->PlayerCanDetectAI(currentTarget);
@@ -220,8 +220,8 @@ bool DarozurController::branchSearching() {
                 }
             }
             isLookingAround = false;
-            delayBetweenLooking += fixedStep();
-            nextWaypointMoveTimer = std::max(nextWaypointMoveTimer - fixedStep(), 0.0f);
+            delayBetweenLooking += searchFixedStep();
+            nextWaypointMoveTimer = std::max(nextWaypointMoveTimer - searchFixedStep(), 0.0f);
             if (nextWaypointMoveTimer == 0.0f) DisableLookAt();
         }
         if (mind->PlayerAttactAI()) {
@@ -313,7 +313,7 @@ bool DarozurController::branchLookAround() {
     }
     // 4. Looking.
     if (delayBetweenLooking <= 2.0f) {
-        delayBetweenLooking += fixedStep();
+        delayBetweenLooking += searchFixedStep();
         return false;
     }
     if (mind->DistanceReachedPlayerAndAI(4.0f) && mind->isOnDifferentFloor()) {
@@ -340,7 +340,7 @@ bool DarozurController::branchLookAround() {
 }
 
 bool DarozurController::branchLookingAroundCrazy() {
-    delayLookingAround -= fixedStep();
+    delayLookingAround -= searchFixedStep();
     haltAgent(*this);
     if (PlayerFoundDetection()) {
         dontLookForced = false;

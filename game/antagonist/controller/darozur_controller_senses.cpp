@@ -159,7 +159,7 @@ bool DarozurController::CheckOutsideRoomFlag() {
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float sensesFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 /// The common tail of the detection starters: she has revealed herself and talks before she goes on.
 void enterDialogueBeforeFoundYou(DarozurController& her) {
@@ -437,7 +437,7 @@ bool DarozurController::branchFindingSpot() {
     } else if (mind->DistanceReachedPlayerAndAI(8.0f)) {
         closeInOnTarget(*this);
     } else {
-        timeBeforeFindSpotFails += fixedStep();
+        timeBeforeFindSpotFails += sensesFixedStep();
         if (timeBeforeFindSpotFails > 2.0f) {
             timeBeforeFindSpotFails = 0.0f;
             setState(*this, AIState::Investigating);
@@ -507,7 +507,7 @@ bool DarozurController::branchInvestigating() {
     }
     if (mind->PlayerAttactAI()) {
         isLookingAround = false;
-        timeBeforeAIStartsToAttract += fixedStep();
+        timeBeforeAIStartsToAttract += sensesFixedStep();
         setPace(*this, timeBeforeAIStartsToAttract > 1.5f && !target->IsInLocker() ? runSpeed : chase);
         answerNoise(*this);
     } else {

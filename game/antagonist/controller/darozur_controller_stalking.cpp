@@ -17,9 +17,9 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float stalkingFixedStep() { return engine::Time::fixedDeltaTime(); }
 
-bool chance(int inHowMany, int hits) { return engine::Random::range(0, inHowMany) < hits; }
+bool stalkingChance(int inHowMany, int hits) { return engine::Random::range(0, inHowMany) < hits; }
 
 void showIfInvisible(DarozurController& her) {
     if (her.nightmare && her.turnedInvisible) her.ShowsHerSelf();
@@ -59,7 +59,7 @@ void hideIfNightmare(DarozurController& her) {
 }
 
 /// To attack: the stalk point is dropped and she walks at her target. The caller ends the step.
-void attack(DarozurController& her) {
+void stalkingAttack(DarozurController& her) {
     if (DarozurAI* mind = her.aI.get()) mind->chosenStalkPoint = nullptr;
     setState(her, AIState::Attacking);
     NPCDetectionTag* target = her.currentTarget.get();
@@ -124,7 +124,7 @@ bool DarozurController::branchScarePlayer() {
         return true;
     }
     // 2. Running is summed, not required to be continuous.
-    if (target->Speed() > 6.0f) runningTimeAtBack += fixedStep();
+    if (target->Speed() > 6.0f) runningTimeAtBack += stalkingFixedStep();
     const bool faced = mind->playerLookingAt();
     const bool sees = mind->PlayerCanDetectAI(currentTarget);
     const bool sweetOrActing = feelings->IsDarozur();
@@ -182,12 +182,12 @@ bool DarozurController::branchScarePlayer() {
                 SwitchNareiState();
                 return true;
             }
-            if (chance(200, 1)) {
+            if (stalkingChance(200, 1)) {
                 showIfInvisible(*this);
-                StandingAction(chance(2, 1) ? StandingActionType::RemoveGlassFeetFake : StandingActionType::RemoveGlassArmFake);
+                StandingAction(stalkingChance(2, 1) ? StandingActionType::RemoveGlassFeetFake : StandingActionType::RemoveGlassArmFake);
                 return true;
             }
-            if (chance(100, 1) && theirRoom != nullptr && herRoom(*this).get() != nullptr && TryBreakGlass()) return true;
+            if (stalkingChance(100, 1) && theirRoom != nullptr && herRoom(*this).get() != nullptr && TryBreakGlass()) return true;
         }
         // e. The grab.
         const bool grabOpen = (feelings->ridingCoolDown <= 0.0f && !target->IsFeelingSleepy() && !target->IsInLocker()) ||
@@ -223,7 +223,7 @@ bool DarozurController::branchScarePlayer() {
         }
         if (!target->IsInLocker()) {
             if (!sweetOrActing) {
-                scareTimer -= fixedStep();
+                scareTimer -= stalkingFixedStep();
                 NPCDetectionTag* own = myDetectionTag.get();
                 if (runningTimeAtBack > 5.0f && !feelings->nonLethal && own != nullptr && own->HasWeapon() &&
                     mind->DistanceReachedPlayerAndAI(3.5f) && sees) {
@@ -245,8 +245,8 @@ bool DarozurController::branchScarePlayer() {
                 DarozurFacialControl* voice = facial.get();
                 const int draw = engine::Random::range(0, 3);
                 if (voice != nullptr) {
-                    if (draw == 0 && !sweetOrActing && chance(200, 2)) voice->PlayRandomLaugh();
-                    else if (draw != 0 && !hostile(*this) && chance(200, 2)) {
+                    if (draw == 0 && !sweetOrActing && stalkingChance(200, 2)) voice->PlayRandomLaugh();
+                    else if (draw != 0 && !hostile(*this) && stalkingChance(200, 2)) {
                         if (yangirebunny) voice->PlayHmmVoice();
                         else voice->PlayRandomSurprise();
                     }
@@ -328,7 +328,7 @@ bool DarozurController::branchScarePlayer() {
         setPace(*this, patrolSpeed);
         setState(*this, AIState::FindingSpot);
     } else {
-        timeBeforeScarePlayerExpires -= fixedStep();
+        timeBeforeScarePlayerExpires -= stalkingFixedStep();
     }
     return false;
 }
@@ -353,13 +353,13 @@ bool DarozurController::branchStalking() {
         if (!(nightmare && turnedInvisible))
             if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayRandomAIDetectedSound();
     }
-    if (playerKnows && !feelings->IsDarozur() && chance(100, 5))
+    if (playerKnows && !feelings->IsDarozur() && stalkingChance(100, 5))
         if (DarozurFacialControl* voice = facial.get()) voice->PlayRandomLaugh();
     // 3. A timer drawn in this step is also counted in it, so she never acts in the step that drew it.
     DisablePendingAnimations();
     speed = 0.0f;
     if (attackTimer == 0.0f) attackTimer = engine::Random::range(2.0f, 5.0f);
-    attackTimer -= fixedStep();
+    attackTimer -= stalkingFixedStep();
     const StalkPoint* point = mind->chosenStalkPoint.get();
     // 4.
     if (point != nullptr && !stateInfo.isName("Stalk_R") && !stateInfo.isName("Stalk_L")) {
@@ -400,7 +400,7 @@ bool DarozurController::branchStalking() {
         }
         if (mind->DistanceReachedPlayerAndAI(12.0f)) {
             hideIfNightmare(*this);
-            if (chance(2, 1)) attack(*this);
+            if (stalkingChance(2, 1)) stalkingAttack(*this);
             else FakeAttack();
             return true;
         }
@@ -412,12 +412,12 @@ bool DarozurController::branchStalking() {
         if (!feelings->IsDarozur()) {
             DarozurFacialControl* voice = facial.get();
             if (target->TimeUntilSlowed() > 0.0f || target->CheckHealth() == 1.0f) {
-                if (chance(100, 2) && voice != nullptr && !voice->IsPlaying()) voice->RunSenpaiRun();
+                if (stalkingChance(100, 2) && voice != nullptr && !voice->IsPlaying()) voice->RunSenpaiRun();
             } else if (numberOfTimeAttackMissed == 0 &&
                        engine::Vector3::distance(target->transform().position(), mid->position()) > 4.0f) {
-                if (chance(100, 5)) {
+                if (stalkingChance(100, 5)) {
                     if (voice != nullptr) voice->PlayRandomLaugh();
-                } else if (chance(100, 1) && voice != nullptr && !voice->IsPlaying()) {
+                } else if (stalkingChance(100, 1) && voice != nullptr && !voice->IsPlaying()) {
                     voice->RunSenpaiRun();
                 }
             }
@@ -491,10 +491,10 @@ bool DarozurController::branchHarrass() {
         if (timeBeforeHarrassExpires > 1.0f) {
             isInteracting = false;
             timeBeforeHarrassExpires = 0.0f;
-            attack(*this);
+            stalkingAttack(*this);
             return true;
         }
-        timeBeforeHarrassExpires += fixedStep();
+        timeBeforeHarrassExpires += stalkingFixedStep();
         return false;
     }
     bool complete = false;
@@ -524,7 +524,7 @@ bool DarozurController::branchWaitForPlayer() {
     if (PathCompleted()) {
         DarozurMoodController* feelings = mood.get();
         if (feelings != nullptr) {
-            feelings->waitingExpireTimer += fixedStep();
+            feelings->waitingExpireTimer += stalkingFixedStep();
             if (feelings->waitingExpireTimer >= 60.0f) {
                 feelings->waitingExpireTimer = 0.0f;
                 AlertToPlayerPosition(true, false);
@@ -537,7 +537,7 @@ bool DarozurController::branchWaitForPlayer() {
         if (door == nullptr) return false;
         const DynamicObject* leaf = door->dynamicObj.get();
         if (leaf != nullptr && leaf->isOpened) {
-            attack(*this);
+            stalkingAttack(*this);
             return true;
         }
         // The kick waits for the player near the door, wherever she stands.
@@ -553,7 +553,7 @@ bool DarozurController::branchWaitForPlayer() {
     }
     if (within(*this, 10.0f) && targetFacesHer(*this)) {
         isInteracting = false;
-        attack(*this);
+        stalkingAttack(*this);
         return true;
     }
     if (const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 0) : nullptr)
@@ -564,7 +564,7 @@ bool DarozurController::branchWaitForPlayer() {
 bool DarozurController::branchSlamTheDoor() {
     if (kickingTime > 0.0f) {
         lastTimeDetected = 0.0f;
-        kickingTime -= fixedStep();
+        kickingTime -= stalkingFixedStep();
         StopAgent(true);
         return false;
     }

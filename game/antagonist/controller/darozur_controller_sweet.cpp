@@ -18,12 +18,6 @@
 #include "game/world/door_and_key_manager.hpp"
 
 using namespace darozur;
-using darozur::kills::agentMoving;
-using darozur::kills::fraction;
-using darozur::kills::kPairedWatchdog;
-using darozur::kills::rigOf;
-using darozur::kills::setCapsule;
-using darozur::kills::stopAgent;
 
 namespace {
 
@@ -34,7 +28,7 @@ constexpr float kActingSeconds = 30.0f;
 /// Achievement for calming her hostile self with a head pat.
 constexpr int kHeadPatAchievement = 25;
 
-void eye(DarozurController& her, NareiState persona) {
+void sweetEye(DarozurController& her, NareiState persona) {
     if (DarozurAI* mind = her.aI.get()) mind->SwitchNareiEye(persona);
 }
 
@@ -50,7 +44,7 @@ void sorryAndCount(DarozurController& her, DarozurMoodController& feelings) {
     feelings.numberOfTimeSwitchedToDarozur += 1;
 }
 
-NPCDetectionTag* playerTag(DarozurController& her) {
+NPCDetectionTag* sweetPlayerTag(DarozurController& her) {
     PlayerController* player = playerOf(her);
     return player != nullptr ? player->npcDetect.get() : nullptr;
 }
@@ -68,7 +62,7 @@ void DarozurController::endActQuietly() {
     stopSequence(kGiftWatch);
     stopSequence(kNoGiftWatch);
     if (DarozurMoodController* feelings = mood.get()) feelings->isActing = false;
-    eye(*this, NareiState::Yangire);
+    sweetEye(*this, NareiState::Yangire);
 }
 
 namespace {
@@ -79,7 +73,7 @@ void beginAct(DarozurController& her, DarozurMoodController& feelings) {
     feelings.waitBeforeReveal = kActingSeconds;
     feelings.isActing = true;
     feelings.SetDelayAfterActing();
-    eye(her, NareiState::Rovedov);
+    sweetEye(her, NareiState::Rovedov);
 }
 
 /// One act has one watch: a second one running beside it would reveal her twice.
@@ -97,7 +91,7 @@ bool revealed(DarozurController& her) {
     setMusicPitch(1.3f);
     her.timeBeforeNextAttack = 5.0f;
     if (DarozurFacialControl* face = her.facial.get()) face->PlayFullLaughYangire();
-    eye(her, NareiState::Yangire);
+    sweetEye(her, NareiState::Yangire);
     engine::log::info("stopped acting yandere");
     feelings->isActing = false;
     return true;
@@ -156,7 +150,7 @@ void DarozurController::CalmNareiToDarozur() {
         feelings->numberOfTimeSwitchedToYangire = std::max(0, feelings->numberOfTimeSwitchedToYangire - 1);
         feelings->angerLevel = std::max(0, feelings->angerLevel - 1);
         feelings->SwitchNareiState(NareiState::Rovedov);
-        eye(*this, NareiState::Rovedov);
+        sweetEye(*this, NareiState::Rovedov);
         setMusicPitch(1.0f);
     } else if (!feelings->isActing) {
         beginAct(*this, *feelings);
@@ -171,7 +165,7 @@ void DarozurController::CalmNareiToDarozurForce() {
     setTrigger(*this, "snapout");
     sorryAndCount(*this, *feelings);
     feelings->SwitchNareiState(NareiState::Rovedov);
-    eye(*this, NareiState::Rovedov);
+    sweetEye(*this, NareiState::Rovedov);
     setMusicPitch(1.0f);
     feelings->SetCalmDownTimer();
 }
@@ -195,7 +189,7 @@ void DarozurController::CalmNarei() {
     if (spot == nullptr) return;
     const engine::Vector3 target = spot->transform().position();
     if (!CanReachPath(target)) return;
-    stopAgent(*this);
+    kills::stopAgent(*this);
     PatrolToDestination(target);
     startSequence(engine::Random::range(0, 2) == 1 ? "headPatAnim" : "headPatAnim2");
 }
@@ -210,20 +204,20 @@ void beginHeadPat(DarozurController& her, bool logged) {
         her.timeChosenForBetrayal = engine::Random::range(feelings->timeSinceCalmDown - 7.0f, feelings->timeSinceCalmDown - 2.0f);
     her.dontLookForced = true;
     if (logged) engine::log::info("headpat started");
-    if (NPCDetectionTag* his = playerTag(her)) his->InAction(true);
+    if (NPCDetectionTag* his = sweetPlayerTag(her)) his->InAction(true);
     setState(her, AIState::GetsCalmDown);
 }
 
 /// On arrival: her agent and collider off, placed at his close front spot facing him, the pat clip, his camera held.
 void placeForHeadPat(DarozurController& her, PlayerController& player, const char* trigger) {
-    stopAgent(her);
+    kills::stopAgent(her);
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(false);
-    setCapsule(her, false);
+    kills::setCapsule(her, false);
     if (const engine::GameObject* spot = player.frontSpotcloser.get()) her.transform().setPosition(spot->transform().position());
     her.RotateTowardsObjectForward(player.transform().forward());
     her.ResetAllTriggers();
     setTrigger(her, trigger);
-    if (CameraMotionController* rig = rigOf(&player)) rig->isFollowingPlayerHead = true;
+    if (CameraMotionController* rig = kills::rigOf(&player)) rig->isFollowingPlayerHead = true;
     player.ActionFOV();
 }
 
@@ -231,10 +225,10 @@ void placeForHeadPat(DarozurController& her, PlayerController& player, const cha
 
 void DarozurController::releaseCalmingScene() {
     PlayerController* player = playerOf(*this);
-    if (NPCDetectionTag* his = playerTag(*this)) his->InAction(false);
-    if (CameraMotionController* rig = rigOf(player)) rig->isFollowingPlayerHead = false;
-    agentMoving(*this, true);
-    setCapsule(*this, true);
+    if (NPCDetectionTag* his = sweetPlayerTag(*this)) his->InAction(false);
+    if (CameraMotionController* rig = kills::rigOf(player)) rig->isFollowingPlayerHead = false;
+    kills::agentMoving(*this, true);
+    kills::setCapsule(*this, true);
     if (player != nullptr) {
         player->controllable = true;
         if (engine::CharacterController* body = player->controller.get()) body->setEnabled(true);
@@ -287,7 +281,7 @@ engine::Sequence DarozurController::headPatEnding() {
 // ---- the calm-down ----
 
 void DarozurController::CalmNareiFromAnger() {
-    stopAgent(*this);
+    kills::stopAgent(*this);
     startSequence("getsCalmedDown");
 }
 
@@ -302,11 +296,11 @@ engine::Sequence DarozurController::getsCalmedDown() {
     if (NPCDetectionTag* his = player->npcDetect.get()) his->InAction(true);
     setState(*this, AIState::GetsCalmDown);
     if (const engine::Transform* spot = frontPointToStand.get()) player->transform().setPosition(spot->position());
-    CameraMotionController* rig = rigOf(player);
+    CameraMotionController* rig = kills::rigOf(player);
     if (rig != nullptr) rig->RotatePlayerToFaceForward(true, transform().forward() * -1.0f);
-    stopAgent(*this);
+    kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    setCapsule(*this, false);
+    kills::setCapsule(*this, false);
     ResetAllTriggers();
     setTrigger(*this, "CalmDownBySenpai");
     if (rig != nullptr) rig->isFollowingPlayerHead = true;
@@ -318,7 +312,7 @@ engine::Sequence DarozurController::getsCalmedDown() {
     while (!stateInfo.isName("CalmDownBySenpai")) {
         co_await engine::nextFrame();
         waited += engine::Time::deltaTime();
-        if (waited > kPairedWatchdog) {
+        if (waited > kills::kPairedWatchdog) {
             engine::log::error("calm-down clip \"CalmDownBySenpai\" never started: both are released");
             releaseCalmingScene();
             co_return;
@@ -327,7 +321,7 @@ engine::Sequence DarozurController::getsCalmedDown() {
     while (stateInfo.isName("CalmDownBySenpai")) {
         if ((player = playerRef.get()) == nullptr) co_return;
         if (engine::Animator* body = player->playerAnimModel.get())
-            body->play("CalmDownNarei", 0, fraction(stateInfo.normalizedTime) + frameOffset);
+            body->play("CalmDownNarei", 0, kills::fraction(stateInfo.normalizedTime) + frameOffset);
         co_await engine::endOfFrame();
     }
     releaseCalmingScene();
@@ -337,7 +331,7 @@ engine::Sequence DarozurController::getsCalmedDown() {
 }
 
 bool DarozurController::branchGetsCalmDown() {
-    NPCDetectionTag* his = playerTag(*this);
+    NPCDetectionTag* his = sweetPlayerTag(*this);
     if (his == nullptr || !his->InAction()) return false;
     const DarozurMoodController* feelings = mood.get();
     const bool betrayal = feelings != nullptr && feelings->timeSinceCalmDown < timeChosenForBetrayal;
@@ -360,11 +354,11 @@ void attackFromCalm(DarozurController& her) {
     if (PlayerController* player = playerOf(her)) {
         player->controllable = false;
         if (engine::CharacterController* body = player->controller.get()) body->setEnabled(false);
-        if (CameraMotionController* rig = rigOf(player))
+        if (CameraMotionController* rig = kills::rigOf(player))
             if (MouseLook* look = rig->mouseLook.get()) look->setEnabled(false);
     }
-    agentMoving(her, true);
-    setCapsule(her, true);
+    kills::agentMoving(her, true);
+    kills::setCapsule(her, true);
     her.dontLookForced = false;
     NPCDetectionTag* own = her.myDetectionTag.get();
     NPCDetectionTag* target = her.currentTarget.get();

@@ -7,7 +7,7 @@
 
 namespace {
 
-void setState(DarozurController& her, AIState state) {
+void twoSistersSetState(DarozurController& her, AIState state) {
     if (DarozurAI* mind = her.aI.get()) mind->currentState = state;
 }
 
@@ -37,7 +37,7 @@ bool DarozurController::IfCanSwitch() {
 void DarozurController::GetIntoWaitingState() {
     AlertToPlayerPosition(true, false);
     activeYangire = false;
-    setState(*this, AIState::WaitingIdle);
+    twoSistersSetState(*this, AIState::WaitingIdle);
     if (engine::NavMeshAgent* agent = playerAgent.get()) {
         agent->setEnabled(true);
         agent->setDestination(transform().position());
@@ -47,7 +47,7 @@ void DarozurController::GetIntoWaitingState() {
 
 void DarozurController::GetOutFromWaitingState() {
     activeYangire = true;
-    setState(*this, AIState::Searching);
+    twoSistersSetState(*this, AIState::Searching);
     dontLookForced = false;
     setAnimatorBool(*this, "WaitingIdle", false);
 }
@@ -55,7 +55,7 @@ void DarozurController::GetOutFromWaitingState() {
 void DarozurController::GetUpAndAttackTogether() {
     engine::log::info("Getting up to attack together");
     activeYangire = false;
-    setState(*this, AIState::Attacking);
+    twoSistersSetState(*this, AIState::Attacking);
     if (NPCDetectionTag* target = currentTarget.get()) {
         attackTarget = &target->gameObject();
         PatrolToDestination(target->transform().position());
@@ -70,6 +70,6 @@ void DarozurController::DestroyPocketKey() {
 void DarozurController::LetsPlayRPSKeyExtreme() {
     if (DarozurFacialControl* face = facial.get()) face->PlayRPSLines(7);
     currentKeyForRPS = KeyForRPS::ButBeforeThat;
-    setState(*this, AIState::LetsPlayRPSKeyExtreme);
+    twoSistersSetState(*this, AIState::LetsPlayRPSKeyExtreme);
     timeBeforeHarrassExpires = 0.0f;
 }

@@ -19,7 +19,7 @@ using namespace darozur;
 
 namespace {
 
-float fixedStep() { return engine::Time::fixedDeltaTime(); }
+float wakeupFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 void capsuleOn(DarozurController& her, bool enabled) {
     if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
@@ -29,12 +29,12 @@ void agentOn(DarozurController& her, bool enabled) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(enabled);
 }
 
-void placeAt(DarozurController& her, const engine::Transform& spot) {
+void wakeupPlaceAt(DarozurController& her, const engine::Transform& spot) {
     her.transform().setPosition(spot.position());
     her.transform().setRotation(engine::Quaternion::euler(spot.eulerAngles()));
 }
 
-engine::Animator* eyeOverlay(PlayerController& player) {
+engine::Animator* wakeupEyeOverlay(PlayerController& player) {
     CameraMotionController* rig = player.cameraMotionController.get();
     return rig != nullptr ? rig->eyeBlinkAnim.get() : nullptr;
 }
@@ -43,7 +43,7 @@ void bodyTrigger(PlayerController& player, const char* name) {
     if (engine::Animator* body = player.playerAnimModel.get()) body->setTrigger(name);
 }
 
-engine::Vector3 spotOf(const engine::Ref<engine::GameObject>& spot, engine::Vector3 otherwise) {
+engine::Vector3 wakeupSpotOf(const engine::Ref<engine::GameObject>& spot, engine::Vector3 otherwise) {
     const engine::GameObject* object = spot.get();
     return object != nullptr ? object->transform().position() : otherwise;
 }
@@ -144,7 +144,7 @@ bool DarozurController::branchHaunt() {
         scareTimer = 1.0f;
         return false;
     }
-    if (!target->IsInLocker()) scareTimer -= fixedStep();
+    if (!target->IsInLocker()) scareTimer -= wakeupFixedStep();
     if (!canGetOff && scareTimer < 1.0f) scareTimer = 5.0f;
     return false;
 }
@@ -152,7 +152,7 @@ bool DarozurController::branchHaunt() {
 bool DarozurController::branchStopHaunting() {
     NPCDetectionTag* target = currentTarget.get();
     if (target == nullptr || !target->BeingHaunted()) return false;
-    lerpingToPos = std::max(0.0f, lerpingToPos - 5.0f * fixedStep());
+    lerpingToPos = std::max(0.0f, lerpingToPos - 5.0f * wakeupFixedStep());
     const PlayerController* player = playerOf(*this);
     const engine::Transform* ride = player != nullptr ? player->playerRidePos.get() : nullptr;
     const engine::Transform* back = target->BackSpot().get();
@@ -176,7 +176,7 @@ bool DarozurController::branchStopHaunting() {
 // ---- the strangle on the lying player ----
 
 void DarozurController::GetOnAndStrangle() {
-    if (PlayerController* player = playerOf(*this)) PatrolToDestination(spotOf(player->frontSpot, targetAt(*this)));
+    if (PlayerController* player = playerOf(*this)) PatrolToDestination(wakeupSpotOf(player->frontSpot, targetAt(*this)));
     startSequence("strangled");
 }
 
@@ -201,8 +201,8 @@ engine::Sequence DarozurController::strangled() {
     while (lerpingToPos < 1.0f) {
         co_await engine::physicsStep();
         if (playerRef.get() == nullptr) co_return;
-        lerpingToPos = std::min(1.0f, lerpingToPos + fixedStep());
-        const engine::Vector3 from = spotOf(playerRef->frontSpot, transform().position());
+        lerpingToPos = std::min(1.0f, lerpingToPos + wakeupFixedStep());
+        const engine::Vector3 from = wakeupSpotOf(playerRef->frontSpot, transform().position());
         transform().setPosition(engine::Vector3::lerp(from, pointOf(playerRef->playerSitOnPos, from), lerpingToPos));
     }
     setState(*this, AIState::StranglePlayer);
@@ -210,7 +210,7 @@ engine::Sequence DarozurController::strangled() {
     if (targetRef.get() == nullptr || playerRef.get() == nullptr) co_return;
     playerRef->BeingHoldedDown(true);
     bodyTrigger(*playerRef, "strangled");
-    if (engine::Animator* eyes = eyeOverlay(*playerRef)) eyes->setBool("strangled", true);
+    if (engine::Animator* eyes = wakeupEyeOverlay(*playerRef)) eyes->setBool("strangled", true);
     // Deliberately twenty waits of 0.01 s: each lasts a frame, so the damage rate follows the frame rate.
     while (targetRef->IsAttacked() && !playerRef->IsDead()) {
         for (int i = 0; i < 20; ++i) {
@@ -239,10 +239,10 @@ engine::Sequence DarozurController::strangled() {
     while (blend < 1.0f) {
         co_await engine::physicsStep();
         if (playerRef.get() == nullptr) co_return;
-        blend = std::min(1.0f, blend + 2.0f * fixedStep());
-        transform().setPosition(engine::Vector3::lerp(from, spotOf(playerRef->pushSpot, from), blend));
+        blend = std::min(1.0f, blend + 2.0f * wakeupFixedStep());
+        transform().setPosition(engine::Vector3::lerp(from, wakeupSpotOf(playerRef->pushSpot, from), blend));
     }
-    if (engine::Animator* eyes = eyeOverlay(*playerRef)) {
+    if (engine::Animator* eyes = wakeupEyeOverlay(*playerRef)) {
         eyes->setBool("DropDown", false);
         eyes->setBool("strangled", false);
     }
@@ -285,7 +285,7 @@ void DarozurController::GoToWaitForPlayerToSleepPosition() {
     haltAgent(*this);
     isActive = false;
     agentOn(*this, false);
-    if (const engine::Transform* chair = infirmarySittingPosition.get()) placeAt(*this, *chair);
+    if (const engine::Transform* chair = infirmarySittingPosition.get()) wakeupPlaceAt(*this, *chair);
     else logMissingOnce("infirmarySittingPosition");
     setBool(*this, "InfirmaryChair", true);
     // 3.
@@ -336,7 +336,7 @@ bool DarozurController::branchWaitingForPlayerToWakeUp() {
         if (isHostile) {
             dontLookForced = true;
             if (free) {
-                timeBeforeWakeUpSleepingDesk += fixedStep();
+                timeBeforeWakeUpSleepingDesk += wakeupFixedStep();
                 if (timeBeforeWakeUpSleepingDesk > 20.0f) getUpFromTired = true;
             }
         } else {
@@ -373,7 +373,7 @@ bool DarozurController::branchWaitingForPlayerToWakeUp() {
         resumeAgent(*this);
         return true;
     }
-    timeBeforeAIStartsToAttract += fixedStep();
+    timeBeforeAIStartsToAttract += wakeupFixedStep();
     return false;
 }
 
@@ -407,7 +407,7 @@ void DarozurController::ChangeSleepPosition() {
 
 void DarozurController::GetUpfromSleep() {
     gameObject().setActive(true);
-    if (const engine::Transform* spot = getUpFromSleepPosition.get()) placeAt(*this, *spot);
+    if (const engine::Transform* spot = getUpFromSleepPosition.get()) wakeupPlaceAt(*this, *spot);
     else logMissingOnce("getUpFromSleepPosition");
     agentOn(*this, true);
     RotateTowardsObject(targetAt(*this));

@@ -26,7 +26,7 @@ const Vector3 kBack{0.0f, 0.0f, -1.0f};
 const Vector3 kRight{1.0f, 0.0f, 0.0f};
 const Vector3 kLeft{-1.0f, 0.0f, 0.0f};
 
-engine::Ref<AIInteractibleObject> spotOf(engine::GameObject* object) {
+engine::Ref<AIInteractibleObject> aiProbesSpotOf(engine::GameObject* object) {
     return object != nullptr ? object->getComponent<AIInteractibleObject>() : nullptr;
 }
 
@@ -50,7 +50,7 @@ engine::Ref<AIInteractibleObject> DarozurAI::DetectObjectWithName(std::string na
 
 engine::Ref<AIInteractibleObject> DarozurAI::DetectObjectWithName(std::string name, float range, Vector3 direction) {
     engine::GameObject* first = firstProbeHit(range, direction);
-    return first != nullptr && first->name() == name ? spotOf(first) : nullptr;
+    return first != nullptr && first->name() == name ? aiProbesSpotOf(first) : nullptr;
 }
 
 // The flag says whether the player is around; the probes decide that themselves.
@@ -82,7 +82,7 @@ bool DarozurAI::DetectSolidObjectsAround() {
 
 engine::Ref<AIInteractibleObject> DarozurAI::CheckDynamicObjectAround(std::string name) {
     for (engine::Collider* collider : engine::Physics::overlapSphere(probePoint(), kDynamicRadius, dynamicMask)) {
-        if (collider != nullptr && collider->gameObject().name() == name) return spotOf(&collider->gameObject());
+        if (collider != nullptr && collider->gameObject().name() == name) return aiProbesSpotOf(&collider->gameObject());
     }
     return nullptr;
 }
@@ -94,7 +94,7 @@ bool DarozurAI::DetectDoorInFront(float range, Vector3 direction) {
     if (!engine::Physics::raycast(origin->position(), direction.normalized(), hit, range, doorDetectMask)) return false;
     engine::GameObject* first = hit.gameObject();
     if (first == nullptr || first->name() != "door") return false;
-    engine::Ref<AIInteractibleObject> node = spotOf(first);
+    engine::Ref<AIInteractibleObject> node = aiProbesSpotOf(first);
     const AIInteractibleObject* spot = node.get();
     if (spot == nullptr || spot->gameObject().getComponent<DynamicNode>() == nullptr) return false;
     const DynamicObject* door = spot->dynamicObj.get();

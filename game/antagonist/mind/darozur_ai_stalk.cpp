@@ -22,7 +22,7 @@ constexpr float kTeaseNearest = 6.0f;
 /// The bound the retreat search starts from; every available point beats it.
 constexpr float kRetreatBound = 100.0f;
 
-Vector3 positionOf(const NPCDetectionTag& who) { return who.transform().position(); }
+Vector3 aiStalkPositionOf(const NPCDetectionTag& who) { return who.transform().position(); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ engine::Sequence DarozurAI::searchStalkPoints(float reach, float nearest) {
             continue;
         }
         const Vector3 at = point->transform().position();
-        const float targetToPoint = Vector3::distance(positionOf(*who), at);
+        const float targetToPoint = Vector3::distance(aiStalkPositionOf(*who), at);
         const bool good = !RayCastToAndFrom(point->stalkMid, head->position(), who) &&
                           !IsAIFurthestFromPointFromPlayer(candidate) && AIDistanceLessThenPlayer(at) &&
                           targetToPoint > nearest && targetToPoint < reach && targetToPoint < GetPlayerDistance();
@@ -78,7 +78,7 @@ engine::Sequence DarozurAI::searchStalkPoints(float reach, float nearest) {
 
     const NPCDetectionTag* who = target();
     auto targetDistance = [&](const StalkPoint& p) {
-        return who != nullptr ? Vector3::distance(positionOf(*who), p.transform().position()) : 0.0f;
+        return who != nullptr ? Vector3::distance(aiStalkPositionOf(*who), p.transform().position()) : 0.0f;
     };
     Ref<StalkPoint> best;
     float bestDistance = -1.0f;
@@ -121,7 +121,7 @@ std::vector<Ref<StalkPoint>> DarozurAI::GetClosestStalkPointsWithInRangeFromPlay
     if (who == nullptr || group == nullptr) return near;
     for (const Ref<StalkPoint>& p : group->StalkPoints) {
         const StalkPoint* point = p.get();
-        if (point != nullptr && Vector3::distance(point->transform().position(), positionOf(*who)) < range)
+        if (point != nullptr && Vector3::distance(point->transform().position(), aiStalkPositionOf(*who)) < range)
             near.push_back(p);
     }
     return near;
@@ -134,13 +134,13 @@ bool DarozurAI::stalkPointFacing(Ref<StalkPoint> point) {
     const NPCDetectionTag* who = target();
     if (p == nullptr || who == nullptr) return false;
     const engine::Transform& pointer = p->pointer.get() != nullptr ? *p->pointer.get() : p->transform();
-    return Vector3::angle(pointer.forward(), positionOf(*who) - pointer.position()) < 45.0f;
+    return Vector3::angle(pointer.forward(), aiStalkPositionOf(*who) - pointer.position()) < 45.0f;
 }
 
 bool DarozurAI::AIDistanceLessThenPlayer(Vector3 point) {
     const NPCDetectionTag* who = target();
     if (who == nullptr) return false;
-    return Vector3::distance(transform().position(), point) < Vector3::distance(positionOf(*who), point);
+    return Vector3::distance(transform().position(), point) < Vector3::distance(aiStalkPositionOf(*who), point);
 }
 
 // A point she has no path to counts as infinitely far for her, so she never takes it.
@@ -151,7 +151,7 @@ bool DarozurAI::IsAIFurthestFromPointFromPlayer(Ref<StalkPoint> point) {
     const Vector3 at = p->transform().position();
     const float hers = reachableLength(transform().position(), at);
     if (std::isinf(hers)) return true;
-    return reachableLength(positionOf(*who), at) < hers;
+    return reachableLength(aiStalkPositionOf(*who), at) < hers;
 }
 
 bool DarozurAI::CheckIfStalkPointIsStillValid(Ref<StalkPoint> point) {
@@ -174,7 +174,7 @@ bool DarozurAI::CheckIfChosenPointIsStillValidForTease() {
 bool DarozurAI::CheckIfChosenPointIsStillValidForHidding(Ref<NPCDetectionTag> npc) {
     const StalkPoint* p = chosenStalkPoint.get();
     const NPCDetectionTag* who = target();
-    return p != nullptr && who != nullptr && peeksAt(*p, npc) && Vector3::distance(positionOf(*who), p->stalkMid) > 6.0f;
+    return p != nullptr && who != nullptr && peeksAt(*p, npc) && Vector3::distance(aiStalkPositionOf(*who), p->stalkMid) > 6.0f;
 }
 
 bool DarozurAI::CheckIfNewStalkBecomeValid() {
@@ -197,7 +197,7 @@ bool DarozurAI::CheckDistanceBetweenAllHideBackPoints(float minDist) {
     const NPCDetectionTag* who = target();
     if (p == nullptr || who == nullptr) return false;
     for (const Ref<StalkPoint>& b : p->hideBackStalkPoint)
-        if (b.get() != nullptr && Vector3::distance(b->transform().position(), positionOf(*who)) < minDist) return true;
+        if (b.get() != nullptr && Vector3::distance(b->transform().position(), aiStalkPositionOf(*who)) < minDist) return true;
     return false;
 }
 

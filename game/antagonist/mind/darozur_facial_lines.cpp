@@ -11,7 +11,7 @@ namespace {
 using P = DarozurFacialControl::Pipeline;
 
 /// One of the indices, with even odds.
-int oneOf(std::initializer_list<int> indices) {
+int facialLinesOneOf(std::initializer_list<int> indices) {
     const int drawn = engine::Random::range(0, static_cast<int>(indices.size()));
     return *(indices.begin() + drawn);
 }
@@ -45,7 +45,7 @@ void DarozurFacialControl::PlayNightmareScream() {
 }
 
 void DarozurFacialControl::PlayHmmVoice() {
-    say(voices, oneOf({29, 30}), P::Full);
+    say(voices, facialLinesOneOf({29, 30}), P::Full);
     AlertAtHerPosition();
 }
 
@@ -66,19 +66,19 @@ void DarozurFacialControl::HeyYou(bool onlyTwo) {
 }
 
 void DarozurFacialControl::PlayRandomIhurtedYou() { say(iHurtedYou, randomIndex(iHurtedYou), P::Unlinked); }
-void DarozurFacialControl::PlayTeaseKey() { say(voices, oneOf({40, 41}), P::Unlinked); }
-void DarozurFacialControl::PlayTeaseKeyCatch() { say(voices, oneOf({41, 42}), P::Unlinked); }
-void DarozurFacialControl::PlayTeaseTakeKey() { say(voices, oneOf({40, 43}), P::Unlinked); }
-void DarozurFacialControl::PlayTeaseNotTakeKey() { say(voices, oneOf({44, 46}), P::Unlinked); }
-void DarozurFacialControl::PlayRPSGAME() { say(rpsgame, oneOf({0, 1, 2}), P::Unlinked); }
-void DarozurFacialControl::PlayRPSGAMEWON() { say(rpsgame, oneOf({4, 5}), P::Unlinked); }
+void DarozurFacialControl::PlayTeaseKey() { say(voices, facialLinesOneOf({40, 41}), P::Unlinked); }
+void DarozurFacialControl::PlayTeaseKeyCatch() { say(voices, facialLinesOneOf({41, 42}), P::Unlinked); }
+void DarozurFacialControl::PlayTeaseTakeKey() { say(voices, facialLinesOneOf({40, 43}), P::Unlinked); }
+void DarozurFacialControl::PlayTeaseNotTakeKey() { say(voices, facialLinesOneOf({44, 46}), P::Unlinked); }
+void DarozurFacialControl::PlayRPSGAME() { say(rpsgame, facialLinesOneOf({0, 1, 2}), P::Unlinked); }
+void DarozurFacialControl::PlayRPSGAMEWON() { say(rpsgame, facialLinesOneOf({4, 5}), P::Unlinked); }
 void DarozurFacialControl::PlayRPSGAMEDRAW() { say(rpsgame, 3, P::Unlinked); }
 void DarozurFacialControl::PlayNotAllow() { say(notAllow, P::Unlinked); }
 
 int DarozurFacialControl::IWillPunish() {
     const DarozurMoodController* mood = moodOf();
     const bool noKeyYet = mood == nullptr || mood->numberOfKeysUnlocked <= 0;
-    const int index = noKeyYet ? 1 : oneOf({0, 1});
+    const int index = noKeyYet ? 1 : facialLinesOneOf({0, 1});
     say(iwillpunish, index, P::Unlinked);
     return index;
 }
@@ -138,7 +138,7 @@ void DarozurFacialControl::PLAYRPSLAUGH() {
 // -- forwarding ---------------------------------------------------------------------------------------
 
 void DarozurFacialControl::PlayRandomSaySorry() { PlaySorryNumber(0); }
-void DarozurFacialControl::PlayRandomItHurts() { PlayItHurts(oneOf({0, 1})); }
+void DarozurFacialControl::PlayRandomItHurts() { PlayItHurts(facialLinesOneOf({0, 1})); }
 void DarozurFacialControl::KillYou() { PlayVoiceNumber(16); }
 
 void DarozurFacialControl::PlayWaitAMinute() {
@@ -155,12 +155,12 @@ void DarozurFacialControl::AnimPlayAreYouOk() {
     else PlayDarozurVoiceNumber(21);
 }
 
-void DarozurFacialControl::PlayRandomScreamFromDarozur() { PlayPainScreamNumber(oneOf({0, 1})); }
-void DarozurFacialControl::PlayRandomScreamFromYangire() { PlayPainScreamNumber(oneOf({6, 7, 8})); }
-void DarozurFacialControl::PlayRandomScreamOnGlassStab() { PlayPainScreamNumber(oneOf({2, 3, 4, 5})); }
+void DarozurFacialControl::PlayRandomScreamFromDarozur() { PlayPainScreamNumber(facialLinesOneOf({0, 1})); }
+void DarozurFacialControl::PlayRandomScreamFromYangire() { PlayPainScreamNumber(facialLinesOneOf({6, 7, 8})); }
+void DarozurFacialControl::PlayRandomScreamOnGlassStab() { PlayPainScreamNumber(facialLinesOneOf({2, 3, 4, 5})); }
 
 void DarozurFacialControl::PlayRandomMinorScream() {
-    PlayPainScreamNumber(oneOf({2, 3, 4, 5}));
+    PlayPainScreamNumber(facialLinesOneOf({2, 3, 4, 5}));
     AlertAtHerPosition();
 }
 

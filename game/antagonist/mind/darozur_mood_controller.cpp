@@ -32,13 +32,13 @@ constexpr std::array<float M::*, 21> kCountdowns = {
 };
 
 /// Above 0 down by the step; at 0 or below exactly 0, so a countdown that passes 0 stays below it for one step.
-void countDown(float& value, float step) {
+void countDownBy(float& value, float step) {
     if (value > 0.0f) value -= step;
     else value = 0.0f;
 }
 
 template <std::size_t N>
-bool oneOf(AIState state, const AIState (&states)[N]) {
+bool moodControllerOneOf(AIState state, const AIState (&states)[N]) {
     for (AIState s : states)
         if (s == state) return true;
     return false;
@@ -87,31 +87,31 @@ void DarozurMoodController::onPhysicsStep() {
     const DarozurAI* mind = ai.get();
     const AIState state = mind != nullptr ? mind->currentState : AIState::Idle;
     const bool runningToPlayer = mind != nullptr && mind->teaseKeyState == TeaseKeyState::RunToPlayer;
-    if (oneOf(state, kKeyGameStates) || body->haveBook) {
+    if (moodControllerOneOf(state, kKeyGameStates) || body->haveBook) {
         canTellNumber += step;
         canGiveLockedRoomKey += step;
     }
     if (state == AIState::TeasePlayerWithKey) timeSinceKeyTeaseMode += runningToPlayer ? 2.0f * step : step;
-    if (body->yangirebunny) countDown(canEnterThroughWindows, step);
+    if (body->yangirebunny) countDownBy(canEnterThroughWindows, step);
     else canEnterThroughWindows = 60.0f;
 
     advanceSpells(step);
-    if (canRidePlayer) countDown(ridingCoolDown, step);
-    countDown(delayBetweenNextMercy, step);
+    if (canRidePlayer) countDownBy(ridingCoolDown, step);
+    countDownBy(delayBetweenNextMercy, step);
 
     if (difficulty() != DifficultyChosen::Easy) {
         if (NPCDetectionTag* who = target(); who != nullptr && who->Speed() > 6.0f) playerRunTimer += step;
         // The run timer is deliberately never reset: once past 150 s the steal mode comes back every step.
         if (playerRunTimer > 150.0f && numberOfKeysUnlocked > 3) activateStealMode = true;
     }
-    countDown(tempAnger, step);
+    countDownBy(tempAnger, step);
     chooseAttackKind();
 }
 
 void DarozurMoodController::countDownTimers(float step) {
     for (float M::*timer : kCountdowns) {
         if (timer == &M::lookingAtCameraCoolDown && !canLookThroughCameras) continue;
-        countDown(this->*timer, step);
+        countDownBy(this->*timer, step);
     }
 }
 
@@ -132,7 +132,7 @@ void DarozurMoodController::advanceSpells(float step) {
         const bool teasingFarAway = state == AIState::TeasePlayerWithKey && mind != nullptr &&
                                     mind->teaseKeyState == TeaseKeyState::RunToPlayer && mind->GetPlayerDistance() > 10.0f;
         bool turnHostile = false;
-        if (oneOf(state, kSweetSearching) || teasingFarAway) {
+        if (moodControllerOneOf(state, kSweetSearching) || teasingFarAway) {
             if (timeSinceTurnedDarozur > 0.0f) timeSinceTurnedDarozur -= step;
             else turnHostile = true;
         } else {
@@ -151,7 +151,7 @@ void DarozurMoodController::advanceSpells(float step) {
     // Hard, a target other than Senpai and the permanent flag each pin the hostile spell.
     if (difficulty() == DifficultyChosen::Hard || !senpai || isPermYangire) timeSinceTurnedYangire = 100.0f;
 
-    if (oneOf(state, kHostileSearching) && numberOfTimeSwitchedToDarozur > 0) {
+    if (moodControllerOneOf(state, kHostileSearching) && numberOfTimeSwitchedToDarozur > 0) {
         if (isActing) {
             waitBeforeReveal -= step;
         } else {
@@ -161,7 +161,7 @@ void DarozurMoodController::advanceSpells(float step) {
         }
     }
     const bool attacked = (who != nullptr && who->IsAttacked()) || body->isAttacking;
-    if (!attacked && oneOf(state, kHostileEngaging)) {
+    if (!attacked && moodControllerOneOf(state, kHostileEngaging)) {
         if (timeSinceTurnedYangire > 0.0f) {
             if (canThrowKnife < timeBetweenKnifeThrow) canThrowKnife += step;
             else canThrowKnife = timeBetweenKnifeThrow;

@@ -17,7 +17,7 @@ namespace {
 /// Footsteps of the first clips only.
 constexpr std::size_t kStepClips = 5;
 
-PlayerController* targetPlayer(const DarozurController* body) {
+PlayerController* soundsTargetPlayer(const DarozurController* body) {
     NPCDetectionTag* target = body != nullptr ? body->currentTarget.get() : nullptr;
     return target != nullptr ? target->playerController.get() : nullptr;
 }
@@ -76,7 +76,7 @@ void DarozurSounds::MakeFootStepSound() {
 }
 
 void DarozurSounds::HandInChest() {
-    if (PlayerController* player = targetPlayer(controller.get())) {
+    if (PlayerController* player = soundsTargetPlayer(controller.get())) {
         if (PlayerVoiceBox* voice = player->voiceBox.get()) voice->PlayLastBreath();
     }
     if (!goreSounds.empty()) playOne(goreSounds[0]);
@@ -84,7 +84,7 @@ void DarozurSounds::HandInChest() {
 
 void DarozurSounds::HandInChestOut() {
     if (goreSounds.size() > 1) playOne(goreSounds[1]);
-    if (PlayerController* player = targetPlayer(controller.get())) player->hasHeart = false;
+    if (PlayerController* player = soundsTargetPlayer(controller.get())) player->hasHeart = false;
 }
 
 void DarozurSounds::PlayBreathingSound() {

@@ -18,8 +18,8 @@ using engine::Vector3;
 namespace {
 
 /// Roster indices of the two hostile bodies, and the director's numbers for them.
-constexpr int kHostileBody = 2;
-constexpr int kSisterBody = 3;
+constexpr int kMultiNpcDirectorHostileBody = 2;
+constexpr int kMultiNpcDirectorSisterBody = 3;
 constexpr int kHostileActive = 1;
 constexpr int kSisterActive = 2;
 /// Bodies closer than this attack together.
@@ -35,7 +35,7 @@ bool sees(DarozurController& body, PlayerController& player) {
     return mind->RayCastToAndFrom(eye->position(), head->position(), player.npcDetect);
 }
 
-void say(DarozurController* body, int line) {
+void multiNpcDirectorSay(DarozurController* body, int line) {
     DarozurFacialControl* face = body != nullptr ? body->facial.get() : nullptr;
     if (face != nullptr) face->PlayBadYangireEndingVoice(line);
 }
@@ -57,8 +57,8 @@ void MultiNPCDirector::onCreate() { director = this; }
 
 void MultiNPCDirector::onPhysicsStep() {
     if (!extremeYangireActive || finalExtremePoint) return;
-    DarozurController* hostile = body(kHostileBody);
-    DarozurController* sister = body(kSisterBody);
+    DarozurController* hostile = body(kMultiNpcDirectorHostileBody);
+    DarozurController* sister = body(kMultiNpcDirectorSisterBody);
     PlayerController* p = player.get();
     if (hostile == nullptr || sister == nullptr || p == nullptr) {
         static bool said = false;
@@ -143,29 +143,29 @@ engine::Sequence MultiNPCDirector::startExtremeModeFinally() {
         const PlayerController* p = player.get();
         return p == nullptr || !p->boundedInChair;
     });
-    makeActive(body(kHostileBody), body(kSisterBody));
+    makeActive(body(kMultiNpcDirectorHostileBody), body(kMultiNpcDirectorSisterBody));
     const PlayerController* p = player.get();
     if (p != nullptr && p->unlimitedStamina) {
-        say(body(kHostileBody), 7);
+        multiNpcDirectorSay(body(kMultiNpcDirectorHostileBody), 7);
         co_await engine::seconds(kClosingLineSeconds);
-        makeActive(body(kSisterBody), body(kHostileBody));
-        say(body(kSisterBody), 8);
-        say(body(kHostileBody), 8);
+        makeActive(body(kMultiNpcDirectorSisterBody), body(kMultiNpcDirectorHostileBody));
+        multiNpcDirectorSay(body(kMultiNpcDirectorSisterBody), 8);
+        multiNpcDirectorSay(body(kMultiNpcDirectorHostileBody), 8);
         co_await engine::seconds(kClosingLineSeconds);
-        say(body(kHostileBody), 9);
-        say(body(kSisterBody), 9);
+        multiNpcDirectorSay(body(kMultiNpcDirectorHostileBody), 9);
+        multiNpcDirectorSay(body(kMultiNpcDirectorSisterBody), 9);
         co_await engine::seconds(kClosingLineSeconds);
     } else {
-        say(body(kHostileBody), 4);
+        multiNpcDirectorSay(body(kMultiNpcDirectorHostileBody), 4);
         co_await engine::seconds(kClosingLineSeconds);
-        makeActive(body(kHostileBody), body(kSisterBody));
-        if (DarozurController* hostile = body(kHostileBody))
+        makeActive(body(kMultiNpcDirectorHostileBody), body(kMultiNpcDirectorSisterBody));
+        if (DarozurController* hostile = body(kMultiNpcDirectorHostileBody))
             if (engine::Animator* animator = hostile->anim.get()) animator->setTrigger("SittingOnTablePoint");
         co_await engine::seconds(kClosingLineSeconds);
     }
-    makeActive(body(kSisterBody), body(kHostileBody));
+    makeActive(body(kMultiNpcDirectorSisterBody), body(kMultiNpcDirectorHostileBody));
     if (NareiChooser* roster = nareis.get()) roster->CompleteSwitchToUlmira();
-    if (DarozurController* sister = body(kSisterBody)) sister->LetsPlayRPSKeyExtreme();
+    if (DarozurController* sister = body(kMultiNpcDirectorSisterBody)) sister->LetsPlayRPSKeyExtreme();
 }
 
 void MultiNPCDirector::describe(engine::TypeInfo<MultiNPCDirector>& t) {

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kSweetBody = 0;
 constexpr int kNormalBody = 1;
-constexpr int kHostileBody = 2;
-constexpr int kSisterBody = 3;
+constexpr int kNareiChooserHostileBody = 2;
+constexpr int kNareiChooserSisterBody = 3;
 constexpr int kNightmareBody = 4;
 
 /// A scene without some body says so once; the operations then leave that body alone.
@@ -72,7 +72,7 @@ void NareiChooser::onCreate() {
     int picked = kNormalBody;
     switch (difficulty()) {
     case DifficultyChosen::Rovedov: picked = kSweetBody; break;
-    case DifficultyChosen::Hard: picked = kHostileBody; break;
+    case DifficultyChosen::Hard: picked = kNareiChooserHostileBody; break;
     case DifficultyChosen::Nightmare: picked = kNightmareBody; break;
     case DifficultyChosen::Normal:
     case DifficultyChosen::Easy:
@@ -107,7 +107,7 @@ void NareiChooser::onFirstFrame() {
 
 void NareiChooser::SwitchDarozurNarei() { switchFromNormal(kSweetBody); }
 
-void NareiChooser::SwitchYangireNarei() { switchFromNormal(kHostileBody); }
+void NareiChooser::SwitchYangireNarei() { switchFromNormal(kNareiChooserHostileBody); }
 
 void NareiChooser::SwitchToNightmareNarei() { switchFromNormal(kNightmareBody); }
 
@@ -120,8 +120,8 @@ void NareiChooser::SwitchToNormalNarei() {
 void NareiChooser::InActiveNarei() { setBodyActive(kSweetBody, false); }
 
 void NareiChooser::SwitchToYanigireNumber(int num) {
-    const int taking = num == 1 ? kHostileBody : kSisterBody;
-    const int other = num == 1 ? kSisterBody : kHostileBody;
+    const int taking = num == 1 ? kNareiChooserHostileBody : kNareiChooserSisterBody;
+    const int other = num == 1 ? kNareiChooserSisterBody : kNareiChooserHostileBody;
     const MultiNPCDirector* director = MultiNPCDirector::director.get();
     const bool closing = director != nullptr && director->finalExtremePoint;
     if (DarozurController* b = body(other); b != nullptr && b->IfCanSwitch() && !closing) {
@@ -137,25 +137,25 @@ void NareiChooser::SwitchToYanigireNumber(int num) {
     a->FixAllAnimation();
     a->GetOutFromWaitingState();
     wire(taking);
-    if (SoundManager* sound = soundScript.get()) sound->SwitchYangireTypeMusic(taking == kHostileBody ? 0 : 1);
+    if (SoundManager* sound = soundScript.get()) sound->SwitchYangireTypeMusic(taking == kNareiChooserHostileBody ? 0 : 1);
     attachCamera(*a);
 }
 
 void NareiChooser::CompleteSwitchToUlmira() {
-    DarozurController* sister = body(kSisterBody);
+    DarozurController* sister = body(kNareiChooserSisterBody);
     if (sister == nullptr) {
-        sayMissingBody(kSisterBody);
+        sayMissingBody(kNareiChooserSisterBody);
         return;
     }
-    wire(kSisterBody);
+    wire(kNareiChooserSisterBody);
     if (SoundManager* sound = soundScript.get()) sound->SwitchYangireTypeMusic(1);
     attachCamera(*sister);
 }
 
 void NareiChooser::EnbaleExtremeYangireNumber() {
-    setBodyActive(kSisterBody, true);
+    setBodyActive(kNareiChooserSisterBody, true);
     SwitchToYanigireNumber(2);
-    if (DarozurController* sister = body(kSisterBody)) sister->canPlayIntro = false;
+    if (DarozurController* sister = body(kNareiChooserSisterBody)) sister->canPlayIntro = false;
     callLater("ActivateUlmiraAfterSeconds", 2.0f);
     if (SoundManager* sound = soundScript.get()) sound->PlayExtremeYangireActivated();
     if (MultiNPCDirector* director = MultiNPCDirector::director.get()) {
@@ -163,11 +163,11 @@ void NareiChooser::EnbaleExtremeYangireNumber() {
         director->timeBeforeNextYangireSwitch = 0.0f;
     }
     if (ZEMT_GameManager* hub = ZEMT_GameManager::instance.get()) hub->SetAllPagesOnFire();
-    if (DarozurController* hostile = body(kHostileBody)) hostile->DestroyPocketKey();
+    if (DarozurController* hostile = body(kNareiChooserHostileBody)) hostile->DestroyPocketKey();
 }
 
 void NareiChooser::ActivateUlmiraAfterSeconds() {
-    DarozurController* sister = body(kSisterBody);
+    DarozurController* sister = body(kNareiChooserSisterBody);
     if (sister == nullptr) return;
     sister->isActive = true;
     if (const PlayerController* player = playerScript.get()) sister->RotateTowardsObject(player->transform().position());

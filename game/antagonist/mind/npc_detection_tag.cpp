@@ -27,7 +27,7 @@ Ref<Transform> transformOf(const Ref<engine::GameObject>& object) {
     return o != nullptr ? Ref<Transform>(&o->transform()) : Ref<Transform>();
 }
 
-Vector3 positionOf(const Ref<engine::GameObject>& object) {
+Vector3 npcDetectionTagPositionOf(const Ref<engine::GameObject>& object) {
     const engine::GameObject* o = object.get();
     return o != nullptr ? o->transform().position() : Vector3::zero();
 }
@@ -157,7 +157,7 @@ Ref<Transform> NPCDetectionTag::BackSpotDetector() {
 Vector3 NPCDetectionTag::sideAttackLeft() {
     switch (type) {
     case NPCType::Player:
-        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return positionOf(c.leftSidePoint); });
+        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return npcDetectionTagPositionOf(c.leftSidePoint); });
     case NPCType::Rovedov:
     case NPCType::NPC: return Vector3::zero();
     }
@@ -167,7 +167,7 @@ Vector3 NPCDetectionTag::sideAttackLeft() {
 Vector3 NPCDetectionTag::sideAttackRight() {
     switch (type) {
     case NPCType::Player:
-        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return positionOf(c.rightSidePoint); });
+        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return npcDetectionTagPositionOf(c.rightSidePoint); });
     case NPCType::Rovedov:
     case NPCType::NPC: return Vector3::zero();
     }
@@ -177,7 +177,7 @@ Vector3 NPCDetectionTag::sideAttackRight() {
 Vector3 NPCDetectionTag::sideAttackLeftCast() {
     switch (type) {
     case NPCType::Player:
-        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return positionOf(c.leftSidePointCast); });
+        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return npcDetectionTagPositionOf(c.leftSidePointCast); });
     case NPCType::Rovedov:
     case NPCType::NPC: return Vector3::zero();
     }
@@ -187,7 +187,7 @@ Vector3 NPCDetectionTag::sideAttackLeftCast() {
 Vector3 NPCDetectionTag::sideAttackRightCast() {
     switch (type) {
     case NPCType::Player:
-        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return positionOf(c.rightSidePointCast); });
+        return ask(player(), Vector3::zero(), [&](PlayerController& c) { return npcDetectionTagPositionOf(c.rightSidePointCast); });
     case NPCType::Rovedov:
     case NPCType::NPC: return Vector3::zero();
     }
