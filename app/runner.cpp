@@ -27,6 +27,7 @@
 #include "engine/scene/scene_system.hpp"
 #include "engine/scene/script_runner.hpp"
 #include "engine/scene/state_dump.hpp"
+#include "game/framework/config_manager.hpp"
 #include "game/framework/json_manager.hpp"
 
 namespace narei {
@@ -191,9 +192,15 @@ int runGame(const RunnerOptions& options) {
     engine::Application::setPersistentDataPath(data);  // the preference store reads it on first use
     engine::Application::setDocumentsPath(data + "/Documents");
     engine::Application::setStreamingAssetsPath(options.content + "/StreamingAssets");
-    engine::Random::initState(options.seed);
+    // the command line overrides what the script is written for
+    const engine::InputScript* played = script ? &script->script() : nullptr;
+    const std::uint32_t seed = options.seedGiven || !played || !played->seed() ? options.seed : *played->seed();
+    const float frameTime =
+        options.frameTimeGiven || !played || !played->frameTime() ? options.frameTime : *played->frameTime();
+    engine::Random::initState(seed);
     engine::registerEngineTypes();
     registerGameTypes();
+    const int configFailuresBefore = Orvanthe::Configuration::ConfigManager::failedWrites;
 
     engine::World world;
     trace.setClock(&world);
@@ -208,14 +215,13 @@ int runGame(const RunnerOptions& options) {
     // the scene named on the command line, else the script's own, else build index 0
     std::string scene = options.scene;
     if (!options.sceneGiven && script && script->script().scene()) scene = *script->script().scene();
-    trace.start(options.content, scene, scriptPath, options.seed, options.frameTime);
+    trace.start(options.content, scene, scriptPath, seed, frameTime);
     // no frame is running yet: the first scene loads at once
     if (!loadFirstScene(world, scene, options.content)) {
         trace.end(0, {}, 2);
         return 2;
     }
 
-    const double frameTime = options.frameTime;
     long long frameLimit = -1;
     if (options.seconds) frameLimit = static_cast<long long>(std::ceil(*options.seconds / frameTime - 1e-6));
     else if (!script) frameLimit = static_cast<long long>(std::ceil(kNoScriptSeconds / frameTime - 1e-6));
@@ -230,7 +236,7 @@ int runGame(const RunnerOptions& options) {
         // the frame after the last step, so the input it fed is seen
         if (frameLimit < 0 && scriptDone) break;
         if (script && script->finished()) scriptDone = true;
-        world.step(options.frameTime);
+        world.step(frameTime);
         ++frames;
         if (engine::Application::quitRequested()) {
             quit = true;
@@ -262,6 +268,10 @@ int runGame(const RunnerOptions& options) {
     }
     if (saves.failures() > 0) {
         engine::log::error("narei: " + std::to_string(saves.failures()) + " save(s) of the game failed (the lines above).");
+        status = 1;
+    }
+    if (const int failed = Orvanthe::Configuration::ConfigManager::failedWrites - configFailuresBefore; failed > 0) {
+        engine::log::error("narei: " + std::to_string(failed) + " write(s) of the configuration failed (the lines above).");
         status = 1;
     }
     const int failedSteps = script ? script->failedSteps() : 0;

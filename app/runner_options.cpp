@@ -107,12 +107,14 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.frameTime = static_cast<float>(s);
+            o.frameTimeGiven = true;
         } else if (name == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!parseSeed(v, o.seed)) {
                 error = "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
                 return std::nullopt;
             }
+            o.seedGiven = true;
         } else if (name == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (name == "--dump") {
@@ -145,8 +147,10 @@ Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX|PATH] [--seconds S
                        An unknown scene lists the scenes of the build list
   --seconds S          seconds of game time to run (unscaled); default: until the script's last
                        step has run (one frame more), or 60 without a script
-  --frame-time S       length of one frame in seconds; default 1/60
-  --seed N             seed of the engine's random generator; default 1
+  --frame-time S       length of one frame in seconds; default: the script's "frameTime", else
+                       1/60
+  --seed N             seed of the engine's random generator; default: the script's "seed",
+                       else 1
   --script FILE        input script (JSON) played during the run, see below; with neither
                        --scene nor --script, the content's scripts/new_game.json is played
                        (the main job: a new game from the menu through the loader)
@@ -168,8 +172,10 @@ Usage: narei [--content DIR] [--data DIR] [--scene NAME|INDEX|PATH] [--seconds S
 Options also take the form --name=value. Relative FILE paths (options and "dump" steps) are taken
 from the current folder. Streaming assets are read from <content>/StreamingAssets.
 
-Input script: {"scene": SCENE, "steps": [{"at": SECONDS, ACTION}, ...], "comment": "..."}; "scene"
-(optional) is the scene the script starts in when --scene is not given. Steps run in time order
+Input script: {"scene": SCENE, "seed": N, "frameTime": S, "steps": [{"at": SECONDS, ACTION}, ...],
+"comment": "..."}; "scene" (optional) is the scene the script starts in when --scene is not given,
+"seed" and "frameTime" (optional) the seed and frame length it is played with when --seed and
+--frame-time are not given, so that a script needs no options. Steps run in time order
 between frames (input is latched by the next frame); one action per step, and a "comment" in
 any step:
   "key": "E"                     the key is down for one frame (key names as KeyCode spells them)
@@ -217,8 +223,9 @@ Values: an integral number is an int, another number a float; true/false; "text"
 A step that cannot be done or an expectation that does not hold is one error line:
   Script step N (ACTION at T s): why
 
-Exit status: 0 for a run that ended normally; 1 when the final dump, a save of the game or the
-preference file could not be written, or in a strict run when a script step failed or did not run
+Exit status: 0 for a run that ended normally; 1 when the final dump, a save of the game (a save
+the game refused included), the configuration file or the preference file could not be written,
+or in a strict run when a script step failed or did not run
 or the content had errors; 2 for bad options, unreadable content (a missing content folder, a
 malformed build.json or project.json, an unknown or unreadable first scene), an unreadable data
 folder, log or trace file, a malformed script, or an unknown --describe type.

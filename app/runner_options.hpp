@@ -16,8 +16,11 @@ struct RunnerOptions {
     std::string scene = "0";
     bool sceneGiven = false;
     std::optional<double> seconds;
+    /// Given on the command line, these two override a script's "frameTime" and "seed".
     float frameTime = 1.0f / 60.0f;
+    bool frameTimeGiven = false;
     std::uint32_t seed = 1;
+    bool seedGiven = false;
     std::string script;
     std::string dump;
     std::string log;

@@ -304,6 +304,13 @@ void SequenceScheduler::resumeBody(SequenceState& s) {
         markStopped(s);
         return;
     }
+    if (s.leaf && s.leaf.promise().handedObjectGone()) [[unlikely]] {
+        log::error("Sequence " + (s.name.empty() ? std::string() : "'" + s.name + "' ") + "of " + describeOwner(*s.owner.get()) +
+                   " ends: an object handed to its body by pointer or reference has been destroyed; hand it a Ref"
+                   " and check it after each wait.");
+        markStopped(s);
+        return;
+    }
     s.running = true;
     s.leaf.resume();
     s.running = false;

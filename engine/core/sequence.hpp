@@ -72,14 +72,35 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A member of an engine object (a component's own sequence) records that object: its body
-        /// reads the object's members, so it may run only under that owner.
-        template <class Self, class... Args>
-            requires EngineObject<std::remove_cvref_t<Self>>  // some compilers deduce Self as T&
-        explicit promise_type(Self& self, Args&...) : bodyOwner(std::addressof(self)) {}
+        /// reads the object's members, so it may run only under that owner. Every other engine object
+        /// the body is handed by pointer or reference (a free or lambda body's arguments, a member's
+        /// further ones) is followed too: the body ends, with an error line, before it would go on
+        /// after that object is destroyed, as a raw pointer kept across a wait would then dangle.
+        template <class First, class... Rest>
+        explicit promise_type(First& first, Rest&... rest) {
+            if constexpr (EngineObject<std::remove_cvref_t<First>>) {  // some compilers deduce First as T&
+                bodyOwner = std::addressof(first);
+            } else {
+                follow(first);
+            }
+            (follow(rest), ...);
+        }
 
         SequenceState* state = nullptr;
         const Object* bodyOwner = nullptr;
         Handle parent;
+        /// The objects handed to the body by pointer or reference; empty for most bodies.
+        std::vector<Ref<const Object>> handed;
+
+        /// True when an object handed to this body, or to a body awaiting it, is gone.
+        bool handedObjectGone() const {
+            for (const promise_type* p = this; p; p = p->parent ? &p->parent.promise() : nullptr) {
+                for (const Ref<const Object>& object : p->handed) {
+                    if (!object) return true;
+                }
+            }
+            return false;
+        }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -128,6 +149,16 @@ public:
             r.kind = WaitKind::Async;
             r.operation = std::move(op);
             return CopiedRequestAwaiter{*this, std::move(r)};
+        }
+    private:
+        template <class T>
+        void follow(T& argument) {
+            using Plain = std::remove_cvref_t<T>;
+            if constexpr (std::is_pointer_v<Plain> && EngineObject<std::remove_cv_t<std::remove_pointer_t<Plain>>>) {
+                if (argument) handed.emplace_back(static_cast<const Object*>(argument));
+            } else if constexpr (EngineObject<Plain>) {
+                handed.emplace_back(static_cast<const Object*>(std::addressof(argument)));
+            }
         }
     };
 

@@ -183,17 +183,20 @@ bool syncFolder(const fs::path& folder, std::string* error) {
 }
 
 /// Renames the finished temporary file over the target, or removes it when that fails.
-bool commit(const fs::path& temp, const fs::path& target, std::string* error) {
+bool commit(const fs::path& temp, const fs::path& target, std::string* error, bool* inPlace) {
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         setError(error, "cannot replace " + target.string() + ": " + std::strerror(errno));
         std::error_code ec;
         fs::remove(temp, ec);
         return false;
     }
+    if (inPlace) *inPlace = true;
     return syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."), error);
 }
 
-bool writeAtomically(const std::string& path, const char* data, std::size_t size, std::string* error) {
+bool writeAtomically(const std::string& path, const char* data, std::size_t size, std::string* error,
+                     bool* inPlace = nullptr) {
+    if (inPlace) *inPlace = false;
     if (path.empty()) {
         setError(error, "empty path");
         return false;
@@ -232,7 +235,7 @@ bool writeAtomically(const std::string& path, const char* data, std::size_t size
         fs::remove(temp, ec);
         return false;
     }
-    return commit(temp, target, error);
+    return commit(temp, target, error, inPlace);
 }
 
 template <class Container>
@@ -322,8 +325,8 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
     return readWhole<std::vector<std::uint8_t>>(path);
 }
 
-bool writeText(const std::string& path, std::string_view text, std::string* error) {
-    return writeAtomically(path, text.data(), text.size(), error);
+bool writeText(const std::string& path, std::string_view text, std::string* error, bool* inPlace) {
+    return writeAtomically(path, text.data(), text.size(), error, inPlace);
 }
 
 bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {

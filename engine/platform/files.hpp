@@ -31,8 +31,10 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path);
 /// Atomic replace: writes a temporary file in the same folder, flushes it to disk, renames it over
 /// the target and flushes the folder, so a write reported done survives a power cut. On failure the
 /// old file is untouched and the temporary file removed. Temporaries of the target that an earlier
-/// write left behind (a crash, a kill) are removed first. The folder must exist.
-bool writeText(const std::string& path, std::string_view text, std::string* error = nullptr);
+/// write left behind (a crash, a kill) are removed first. The folder must exist. A failure to flush
+/// the folder after the rename fails the write too, though the new file is whole and in place then:
+/// `inPlace` (when given) says whether the file took the target's place.
+bool writeText(const std::string& path, std::string_view text, std::string* error = nullptr, bool* inPlace = nullptr);
 bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 /// Removes a file or an empty folder; false when nothing was removed.

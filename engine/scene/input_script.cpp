@@ -154,10 +154,28 @@ std::optional<InputScript> InputScript::parse(const Json& document, std::string&
     InputScript script;
     for (auto it = document.begin(); it != document.end(); ++it) {
         const std::string& key = it.key();
-        if (key != "steps" && key != "scene" && key != "comment") {
-            error = "unknown member \"" + key + "\" (a script has \"scene\", \"steps\" and \"comment\")";
+        if (key != "steps" && key != "scene" && key != "seed" && key != "frameTime" && key != "comment") {
+            error = "unknown member \"" + key +
+                    "\" (a script has \"scene\", \"seed\", \"frameTime\", \"steps\" and \"comment\")";
             return std::nullopt;
         }
+    }
+    if (document.contains("seed")) {
+        const Json& seed = document["seed"];
+        if (!seed.is_number_integer() || seed.get<long long>() < 0 || seed.get<long long>() > 4294967295LL) {
+            error = "\"seed\" must be a whole number from 0 to 4294967295";
+            return std::nullopt;
+        }
+        script.seed_ = static_cast<std::uint32_t>(seed.get<long long>());
+    }
+    if (document.contains("frameTime")) {
+        const Json& frameTime = document["frameTime"];
+        const double seconds = frameTime.is_number() ? frameTime.get<double>() : 0.0;
+        if (!(seconds > 0.0 && seconds <= kMaxFrameTime)) {
+            error = "\"frameTime\" must be seconds above 0 (at most 10)";
+            return std::nullopt;
+        }
+        script.frameTime_ = static_cast<float>(seconds);
     }
     if (document.contains("scene")) {
         const Json& scene = document["scene"];

@@ -1,6 +1,7 @@
 // Timed input scripts of the runner: steps at seconds since the start, one action each.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ struct ScriptStep {
     int index = 0;
 };
 
-/// {"scene": "TestLevel", "steps": [{"at": 1.5, "key": "E"}, {"at": 2, "axis": "Vertical", "value": 1},
-/// ...]}; steps are kept in time order (file order among equal times). Parsing checks the shape of
+/// {"scene": "TestLevel", "seed": 3, "frameTime": 0.1, "steps": [{"at": 1.5, "key": "E"},
+/// {"at": 2, "axis": "Vertical", "value": 1}, ...]}; steps are kept in time order (file order among equal times). Parsing checks the shape of
 /// every step (and of every expectation); names of objects, methods and fields are checked when a
 /// step runs, against the scenes loaded then.
 class InputScript {
@@ -55,10 +56,18 @@ public:
     double endTime() const { return steps_.empty() ? 0.0 : steps_.back().at; }
     /// The scene the script is written for (a name, content path or build index), when it names one.
     const std::optional<std::string>& scene() const { return scene_; }
+    /// The random seed and the frame length the script is written for, when it names them.
+    const std::optional<std::uint32_t>& seed() const { return seed_; }
+    const std::optional<float>& frameTime() const { return frameTime_; }
+
+    /// The longest frame a script or the command line may ask for, in seconds.
+    static constexpr double kMaxFrameTime = 10.0;
 
 private:
     std::vector<ScriptStep> steps_;
     std::optional<std::string> scene_;
+    std::optional<std::uint32_t> seed_;
+    std::optional<float> frameTime_;
 };
 
 const char* scriptActionName(ScriptAction action);

@@ -299,12 +299,10 @@ bool ConfigManager::writeFile(bool divided) {
     }
     std::string error;
     const std::string folder = folderOf(fullPath);
-    if (!folder.empty() && !engine::files::createDirectory(folder, &error)) {
+    if ((!folder.empty() && !engine::files::createDirectory(folder, &error)) ||
+        !engine::files::writeText(fullPath, text, &error)) {
         engine::log::error("Config Error: cannot write " + fullPath + ": " + error);
-        return false;
-    }
-    if (!engine::files::writeText(fullPath, text, &error)) {
-        engine::log::error("Config Error: cannot write " + fullPath + ": " + error);
+        ++failedWrites;
         return false;
     }
     return true;

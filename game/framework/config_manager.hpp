@@ -56,6 +56,9 @@ public:
     inline static bool enableDebug = false;
     /// A folder has been chosen with SetFilePath.
     inline static bool pathSet = false;
+    /// Writes of the file that failed, each logged "Config Error: cannot write ..."; a count over the
+    /// whole process, which the runner reads for its exit status.
+    inline static int failedWrites = 0;
     inline static ConfigSections ConfigDictionary;
     /// Every key line read from a file, in reading order, duplicates kept; never cleared.
     inline static std::vector<std::string> ConfigKeysCache;

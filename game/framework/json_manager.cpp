@@ -23,7 +23,14 @@ struct PendingWrite {
     std::shared_ptr<engine::BackgroundTask> task;
     std::string path;
     bool debug = false;
+    /// Set by the worker when the file is in place but its folder could not be flushed: why.
+    std::shared_ptr<std::string> unflushed;
 };
+
+// The file is whole and in place, so it is a save; only its survival of a power cut is in doubt.
+void reportUnflushed(const std::string& path, const std::string& why) {
+    engine::log::warning("<color=yellow>Save: </color> " + path + " saved, but the folder could not be flushed: " + why);
+}
 PendingWrite& pending() {
     static PendingWrite p;
     return p;
@@ -144,20 +151,24 @@ std::shared_ptr<engine::BackgroundTask> JsonManager::SerializeJsonDataAsync(cons
     if (!text) return nullptr;
     // The worker owns copies of everything it touches: the main thread may refill the document or
     // change the settings at once.
-    auto work = [path, isHidden, content = std::move(*text)] {
+    auto unflushed = std::make_shared<std::string>();
+    auto work = [path, isHidden, content = std::move(*text), unflushed] {
         std::string error;
         const std::string folder = parentFolder(path);
         if (!engine::files::isDirectory(folder) && !engine::files::createDirectory(folder, &error)) {
             throw std::runtime_error("cannot create the folder " + folder + ": " + error);
         }
-        if (!engine::files::writeText(path, content, &error)) {
-            throw std::runtime_error("cannot write " + path + ": " + error);
+        bool inPlace = false;
+        if (!engine::files::writeText(path, content, &error, &inPlace)) {
+            if (!inPlace) throw std::runtime_error("cannot write " + path + ": " + error);
+            *unflushed = error;
         }
         if (isHidden) engine::files::setHidden(path, true);
     };
     PendingWrite& p = pending();
     p.path = path;
     p.debug = enableDebug;
+    p.unflushed = unflushed;
     p.task = engine::BackgroundTask::run(std::move(work));
     return p.task;
 }
@@ -173,9 +184,14 @@ bool JsonManager::finishWrite(const std::shared_ptr<engine::BackgroundTask>& tas
         if (writeObserver) writeObserver(done.path, false, done.task->error());
         return false;
     }
+    if (done.unflushed && !done.unflushed->empty()) reportUnflushed(done.path, *done.unflushed);
     if (done.debug) engine::log::info("<color=green>Game Saved: </color> " + done.path);
     if (writeObserver) writeObserver(done.path, true, {});
     return true;
+}
+
+void JsonManager::reportRefusedSave(const std::string& why) {
+    if (writeObserver) writeObserver({}, false, why);
 }
 
 std::shared_ptr<engine::BackgroundTask> JsonManager::pendingWrite() {
@@ -214,9 +230,13 @@ bool JsonManager::writeText(const std::string& folder, std::string_view filename
         return false;
     }
     fullPath = *path;
-    if (!engine::files::writeText(fullPath, *text, &error)) {
-        engine::log::error("<color=red>Save failed: </color> " + fullPath + ": " + error);
-        return false;
+    bool inPlace = false;
+    if (!engine::files::writeText(fullPath, *text, &error, &inPlace)) {
+        if (!inPlace) {
+            engine::log::error("<color=red>Save failed: </color> " + fullPath + ": " + error);
+            return false;
+        }
+        reportUnflushed(fullPath, error);
     }
     if (isHidden) engine::files::setHidden(fullPath, true);
     if (enableDebug) engine::log::info("<color=green>Game Saved: </color> " + fullPath);
@@ -334,7 +354,7 @@ bool readComponents(const engine::Json& value, std::initializer_list<std::pair<c
         auto it = value.find(name);
         if (it == value.end() || !it->is_number()) return false;
         const float f = static_cast<float>(it->get<double>());
-        if (!std::isfinite(f)) return false;
+        if (!std::isfinite(f) || std::fabs(f) > JsonManager::kLargestStoredComponent) return false;
         *out = f;
     }
     return true;
@@ -378,6 +398,7 @@ void JsonManager::resetForTests() {
     DimensionalArray = engine::Json::object();
     jsonString.clear();
     cipherKey.clear();
+    writeObserver = nullptr;
 }
 
 }  // namespace Orvanthe::JsonManager

@@ -80,6 +80,9 @@ public:
     /// Told of every background write as it is reported (success or failure, with the error), on
     /// the main thread; the runner follows the game's saves through it.
     inline static std::function<void(const std::string& path, bool ok, const std::string& error)> writeObserver;
+    /// Tells the observer of a save refused before any write began (its reason logged already): it
+    /// is a failed save as much as a write that failed.
+    static void reportRefusedSave(const std::string& why);
     /// The write started last, while it has not been reported; null otherwise.
     static std::shared_ptr<engine::BackgroundTask> pendingWrite();
     /// Blocks until a write in progress has finished and reports it; used before any other file
@@ -111,7 +114,10 @@ public:
     static engine::Json saveValue(const engine::Quaternion& value);
     static engine::Json saveValue(const engine::Color& value);
     static engine::Json saveValue(engine::KeyCode value);
-    /// Readers take only the named members, each a finite number; none for any other form.
+    /// Far beyond any position, angle or velocity of a level: a stored component above it is junk.
+    static constexpr float kLargestStoredComponent = 1.0e6f;
+    /// Readers take only the named members, each a finite number of at most kLargestStoredComponent
+    /// either way; none for any other form.
     static std::optional<engine::Vector2> readVector2(const engine::Json& value);
     static std::optional<engine::Vector3> readVector3(const engine::Json& value);
     static std::optional<engine::Vector4> readVector4(const engine::Json& value);

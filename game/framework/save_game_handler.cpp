@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <set>
+#include <sstream>
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/game_object.hpp"
@@ -83,6 +84,12 @@ bool readInt(const engine::Json* value, int& out) {
     if (v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+std::string numberText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 void badMember(std::string_view name) {
@@ -189,6 +196,12 @@ bool SaveGameHandler::restore() {
             if (scene && scene->is_string() && scene->get<std::string>() == sceneName) {
                 return LoadSavedSceneData(true);
             }
+            if (scene && scene->is_string()) {
+                engine::log::warning("<color=yellow>Load: </color> " + name + " is a save of " + scene->get<std::string>() +
+                                     ", not of " + sceneName + "; it is left unapplied");
+            } else {
+                engine::log::warning("<color=yellow>Load: </color> " + name + " names no \"scene\"; it is left unapplied");
+            }
             return false;
         }
     }
@@ -245,8 +258,18 @@ void SaveGameHandler::applyPlayerData(bool allData, const engine::Json& document
         else if (MouseLook* look = mouseLook()) look->SetRotation(*rotation);
     }
     float health = 0.0f;
-    if (!readFloat(member(*playerData, "playerHealth"), health)) badMember("playerHealth");
-    else if (HealthManager* hm = playerHealth()) hm->Health = health;
+    if (!readFloat(member(*playerData, "playerHealth"), health)) {
+        badMember("playerHealth");
+    } else if (HealthManager* hm = playerHealth()) {
+        // At 0 or below the player is dead; above the maximum the manager's frame would cut it anyway.
+        const float clamped = std::clamp(health, 0.0f, std::max(hm->maximumHealth, 0.0f));
+        if (clamped != health) {
+            engine::log::warning("<color=yellow>Load: </color> \"playerHealth\" " + numberText(health) +
+                                 " is outside 0 to " + numberText(hm->maximumHealth) + "; it is taken as " +
+                                 numberText(clamped));
+        }
+        hm->Health = clamped;
+    }
 }
 
 void SaveGameHandler::applySwitcherData(const engine::Json& document) {
@@ -384,9 +407,14 @@ void SaveGameHandler::SaveNextSceneData() {
 }
 
 bool SaveGameHandler::Save(bool allData) {
+    // Every refusal below has logged why; the save counts as failed as a failed write does.
+    auto refused = [] {
+        JsonManager::reportRefusedSave("the save was refused (the line above)");
+        return false;
+    };
     if (!SaveLoadSettings) {
         engine::log::error("<color=red>Save error: </color> the save handler has no SaveLoadSettings asset; nothing is saved");
-        return false;
+        return refused();
     }
     if (!settingsApplied_) {
         JsonManager::Settings(*SaveLoadSettings, true);
@@ -404,7 +432,7 @@ bool SaveGameHandler::Save(bool allData) {
     engine::Json inventoryData;
     if (!fillPlayerData(allData, playerData) || !fillSwitcherData(switcherData) || !fillInventoryData(inventoryData)) {
         JsonManager::ClearArray();
-        return false;
+        return refused();
     }
     bool ok = JsonManager::UpdateArray("playerData", std::move(playerData)) &&
               JsonManager::UpdateArray("itemSwitcherData", std::move(switcherData)) &&
@@ -442,9 +470,9 @@ bool SaveGameHandler::Save(bool allData) {
     }
     if (!ok) {
         JsonManager::ClearArray();
-        return false;
+        return refused();
     }
-    return SaveGame(!allData);
+    return SaveGame(!allData) || refused();
 }
 
 bool SaveGameHandler::fillPlayerData(bool allData, engine::Json& out) const {

@@ -53,6 +53,13 @@ float needFloat(const engine::Json& record, std::string_view name) {
     return f;
 }
 
+// A stored angle in degrees; a door's or lever's never leaves a turn either way.
+float needAngle(const engine::Json& record, std::string_view name) {
+    const float degrees = needFloat(record, name);
+    if (degrees < -360.0f || degrees > 360.0f) throw BadRecord{std::string(name)};
+    return degrees;
+}
+
 int needInt(const engine::Json& record, std::string_view name) {
     const engine::Json& v = need(record, name);
     if (!v.is_number_integer()) throw BadRecord{std::string(name)};
@@ -87,7 +94,7 @@ engine::Json doorRecord(const DynamicObject& door) {
 
 void restoreDoor(DynamicObject& door, const engine::Json& record) {
     const Type_Use useType = needUseType(record);
-    const float angle = needFloat(record, "angle");
+    const float angle = needAngle(record, "angle");
     const bool isOpen = needBool(record, "isOpen");
     const bool isLocked = needBool(record, "isLocked");
     engine::Transform& t = door.transform();
@@ -424,7 +431,7 @@ bool SaveObject::restoreOwn(const engine::Json& record) {
             leverData = &need(record, "leverData");
         }
         const Type_Use useType = needUseType(*leverData);
-        const float angle = needFloat(*leverData, "leverAngle");
+        const float angle = needAngle(*leverData, "leverAngle");
         const bool isUp = needBool(*leverData, "isUp");
         const bool isHolding = needBool(*leverData, "isHolding");
         const bool hold = needBool(*leverData, "hold");

@@ -165,7 +165,8 @@ void CandleItem::OnSave() {
 void CandleItem::OnLoad(std::string record) {
     const std::optional<engine::Json> values = hand_items::readRecord(record, gameObject().name());
     if (!values) return;
-    std::optional<float> scale = hand_items::readNumber(*values, "candleScale", gameObject().name());
+    std::optional<float> scale =
+        hand_items::readNumberIn(*values, "candleScale", gameObject().name(), 0.0f, hand_items::kLargestStoredScale);
     engine::GameObject* wax = Candle.get();
     if (!scale || wax == nullptr) return;
     engine::Vector3 s = wax->transform().localScale();

@@ -1,6 +1,7 @@
 #include "game/items/hand_items.hpp"
 
 #include <cmath>
+#include <sstream>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/json.hpp"
@@ -63,6 +64,22 @@ std::optional<float> readNumber(const engine::Json& record, std::string_view key
         return std::nullopt;
     }
     return it->get<float>();
+}
+
+std::optional<float> readNumberIn(const engine::Json& record, std::string_view key, std::string_view item, float low,
+                                  float high) {
+    const auto it = record.find(key);
+    if (it != record.end() && it->is_number()) {
+        const double value = it->get<double>();
+        if (!(value >= low && value <= high)) {
+            std::ostringstream line;
+            line << item << ": the saved \"" << key << "\" " << value << " is outside " << low << " to " << high
+                 << "; it is left as it is";
+            engine::log::warning(line.str());
+            return std::nullopt;
+        }
+    }
+    return readNumber(record, key, item);
 }
 
 }  // namespace hand_items

@@ -44,5 +44,10 @@ std::optional<engine::Json> readRecord(std::string_view text, std::string_view i
 /// A finite number stored under the key; none (the value is kept) when absent, and a log line when
 /// the key holds something else.
 std::optional<float> readNumber(const engine::Json& record, std::string_view key, std::string_view item);
+/// Far above any height scale or light intensity a hand item takes: a bound for stored ones.
+inline constexpr float kLargestStoredScale = 100.0f;
+/// The same, within [low, high]: a number outside is left out with a log line naming the range.
+std::optional<float> readNumberIn(const engine::Json& record, std::string_view key, std::string_view item, float low,
+                                  float high);
 
 }  // namespace hand_items

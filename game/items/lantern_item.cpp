@@ -280,8 +280,10 @@ void LanternItem::OnLoad(std::string record) {
     const std::optional<engine::Json> values = hand_items::readRecord(record, name);
     if (!values) return;
     if (auto oil = hand_items::readNumber(*values, "lightPercentage", name)) oilPercentage = engine::mathf::clamp(*oil, 0.0f, 100.0f);
-    if (auto intensity = hand_items::readNumber(*values, "lightIntensity", name)) oldIntensity = *intensity;
-    if (auto alpha = hand_items::readNumber(*values, "flameAlpha", name)) FlameTint.a = *alpha;
+    if (auto intensity = hand_items::readNumberIn(*values, "lightIntensity", name, 0.0f, hand_items::kLargestStoredScale)) {
+        oldIntensity = *intensity;
+    }
+    if (auto alpha = hand_items::readNumberIn(*values, "flameAlpha", name, 0.0f, 1.0f)) FlameTint.a = *alpha;
     reductionFactor = oilPercentage - lightReductionRate;
     // Drawn by the loader: it burns at the light it had, which the flame's alpha follows.
     if (isSelected) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
@@ -30,6 +31,17 @@ constexpr const char* kRegenerate = "Regenerate";
 AIState antagonistState(const DarozurController* her) {
     const DarozurAI* brain = her != nullptr ? her->aI.get() : nullptr;
     return brain != nullptr ? brain->currentState : AIState::Idle;
+}
+
+// The health shown on the HUD, rounded (halves to the even neighbour in the default rounding mode)
+// and held within the range of the whole number, whatever value was written into the field.
+long long wholeHealth(float health) {
+    if (std::isnan(health)) return 0;
+    const double rounded = std::nearbyint(static_cast<double>(health));
+    constexpr double kLimit = 9.2e18;  // below 2^63, where the conversion stops being defined
+    if (rounded >= kLimit) return std::numeric_limits<long long>::max();
+    if (rounded <= -kLimit) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(rounded);
 }
 
 }  // namespace
@@ -66,8 +78,7 @@ void HealthManager::onFrame() {
     PlayerController* pc = owner();
 
     if (engine::Text* text = HealthText.get()) {
-        // nearbyint rounds halves to the even neighbour in the default rounding mode.
-        text->text = std::to_string(static_cast<long long>(std::nearbyint(Health)));
+        text->text = std::to_string(wholeHealth(Health));
         if (pc != nullptr && !pc->hasHeart) text->color = darkColor;
         else if (pc != nullptr && (pc->isBleeding || pc->isPoisoned)) text->color = LowHealthColor;
         else text->color = CurColor;

@@ -1,10 +1,14 @@
-// Fuzzes the save reader: the input is restored into the default test level as the load menu would
-// (an input that starts as JSON is a save's text and is encrypted as the level expects; any other
-// input is the file's bytes as they stand). Oracle: the save the game then writes reads back as the
-// document it wrote, and the level takes it again: the file is read, decrypted and parsed, and every
-// object's record applies.
+// Fuzzes the save reader: the input is restored into a level as the load menu would (an input that
+// starts as JSON is a save's text and is encrypted as the level expects; any other input is the
+// file's bytes as they stand). A save whose "scene" is the school goes into the school, with its
+// doors, keys, traps, key manager and hand items; a JSON input without "scene" is a hand-over file
+// ("_nextSceneData.dat") that a new game of the test level takes; any other input goes into the test
+// level as a save. Oracle: the save the game then writes reads back as the document it wrote, and
+// the level takes it again: the file is read, decrypted and parsed, and every object's record
+// applies.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +31,9 @@ using Orvanthe::JsonManager::JsonManager;
 
 namespace {
 
-constexpr const char* kLevel = "TestLevel";
+constexpr const char* kTestLevel = "TestLevel";
+constexpr const char* kSchool = "School";
+constexpr const char* kHandOver = "_nextSceneData.dat";
 constexpr int kFramesAfterLoad = 4;
 
 bool startsAsJson(std::string_view text) {
@@ -47,14 +53,30 @@ std::string saveFileFor(std::string_view input) {
     return sealed ? std::move(sealed).value() : std::string(input);
 }
 
-/// Loads the level with the load menu's choice of `saveName` and lets its restore run.
-SaveGameHandler& loadLevel(engine::World& world, const std::string& saveName) {
-    engine::Preferences::setInt("LoadGame", 1);
+/// How the input reaches a level: its "scene" member, when it is JSON and has one.
+struct Route {
+    const char* level = kTestLevel;
+    bool handOver = false;
+};
+Route routeOf(std::string_view input) {
+    if (!startsAsJson(input)) return {};
+    const std::optional<engine::Json> document = engine::parseJson(input);
+    if (!document || !document->is_object()) return {};
+    const auto scene = document->find("scene");
+    if (scene == document->end()) return Route{kTestLevel, true};
+    if (scene->is_string() && scene->get<std::string>() == kSchool) return Route{kSchool, false};
+    return {};
+}
+
+/// Loads the level, with the load menu's choice of `saveName` or as a new game (which takes the
+/// hand-over file), and lets its restore run.
+SaveGameHandler& loadLevel(engine::World& world, const char* level, const std::string& saveName, bool newGame) {
+    engine::Preferences::setInt("LoadGame", newGame ? 0 : 1);
     engine::Preferences::setString("LoadSaveName", saveName);
-    if (!engine::SceneManager::loadScene(kLevel)) fuzz::fail("the test level does not load");
+    if (!engine::SceneManager::loadScene(level)) fuzz::fail(std::string("the level ") + level + " does not load");
     for (int i = 0; i < kFramesAfterLoad; ++i) world.step(1.0f / 60.0f);
     SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>(true);
-    if (!handler) fuzz::fail("the test level has no SaveGameHandler");
+    if (!handler) fuzz::fail(std::string("the level ") + level + " has no SaveGameHandler");
     return *handler;
 }
 
@@ -91,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::World world;
     fuzz::prepareWorld(world, run.content(), true);
-    fuzz::writeFile(run.saves() / "Save0.sav", saveFileFor(input));
-    SaveGameHandler& handler = loadLevel(world, "Save0.sav");
+    const Route route = routeOf(input);
+    if (route.handOver) fuzz::writeFile(run.dataFolder() / kHandOver, saveFileFor(input));
+    else fuzz::writeFile(run.saves() / "Save0.sav", saveFileFor(input));
+    SaveGameHandler& handler = loadLevel(world, route.level, "Save0.sav", route.handOver);
+
     engine::Json document;
     const std::string written = saveLevel(world, handler, document);
 

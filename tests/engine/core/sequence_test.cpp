@@ -236,6 +236,39 @@ TEST_F(CrossObjectTest, AwaitingAnotherComponentsSequenceAsABodyIsRefused) {
     EXPECT_EQ(tw.logCount(LogLevel::Error), 2) << tw.logText();
 }
 
+// A body that is no member of its owner: a lambda or free coroutine handed another object's pointer.
+// It waits past the end of the frame in which the object is destroyed.
+Sequence readsAfterTwoFrames(Waiter* other, int* read) {
+    co_await nextFrame();
+    co_await nextFrame();
+    *read = other->stage;  // freed memory, were the body to go on after `other` is destroyed
+}
+
+TEST_F(CrossObjectTest, ABodyHandedAnotherObjectEndsWhenThatObjectIsDestroyed) {
+    w->stage = 7;
+    int read = -1;
+    p->startSequence("free", readsAfterTwoFrames(w, &read));
+    tw.step(3);
+    EXPECT_EQ(read, 7) << "a body whose objects live runs on";
+
+    read = -1;
+    p->startSequence("lambda", [](Waiter* other, int* out) -> Sequence {
+        co_await nextFrame();
+        co_await nextFrame();
+        *out = other->stage;
+    }(w, &read));
+    SequenceHandle freeBody = p->startSequence("free", readsAfterTwoFrames(w, &read));
+    destroy(w->gameObject());
+    tw.step(3);
+    EXPECT_EQ(read, -1) << "neither body went on after the object it was handed was destroyed";
+    EXPECT_FALSE(p->isSequenceRunning("lambda"));
+    EXPECT_FALSE(freeBody.isRunning());
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 2) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Sequence 'lambda' of Partner on 'partner' ends: an object handed to its body by pointer"))
+        << tw.logText();
+    EXPECT_TRUE(p->gameObject().activeSelf()) << "the owner itself goes on";
+}
+
 namespace {
 
 enum class OwnerGoes { DestroyObject, DestroyComponent, DeactivateObject, Nothing };

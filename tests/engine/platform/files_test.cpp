@@ -112,9 +112,16 @@ TEST(FilesTest, AFolderThatCannotBeFlushedFailsTheWrite) {
     RecordFileSyscalls syscalls;
     syscalls->folderSyncError = EIO;
     std::string error;
-    EXPECT_FALSE(files::writeText(dir.file("Save0.sav"), "{}", &error));
+    bool inPlace = false;
+    EXPECT_FALSE(files::writeText(dir.file("Save0.sav"), "{}", &error, &inPlace));
     EXPECT_NE(error.find("cannot flush the folder " + dir.path()), std::string::npos) << error;
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Save0.sav"});  // no temporary is left
+    EXPECT_TRUE(inPlace) << "the file took its place before the folder flush failed";
+    EXPECT_EQ(files::readText(dir.file("Save0.sav")), "{}");
+
+    // a write that fails before its rename leaves the target as it was, and says so
+    EXPECT_FALSE(files::writeText(dir.file("missing/Save1.sav"), "{}", &error, &inPlace));
+    EXPECT_FALSE(inPlace);
 }
 
 TEST(FilesTest, StaleTemporariesOfTheTargetAreRemovedBeforeItIsWritten) {

@@ -23,6 +23,7 @@
 #include "game/framework/framework_types.hpp"
 #include "game/framework/json_manager.hpp"
 #include "game/framework/save_load_scriptable.hpp"
+#include "tests/engine/platform/file_syscalls.hpp"
 
 using Orvanthe::JsonManager::FilePath;
 using Orvanthe::JsonManager::JsonManager;
@@ -322,6 +323,34 @@ TEST_F(JsonManagerTest, FailedBackgroundWriteIsReportedOnTheMainThread) {
     EXPECT_FALSE(JsonManager::finishWrite(task));
     EXPECT_TRUE(tw.logContains("<color=red>Save failed: </color>")) << tw.logText();
     EXPECT_FALSE(tw.logContains("Game Saved"));
+}
+
+// Both writers: the file is renamed into place, then its folder cannot be flushed.
+TEST_F(JsonManagerTest, AFolderThatCannotBeFlushedAfterTheRenameStillCountsAsSaved) {
+    useSettings(false);
+    std::vector<bool> reported;
+    JsonManager::writeObserver = [&reported](const std::string&, bool ok, const std::string&) { reported.push_back(ok); };
+    platform_test::RecordFileSyscalls syscalls;
+    syscalls->folderSyncError = EIO;
+
+    fillDocument(12.0f);
+    const fs::path target = savesFolder() / "Save0.sav";
+    std::shared_ptr<engine::BackgroundTask> task = JsonManager::SerializeJsonDataAsync(target.string(), false);
+    ASSERT_TRUE(task);
+    task->wait();
+    EXPECT_TRUE(JsonManager::finishWrite(task));
+    fillDocument(13.0f);
+    EXPECT_TRUE(JsonManager::SerializeJsonData("Save1.sav", false));
+
+    EXPECT_EQ(reported, std::vector<bool>{true}) << "the background write is a save, not a failed one";
+    EXPECT_EQ(tw.logCount(engine::LogLevel::Warning), 2) << tw.logText();
+    for (const char* name : {"Save0.sav", "Save1.sav"}) {
+        EXPECT_TRUE(tw.logContains((savesFolder() / name).string() + " saved, but the folder could not be flushed: cannot flush"))
+            << tw.logText();
+    }
+    EXPECT_FALSE(tw.logContains("Save failed")) << tw.logText();
+    EXPECT_EQ((*engine::parseJson(readFile(target)))["playerData"]["playerHealth"], 12.0);
+    EXPECT_EQ((*engine::parseJson(readFile(savesFolder() / "Save1.sav")))["playerData"]["playerHealth"], 13.0);
 }
 
 TEST_F(JsonManagerTest, ContentSettingsAssetLoadsThroughItsKind) {

@@ -242,7 +242,7 @@ struct RestoreCase {
     const char* label;
     std::optional<int> loadGame;             // none: no "LoadGame" entry
     std::optional<std::string> loadSaveName;  // none: no "LoadSaveName" entry
-    const char* saveScene;                    // scene of Save0.sav; null: no such file
+    const char* saveScene;                    // scene of Save0.sav; null: no such file; "": no "scene"
     bool handOverFile;
     bool dataBetweenScenes;
     float health;  // after the restore; 100 is the level's own value
@@ -260,7 +260,7 @@ TEST_P(RestoreMatrixTest, RestoresAsTheEntriesDecideAndAlwaysFadesOut) {
     const RestoreCase& c = GetParam();
     if (c.loadGame) Preferences::setInt("LoadGame", *c.loadGame);
     if (c.loadSaveName) Preferences::setString("LoadSaveName", *c.loadSaveName);
-    if (c.saveScene) writeFile(sandbox.saves() / "Save0.sav", saveText(c.saveScene, 42.0f));
+    if (c.saveScene) writeFile(sandbox.saves() / "Save0.sav", saveText(c.saveScene, 42.0f, *c.saveScene != '\0'));
     if (c.handOverFile) writeFile(sandbox.handOver(), saveText("", 55.0f, false));
 
     Level level({.dataBetweenScenes = c.dataBetweenScenes});
@@ -282,13 +282,66 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RestoreCase{"NoLoadGameEntry", std::nullopt, "Save0.sav", kScene, true, true, 100.0f, true, false, "", nullptr},
         RestoreCase{"SaveOfThisScene", 1, "Save0.sav", kScene, true, true, 42.0f, true, true, "Save0.sav", nullptr},
-        RestoreCase{"SaveOfAnotherScene", 1, "Save0.sav", "Level2", true, true, 100.0f, true, true, "Save0.sav", nullptr},
+        RestoreCase{"SaveOfAnotherScene", 1, "Save0.sav", "Level2", true, true, 100.0f, true, true, "Save0.sav",
+                    "Save0.sav is a save of Level2, not of Level1; it is left unapplied"},
+        RestoreCase{"SaveWithoutScene", 1, "Save0.sav", "", true, true, 100.0f, true, true, "Save0.sav",
+                    "Save0.sav names no \"scene\"; it is left unapplied"},
         RestoreCase{"MissingSaveTakesHandOver", 1, "Save7.sav", kScene, true, true, 55.0f, false, false, "",
                     "No load found: Save7.sav"},
         RestoreCase{"NoSaveNameEntry", 1, std::nullopt, kScene, true, true, 100.0f, true, true, "", nullptr},
         RestoreCase{"NewGameTakesHandOverOnce", 0, std::nullopt, nullptr, true, true, 55.0f, false, false, "", nullptr},
         RestoreCase{"NewGameWithoutHandOver", 0, std::nullopt, nullptr, false, true, 100.0f, false, false, "", nullptr},
         RestoreCase{"LevelWithoutHandOver", 0, std::nullopt, nullptr, true, false, 100.0f, true, false, "", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+// Numbers of a save or hand-over far outside what the level can hold.
+struct OutOfRangeCase {
+    const char* label;
+    bool handOver;  // else a full save of this level
+    const char* member;
+    double value;
+    float health;  // after the restore; 42 is the saved one
+    const char* line;
+};
+void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.label; }
+class OutOfRangeRestoreTest : public SaveGameHandlerTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+}  // namespace
+
+TEST_P(OutOfRangeRestoreTest, IsClampedOrLeftWithOneLogLine) {
+    const OutOfRangeCase& c = GetParam();
+    Json doc = Json::parse(saveText(kScene, 42.0f, !c.handOver));
+    if (std::string(c.member) == "playerPosition") doc["playerData"]["playerPosition"]["x"] = c.value;
+    else doc["playerData"][c.member] = c.value;
+    if (c.handOver) {
+        Preferences::setInt("LoadGame", 0);
+        writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    } else {
+        Preferences::setInt("LoadGame", 1);
+        Preferences::setString("LoadSaveName", "Save0.sav");
+        writeFile(sandbox.saves() / "Save0.sav", dumpJson(doc, 2));
+    }
+
+    Level level({});
+    level.tw.step(2);
+
+    EXPECT_FLOAT_EQ(level.health->Health, c.health) << level.tw.logText();
+    // a full save places the player at its (1, 2, 3) unless that position is the bad number
+    const bool placed = !c.handOver && std::string(c.member) != "playerPosition";
+    EXPECT_EQ(level.player->transform().position(), placed ? Vector3(1, 2, 3) : Vector3(0, 0, 0));
+    EXPECT_EQ(level.logLines(c.line), 1) << level.tw.logText();
+    EXPECT_EQ(level.tw.logCount(LogLevel::Error), 0) << level.tw.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, OutOfRangeRestoreTest,
+    ::testing::Values(
+        OutOfRangeCase{"HealthFarBelow", false, "playerHealth", -1e30, 0.0f, "\"playerHealth\" -1e+30 is outside 0 to 200; it is taken as 0"},
+        OutOfRangeCase{"HealthAboveTheMaximum", false, "playerHealth", 1e30, 200.0f, "\"playerHealth\" 1e+30 is outside 0 to 200; it is taken as 200"},
+        OutOfRangeCase{"HandedOverHealthFarBelow", true, "playerHealth", -1e30, 0.0f, "\"playerHealth\" -1e+30 is outside 0 to 200"},
+        OutOfRangeCase{"PositionFarAway", false, "playerPosition", 1e30, 42.0f, "\"playerPosition\" is missing or not a valid value"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SaveGameHandlerTest, CorruptHandOverStillFadesTheCoverOut) {
@@ -620,6 +673,46 @@ TEST_F(SaveGameHandlerTest, DuplicateUniqueNameWritesNoFile) {
     EXPECT_TRUE(level.tw.logContains("\"Crate\"")) << level.tw.logText();
     EXPECT_FALSE(level.noticeShown());
 }
+
+namespace {
+
+struct RefusalCase {
+    const char* label;
+    void (*breakLevel)(Level&);
+    const char* reason;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
+class RefusedSaveTest : public SaveGameHandlerTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+}  // namespace
+
+TEST_P(RefusedSaveTest, IsReportedAsAFailedSave) {
+    Level level({});
+    level.tw.step(1);
+    std::vector<bool> reported;
+    JsonManager::writeObserver = [&reported](const std::string&, bool ok, const std::string&) { reported.push_back(ok); };
+    GetParam().breakLevel(level);
+
+    EXPECT_FALSE(level.handler->Save(true));
+    level.tw.step(2);
+    JsonManager::writeObserver = nullptr;
+
+    EXPECT_EQ(reported, std::vector<bool>{false}) << level.tw.logText();
+    EXPECT_TRUE(level.tw.logContains(GetParam().reason)) << level.tw.logText();
+    EXPECT_FALSE(level.noticeShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedSaveTest,
+    ::testing::Values(
+        RefusalCase{"NoSettingsAsset", [](Level& l) { l.handler->SaveLoadSettings = nullptr; }, "no SaveLoadSettings asset"},
+        RefusalCase{"NoPlayerRig", [](Level&) { Camera::main()->gameObject().setTag("Untagged"); }, "no player rig"},
+        RefusalCase{"TenSavesStored",
+                    [](Level&) {
+                        for (int n = 0; n < 10; ++n) writeFile(JsonManager::folderPath + "Save" + std::to_string(n) + ".sav", "{}");
+                    },
+                    "Save0.sav to Save9.sav all exist"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SaveGameHandlerTest, FailedWriteIsLoggedAndShowsNoNotice) {
     writeFile(sandbox.saves(), "a file where the save folder should be");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/ui/text.hpp"
@@ -228,6 +230,20 @@ TEST(HealthTest, HudNumberRoundsHalvesToEven) {
     auto& text = w.tw.create("HealthText").addComponent<engine::Text>();
     w.hm.HealthText = &text;
     const std::pair<float, const char*> cases[] = {{2.5f, "2"}, {3.5f, "4"}, {99.4f, "99"}, {20.6f, "21"}};
+    for (const auto& [health, shown] : cases) {
+        w.hm.Health = health;
+        w.tw.step(1);
+        EXPECT_EQ(text.text, shown) << health;
+    }
+}
+
+TEST(HealthTest, HudNumberOfAHealthBeyondTheWholeNumbersSaturates) {
+    HealthWorld w;
+    auto& text = w.tw.create("HealthText").addComponent<engine::Text>();
+    w.hm.HealthText = &text;
+    // a value written straight into the field (a call, an edited save); the last one kills
+    const std::pair<float, const char*> cases[] = {
+        {3.0e38f, "9223372036854775807"}, {std::nanf(""), "0"}, {-3.0e38f, "-9223372036854775808"}};
     for (const auto& [health, shown] : cases) {
         w.hm.Health = health;
         w.tw.step(1);
