@@ -225,10 +225,10 @@ A step that cannot be done or an expectation that does not hold is one error lin
 
 Exit status: 0 for a run that ended normally; 1 when the final dump, a save of the game (a save
 the game refused included), the configuration file or the preference file could not be written,
-or in a strict run when a script step failed or did not run
-or the content had errors; 2 for bad options, unreadable content (a missing content folder, a
-malformed build.json or project.json, an unknown or unreadable first scene), an unreadable data
-folder, log or trace file, a malformed script, or an unknown --describe type.
+or in a strict run when a script step failed or did not run or the content had errors; 2 for
+bad options, unreadable content (a missing content folder, a malformed build.json or
+project.json, an unknown or unreadable first scene), an unreadable data folder, log or trace
+file, a malformed script, or an unknown --describe type.
 )";
 }
 

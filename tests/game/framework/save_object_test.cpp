@@ -214,6 +214,24 @@ TEST_F(SaveObjectTest, DoorTakesSavedYawAndState) {
     EXPECT_EQ(door->Angle, 75.0f);
 }
 
+TEST_F(SaveObjectTest, ARecordWithANumberFarOutOfRangeLeavesTheObjectAsTheSceneHasIt) {
+    SaveObject& door = make(SaveObject::SaveType::Door, [](GameObject& o) { o.addComponent<DynamicObject>(); });
+    door.uniqueName = "Door";
+    door.SetObjectData(Json{{"useType", 0}, {"angle", 1e30}, {"isOpen", true}, {"isLocked", false}});
+    EXPECT_EQ(door.getComponent<DynamicObject>()->Angle, 0.0f);
+    EXPECT_FALSE(door.getComponent<DynamicObject>()->isOpened);
+
+    SaveObject& crate = make(SaveObject::SaveType::Position);
+    crate.uniqueName = "Crate";
+    crate.transform().setPosition(Vector3(1, 2, 3));
+    crate.SetObjectData(Json{{"position", {{"x", 1e30}, {"y", 0.0}, {"z", 0.0}}}});
+    EXPECT_EQ(crate.transform().position(), Vector3(1, 2, 3));
+
+    EXPECT_EQ(tw.logCount(LogLevel::Error), 2) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Door: \"angle\" is missing or not a valid value")) << tw.logText();
+    EXPECT_TRUE(tw.logContains("Crate: \"position\" is missing or not a valid value")) << tw.logText();
+}
+
 TEST_F(SaveObjectTest, DrawerPacksWorldXAndZAndKeepsY) {
     SaveObject& save = make(SaveObject::SaveType::Drawer, [this](GameObject& o) {
         tw.create("Frame").transform().setParent(&o.transform());

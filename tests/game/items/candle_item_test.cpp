@@ -116,6 +116,14 @@ TEST_F(CandleItemTest, ALoadedCandleIsOutAndBurnsOnFromItsSavedHeight) {
     EXPECT_NEAR(height(), 0.693f, 0.001f);
 }
 
+TEST_F(CandleItemTest, ASavedScaleFarOutOfRangeLeavesTheCandleAsItIs) {
+    SaveHelper* helper = w.entry(CandleHand).getComponent<SaveHelper>();
+    w.wax->transform().setLocalScale({1.0f, 0.8f, 1.0f});
+    for (double scale : {1e30, -1.0}) helper->LoadSavedValues({{"candleScale", scale}});
+    EXPECT_EQ(w.wax->transform().localScale().y, 0.8f);
+    EXPECT_EQ(w.logCount("the saved \"candleScale\""), 2) << w.tw.logText();
+}
+
 // -- what a blow-out gives back -----------------------------------------------------------------
 
 struct RefundCase {

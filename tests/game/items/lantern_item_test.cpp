@@ -151,6 +151,13 @@ TEST_F(LanternItemTest, TheSaveKeepsOilLightAndFlame) {
     EXPECT_FLOAT_EQ(l->oldIntensity, 0.3f);
     EXPECT_FLOAT_EQ(l->FlameTint.a, 0.25f);
     EXPECT_EQ(l->reductionFactor, 47.0f);  // the next step asks for "Oil_47"
+
+    // numbers far outside what a lantern takes are left out, each with its line
+    helper->LoadSavedValues({{"lightPercentage", 52.0}, {"lightIntensity", 1e30}, {"flameAlpha", -3.0}});
+    EXPECT_FLOAT_EQ(l->oldIntensity, 0.3f);
+    EXPECT_FLOAT_EQ(l->FlameTint.a, 0.25f);
+    EXPECT_EQ(w.logCount("the saved \"lightIntensity\" 1e+30 is outside 0 to 100"), 1) << w.tw.logText();
+    EXPECT_EQ(w.logCount("the saved \"flameAlpha\" -3 is outside 0 to 1"), 1) << w.tw.logText();
 }
 
 }  // namespace
