@@ -1,6 +1,7 @@
 #include "game/characters/npc_look_at.hpp"
 
 #include "engine/core/field_codecs.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/mathf.hpp"
