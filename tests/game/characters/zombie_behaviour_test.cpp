@@ -9,6 +9,7 @@
 #include "engine/core/json.hpp"
 #include "engine/core/value.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/antagonist/mind/patrol_point.hpp"
 #include "game/presentation/impact_effect.hpp"
 #include "zombie_fixture.hpp"
 
@@ -230,5 +231,50 @@ TEST(ZombieBehaviourTest, PainTurnsAZombieOfIntelligenceOneTowardThePlayer) {
     EXPECT_FALSE(hurt.health.damageTaken);
     EXPECT_FLOAT_EQ(std::abs(hurt.animator.getFloat("Angle")), 180.0f);
 }
+
+}  // namespace
+
+namespace {
+
+struct PatrolStopCase {
+    const char* name;
+    float stopFromLastSeen;
+    bool goesToStop;
+};
+
+class ZombiePatrolStopTest : public ::testing::TestWithParam<PatrolStopCase> {};
+
+TEST_P(ZombiePatrolStopTest, AtTheLastSeenSpotItGoesOnToAPatrolStopThatSawThePlayerNearby) {
+    const PatrolStopCase& c = GetParam();
+    ZombieWorld w({0.0f, 0.0f, -12.0f});
+    w.zombie.intelligence = 1;
+    engine::GameObject& stopObject = w.tw.create("PatrolStop");
+    stopObject.transform().setPosition({c.stopFromLastSeen, 0, 0.5f});
+    PatrolPoint& stop = stopObject.addComponent<PatrolPoint>();
+    w.zombie.patrolPoints = {&stop};
+    w.tw.step();
+    // A chase has just been lost right here, and the stop swept the player this frame.
+    w.zombie.playerChased = true;
+    w.zombie.lastPlayerPos = {0, 0, 0.5f};
+    stop.InTrigger = true;
+    stop.zombieInTrigger = true;
+    w.tw.step();
+    EXPECT_EQ(w.zombie.patrolPointPos, Vector3(c.stopFromLastSeen, 0, 0.5f));
+    EXPECT_TRUE(w.tw.logContains("Current distance: "));
+    EXPECT_EQ(w.tw.logContains("Setting Destination to Patrol Point"), c.goesToStop);
+    EXPECT_EQ(w.zombie.patrol, c.goesToStop);
+    EXPECT_EQ(stop.zombieInTrigger, !c.goesToStop);
+    EXPECT_FALSE(w.zombie.playerChased);
+    if (c.goesToStop) {
+        w.tw.stepSeconds(3.5f);
+        EXPECT_NEAR(Vector3::distance(w.agent.destination(), {c.stopFromLastSeen, 0, 0.5f}), 0.0f, 0.1f)
+            << "after 3 s it walks to the stop";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZombiePatrolStopTest,
+                         ::testing::Values(PatrolStopCase{"WithinDetect", 1.5f, true},
+                                           PatrolStopCase{"BeyondDetect", 3.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
