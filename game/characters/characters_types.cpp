@@ -1,7 +1,11 @@
 #include "game/characters/characters_types.hpp"
 
 #include "engine/core/type_info.hpp"
+#include "game/characters/animation_relays.hpp"
+#include "game/characters/attack_trigger.hpp"
 #include "game/characters/body_hit_collider.hpp"
+#include "game/characters/npc_health.hpp"
+#include "game/characters/npc_look_at.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/characters/npc_manager.hpp"
@@ -17,4 +21,11 @@ void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");
     engine::TypeRegistry::add<NPCSkinManager>("NPCSkinManager");
     engine::TypeRegistry::add<BodyHitCollider>("BodyHitCollider");
+    engine::TypeRegistry::add<NPCHealth>("NPCHealth");
+    engine::TypeRegistry::add<NPCBodyPart>("NPCBodyPart");
+    engine::TypeRegistry::add<AttackTrigger>("AttackTrigger");
+    engine::TypeRegistry::add<AnimationEvent>("AnimationEvent");
+    engine::TypeRegistry::add<AnimationPlayEvent>("AnimationPlayEvent");
+    engine::TypeRegistry::add<AnimationUpdate>("AnimationUpdate");
+    engine::TypeRegistry::add<NPCLookAt>("NPCLookAt");
 }

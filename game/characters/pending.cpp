@@ -4,15 +4,7 @@
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/characters/npc_manager.hpp"
-#include "game/characters/zombie_behaviour.hpp"
 #include "game/characters/npc_facial_controller.hpp"
-
-engine::Json ZombieBehaviour::GetNPCData() {
-    engine::log::info("not built yet: ZombieBehaviour::GetNPCData");
-    return engine::Json::object();
-}
-
-void ZombieBehaviour::SetNPCData(const engine::Json&) { engine::log::info("not built yet: ZombieBehaviour::SetNPCData"); }
 
 void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform>) {
     engine::log::info("not built yet: NPCManager::SpawnDuzInForest");
