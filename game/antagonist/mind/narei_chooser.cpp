@@ -8,6 +8,7 @@
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "game/antagonist/mind/multi_npc_director.hpp"
+#include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/level_changer.hpp"
@@ -80,6 +81,9 @@ void NareiChooser::onCreate() {
     case DifficultyChosen::DebugMode: return;
     }
     switchFromNormal(picked);
+    // The registry collected the scene when it was made, perhaps before this switch: the characters
+    // build their lists from it at their start, so it must hold the live body, not the one put away.
+    if (NPCTagManager* registry = NPCTagManager::instance.get()) registry->collect();
 }
 
 // A scene that lacks the body keeps the normal one live rather than leaving the level without her.

@@ -9,6 +9,8 @@
 #include "engine/physics/breakable_glass.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/narei_chooser.hpp"
+#include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
@@ -375,6 +377,49 @@ TEST(DynamicObjectTest, HerUseSwingsBothLeavesAtDoubleSpeed) {
     a.DarozurUseObject(false);
     EXPECT_FALSE(a.isOpened);
     EXPECT_FALSE(b.isOpened);
+}
+
+TEST(DynamicObjectTest, AnUnlockWakesTheSisterAtHerTargetAndSetsTheHostileBodyWaiting) {
+    HerDoorWorld w;
+    DarozurController& sister = *w.her;
+    DarozurAI& mind = sister.gameObject().addComponent<DarozurAI>();
+    sister.aI = &mind;
+    engine::GameObject& target = w.tw.create("Target");
+    target.transform().setPosition({4.0f, 0.0f, 2.0f});
+    NPCDetectionTag& tag = target.addComponent<NPCDetectionTag>();
+    engine::GameObject& hostileObject = w.tw.create("Yangire");
+    DarozurController& hostile = hostileObject.addComponent<DarozurController>();
+    DarozurAI& hostileMind = hostileObject.addComponent<DarozurAI>();
+    hostile.aI = &hostileMind;
+    engine::GameObject& pocketKey = w.tw.create("PocketKey");
+    pocketKey.transform().setParent(&hostileObject.transform());
+    hostile.exitKeyOnPocket = &pocketKey;
+    NareiChooser& roster = w.tw.create("Roster").addComponent<NareiChooser>();
+    DynamicObject& d = w.door("A1door");
+    d.useType = Type_Use::Locked;
+    d.hasKey = true;
+    w.start();
+    roster.nareis = {nullptr, nullptr, &hostile, &sister};
+    NareiChooser::instance = &roster;
+    sister.isUlmira = true;
+    sister.isActive = false;
+    sister.currentTarget = &tag;
+    mind.currentState = AIState::Idle;
+    hostile.isActive = false;
+    // Their own steps are switched off: what is read is what the unlock did.
+    sister.setEnabled(false);
+    hostile.setEnabled(false);
+
+    d.UseObject(false);
+    // Checked in the frame the unlock lands: her own steps take over from there.
+    for (int frame = 0; frame < 50 && !d.isOpened; ++frame) w.tw.step(1);
+    ASSERT_TRUE(d.isOpened);
+    EXPECT_TRUE(sister.isActive);
+    EXPECT_EQ(mind.currentState, AIState::Attacking);
+    EXPECT_EQ(sister.attackTarget.get(), &target);
+    EXPECT_FALSE(pocketKey.activeSelf());
+    EXPECT_TRUE(hostile.isActive);
+    EXPECT_EQ(hostileMind.currentState, AIState::WaitingIdle);
 }
 
 struct SlamCase {

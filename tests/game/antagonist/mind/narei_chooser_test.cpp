@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/math/vector3.hpp"
+#include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/levels/level_changer.hpp"
 #include "tests/game/antagonist/mind/roster_fixture.hpp"
 
+using mind_test::HerBody;
 using mind_test::RosterWorld;
 
 namespace {
@@ -50,6 +54,22 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, RosterDifficultyTest,
                                            DifficultyCase{"Hard", DifficultyChosen::Hard, 2},
                                            DifficultyCase{"Nightmare", DifficultyChosen::Nightmare, 4}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(NareiChooserTest, TheRegistryMadeBeforeTheRosterListsTheLiveBody) {
+    RosterWorld s;
+    s.difficulty(DifficultyChosen::Hard);
+    NPCTagManager& registry = s.w.tw.create("NPCTagManager").addComponent<NPCTagManager>();
+    ASSERT_EQ(NPCTagManager::instance.get(), &registry);
+    s.makeRoster();
+    auto lists = [&](const HerBody& b) {
+        const bool mind = std::find(registry.listOfDarozur.begin(), registry.listOfDarozur.end(), &b.mind) != registry.listOfDarozur.end();
+        const bool tag = std::find(registry.npcTags.begin(), registry.npcTags.end(), &b.tag) != registry.npcTags.end();
+        return std::pair{mind, tag};
+    };
+    EXPECT_EQ(lists(s.bodies[2]), std::pair(true, true)) << "the hostile body is live on Hard";
+    EXPECT_EQ(lists(s.bodies[1]), std::pair(false, false)) << "the normal body was put away";
+    EXPECT_NE(std::find(registry.npcTags.begin(), registry.npcTags.end(), &s.player.tag), registry.npcTags.end());
+}
 
 TEST(NareiChooserTest, ALevelStartedWithoutTheMenuPlaysWithTheScenesOwnData) {
     RosterWorld s;
