@@ -26,19 +26,19 @@ constexpr int kNareiChooserHostileBody = 2;
 constexpr int kNareiChooserSisterBody = 3;
 constexpr int kNightmareBody = 4;
 
-/// A scene without some body says so once; the operations then leave that body alone.
-void sayMissingBody(int index) {
-    static bool said = false;
-    if (!std::exchange(said, true))
-        engine::log::warning("antagonist roster: the scene holds no body " + std::to_string(index));
-}
-
 DifficultyChosen difficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
 }
 
 }  // namespace
+
+void NareiChooser::sayMissingBody(int index) {
+    const unsigned bit = index >= 0 && index < 32 ? 1u << index : 0u;
+    if (bit != 0 && (missingBodiesSaid_ & bit) != 0) return;
+    missingBodiesSaid_ |= bit;
+    engine::log::warning("antagonist roster: the scene holds no body " + std::to_string(index));
+}
 
 DarozurController* NareiChooser::body(int index) const {
     if (index < 0 || index >= static_cast<int>(nareis.size())) return nullptr;

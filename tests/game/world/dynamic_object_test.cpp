@@ -11,6 +11,7 @@
 #include "game/antagonist/mind/darozur_facial_control.hpp"
 #include "game/antagonist/mind/narei_chooser.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/characters/npc_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
@@ -406,7 +407,9 @@ TEST(DynamicObjectTest, AnUnlockWakesTheSisterAtHerTargetAndSetsTheHostileBodyWa
     sister.currentTarget = &tag;
     mind.currentState = AIState::Idle;
     hostile.isActive = false;
-    // Their own steps are switched off: what is read is what the unlock did.
+    // Far from the player, so the opening door is not heard; and their own steps are switched off:
+    // what is read is what the unlock did.
+    sister.transform().setPosition({60.0f, 0.0f, 0.0f});
     sister.setEnabled(false);
     hostile.setEnabled(false);
 
@@ -545,6 +548,27 @@ INSTANTIATE_TEST_SUITE_P(Doors, EasyReactionTest,
                                            EasyCase{"InfirmaryCountsTheTries", true, true, 0, 0.0f, 1},
                                            EasyCase{"NoLockedTryClipNoReaction", false, false, 0, 0.0f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DynamicObjectTest, TheHalloweenLockedTryCopesWithAMissingOrShortNPCManager) {
+    // The manager's forest spawn itself is the NPCs' work; here only that the reaction reads slot 1
+    // safely whatever the level holds.
+    HerDoorWorld w;
+    GameData& data = w.tw.create("GameData").addComponent<GameData>();
+    data.difficultyChosen = DifficultyChosen::Halloween;
+    data.challengeChosen = ChallengeChosen::Easy;
+    DynamicObject& d = w.door("A1door");
+    d.useType = Type_Use::Locked;
+    w.start();
+    d.UseObject(false);  // no manager
+    NPCManager& npcs = w.tw.create("NPCManager").addComponent<NPCManager>();
+    NPCManager::instance = &npcs;
+    d.UseObject(false);  // no slot 1
+    npcs.npcs = {nullptr, &w.tw.create("Duz").addComponent<NPCController>()};
+    npcs.npcs[1]->isActive = false;
+    d.UseObject(false);
+    EXPECT_EQ(w.sounds("LockedTry"), 3);
+    EXPECT_EQ(w.tw.logCount(engine::LogLevel::Error), 0) << w.tw.logText();
+}
 
 // -- fittings --
 

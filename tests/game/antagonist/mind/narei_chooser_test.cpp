@@ -95,6 +95,25 @@ TEST(NareiChooserTest, ASceneWithoutThePickedBodyKeepsTheNormalOneLive) {
     EXPECT_TRUE(s.active(1));
 }
 
+TEST(NareiChooserTest, EachRosterNamesEachMissingBodyOnce) {
+    for (int run = 0; run < 2; ++run) {  // a second level is told again
+        RosterWorld s;
+        s.difficulty(DifficultyChosen::Normal);
+        NareiChooser& roster = s.makeRoster();
+        roster.nareis.resize(2);
+        roster.SwitchToNightmareNarei();
+        roster.SwitchToNightmareNarei();
+        roster.SwitchYangireNarei();
+        int four = 0, two = 0;
+        for (const auto& r : s.w.tw.log()) {
+            four += r.text.find("the scene holds no body 4") != std::string::npos ? 1 : 0;
+            two += r.text.find("the scene holds no body 2") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(four, 1) << "run " << run;
+        EXPECT_EQ(two, 1) << "run " << run;
+    }
+}
+
 TEST(NareiChooserTest, OnRovedovTheSweetBodyIsHiddenASecondAfterStart) {
     RosterWorld s;
     s.difficulty(DifficultyChosen::Rovedov);
