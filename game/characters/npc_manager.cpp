@@ -4,6 +4,6 @@
 
 void NPCManager::describe(engine::TypeInfo<NPCManager>& t) {
     t.field("npcs", &NPCManager::npcs);
-    t.method("SpawnDuzInForest", &NPCManager::SpawnDuzInForest);
+    t.method("SpawnDuzInForest", static_cast<void (NPCManager::*)(engine::Ref<engine::Transform>)>(&NPCManager::SpawnDuzInForest));
     t.method("SpawnUlmiraInForest", &NPCManager::SpawnUlmiraInForest);
 }

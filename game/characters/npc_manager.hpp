@@ -18,6 +18,8 @@ public:
 
     /// Moves Duz (NPC slot 1) to the point in the loaded forest level and binds that level's room.
     void SpawnDuzInForest(engine::Ref<engine::Transform> npcSpawnPoint);
+    /// The same at the forest's NPC point furthest from the start tile.
+    void SpawnDuzInForest();
     /// Moves Ulmira (NPC slot 3) to the point in the loaded forest level, searching.
     void SpawnUlmiraInForest(engine::Ref<engine::Transform> npcSpawnPoint);
 

@@ -10,6 +10,8 @@ void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform>) {
     engine::log::info("not built yet: NPCManager::SpawnDuzInForest");
 }
 
+void NPCManager::SpawnDuzInForest() { engine::log::info("not built yet: NPCManager::SpawnDuzInForest"); }
+
 void NPCManager::SpawnUlmiraInForest(engine::Ref<engine::Transform>) {
     engine::log::info("not built yet: NPCManager::SpawnUlmiraInForest");
 }

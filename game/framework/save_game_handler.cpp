@@ -347,11 +347,10 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
     if (!readInt(member(token, "inv_slots_count"), saved) || saved < 0) {
         badMember("inv_slots_count");
     } else {
-        // The count comes from the file: it asks for no more than the inventory's maximum, whatever
-        // the inventory itself checks. Grows only: a smaller saved count leaves the extra empty slots
-        // of the level in place.
-        const int wanted = std::min(saved, target->maxSlots);
-        if (wanted > current) target->ExpandSlots(wanted - current);
+        // Grows only: a smaller saved count leaves the extra empty slots of the level in place. A
+        // count above the maximum is refused whole by the inventory (the backpack warning), and the
+        // records of the slots that are not there are named below.
+        if (saved > current) target->ExpandSlots(saved - current);
     }
     const engine::Json* slotsData = member(token, "slotsData");
     if (!slotsData || !slotsData->is_object()) {
@@ -368,7 +367,7 @@ engine::Sequence SaveGameHandler::LoadInventory(engine::Json token) {
         int itemAmount = 0;
         if (!slot->is_object() || !readInt(member(*slot, "slotID"), slotID) || !readInt(member(*slot, "itemID"), itemID) ||
             !readInt(member(*slot, "itemAmount"), itemAmount) || slotID < 0 || slotID >= count || itemID < 0 ||
-            itemAmount < 1) {
+            itemAmount < 0) {
             badMember(key);
             continue;
         }

@@ -21,6 +21,10 @@ constexpr float kBurntOutWait = 1.0f;
 
 // -- lifecycle --------------------------------------------------------------------------------------
 
+void CandleItem::onCreate() {
+    if (Candle) fullHeight_ = height();
+}
+
 void CandleItem::onFirstFrame() {
     if (ScriptManager* registry = scriptManager.get()) {
         inputManager = registry->GetScript<InputController>();
@@ -83,7 +87,16 @@ void CandleItem::Select() {
     light(true);
     if (ItemSwitcher* items = switcher.get()) items->currentLightObject = ownIndex();
     // The candle in hand is the one the inventory held: a blow-out gives it back instead of a new one.
-    if (Inventory* inv = inventory.get(); inv != nullptr && inv->CheckItemIDInventory(InventoryID)) inv->RemoveItem(InventoryID);
+    // That one is whole, whatever was left of the candle burnt before it.
+    if (Inventory* inv = inventory.get(); inv != nullptr && inv->CheckItemIDInventory(InventoryID)) {
+        inv->RemoveItem(InventoryID);
+        if (fullHeight_ < 0.0f && Candle) fullHeight_ = height();
+        if (engine::GameObject* wax = Candle.get(); wax != nullptr && fullHeight_ >= 0.0f) {
+            engine::Vector3 scale = wax->transform().localScale();
+            scale.y = fullHeight_;
+            wax->transform().setLocalScale(scale);
+        }
+    }
     if (candleReduction) startSequence("CandleBurnDown", CandleBurnDown());
 }
 

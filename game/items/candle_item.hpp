@@ -23,7 +23,8 @@ class ItemSwitcher;
 
 /// A hand item of the switcher, on the entry object whose first child is the model (CandleGO) with
 /// its clip player. It does not answer "Disable" or "WallHit": a drawn candle stays out. Drawing it
-/// takes a candle out of the inventory when one is held, so that a blow-out hands that one back.
+/// takes a candle out of the inventory when one is held, so that a blow-out hands that one back;
+/// a candle so taken is a whole one, at the wax's full height.
 class CandleItem : public engine::Behaviour {
 public:
     engine::Ref<ScriptManager> scriptManager;
@@ -60,6 +61,7 @@ public:
     /// A blow-out or hide clip plays and the model is hidden when it ends.
     bool IsPressed = false;
 
+    void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
 
@@ -89,4 +91,7 @@ private:
     int ownIndex() const;
     /// A put-away clip has ended: the candle is hidden at the next frame, unless it already is.
     void hideWhenDone();
+    /// The wax's height as the scene made it: a fresh candle taken from the inventory. Below 0
+    /// until known.
+    float fullHeight_ = -1.0f;
 };

@@ -176,7 +176,15 @@ void ItemSwitcher::onFrame() {
 }
 
 void ItemSwitcher::onPhysicsStep() {
-    if (!CheckActiveItem() && !switchItem) currentItem = -1;
+    if (!CheckActiveItem() && !switchItem && currentItem != -1) {
+        // Put away while lowered for a ladder or a drag: raised as it leaves the hand, since the
+        // ladder's end later finds no item to raise and would hold this one back for good.
+        if (ladder) {
+            lower(false);
+            ladder = false;
+        }
+        currentItem = -1;
+    }
     Inventory* inv = resolveInventory();
     if (inv != nullptr && !inv->CheckSWIDInventory(weaponItem)) weaponItem = -1;
 }

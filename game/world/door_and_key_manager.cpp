@@ -58,7 +58,7 @@ void DoorAndKeyManager::onFirstFrame() {
     const DifficultyChosen chosen = difficulty();
     if (chosen == DifficultyChosen::Rovedov) {
         exitGateActivated = false;
-        callLater("SpawnPlayerOutside", 1.0f);
+        startSequence("startOutside", startOutside());
         show(exitPlayerHairs[0], false);
         show(exitPlayerHairs[1], true);
     } else if (chosen == DifficultyChosen::Hard) {
@@ -154,6 +154,14 @@ void DoorAndKeyManager::runSetup() {
     } else {
         SetupDoorsAndKey();
     }
+}
+
+engine::Sequence DoorAndKeyManager::startOutside() {
+    co_await engine::seconds(1.0f);
+    // The save put the player, the office and the exit where they were: moving him outside again
+    // would toggle the restored office door and unlock a locked exit.
+    if (loadedThisLevel()) co_return;
+    SpawnPlayerOutside();
 }
 
 bool DoorAndKeyManager::loadedThisLevel() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -209,6 +210,8 @@ private:
     void setupFromSave();
     /// The level was started from a save of this very level.
     bool loadedThisLevel() const;
+    /// The sweet difficulty's start outside, 1 s in; a game loaded from a save stays as it was saved.
+    engine::Sequence startOutside();
     void runSetup();
     /// Doors whose lock state a loaded save restored.
     std::vector<DoorState> restoredDoors() const;
@@ -218,7 +221,9 @@ private:
                                             engine::Vector3 position);
     void registerKeyInRoom(engine::GameObject& key, int id, AIRoom& room);
     void listForFinding(engine::GameObject& key);
-    engine::Ref<engine::GameObject> spawnAt(engine::Ref<engine::GameObject> templ, engine::Vector3 position);
+    /// A copy of the template at the position; without one, a line naming the field and null.
+    engine::Ref<engine::GameObject> spawnAt(engine::Ref<engine::GameObject> templ, std::string_view field,
+                                            engine::Vector3 position);
     void placeShoes();
     /// Logs once, by name, a set-up step skipped for lack of what it draws from.
     void skipStep(const std::string& what);

@@ -216,16 +216,20 @@ void DoorAndKeyManager::SpawnInfirmaryKeyInRoom() {
 
 void DoorAndKeyManager::RespawnShoes() { placeShoes(); }
 
-engine::Ref<engine::GameObject> DoorAndKeyManager::spawnAt(engine::Ref<engine::GameObject> templ, engine::Vector3 position) {
+engine::Ref<engine::GameObject> DoorAndKeyManager::spawnAt(engine::Ref<engine::GameObject> templ, std::string_view field,
+                                                           engine::Vector3 position) {
     const engine::GameObject* original = templ.get();
-    if (original == nullptr) return nullptr;
+    if (original == nullptr) {
+        engine::log::warning("DoorAndKeyManager: " + std::string(field) + " is not set; nothing is made from it");
+        return nullptr;
+    }
     engine::GameObject& copy = engine::instantiate(*original, position, engine::Quaternion::identity());
     copy.setActive(true);
     return &copy;
 }
 
 void DoorAndKeyManager::SpawnSparkOnTransform(engine::Ref<engine::Transform> trans) {
-    if (trans) spawnAt(spark, trans->position());
+    if (trans) spawnAt(spark, "spark", trans->position());
 }
 
 void DoorAndKeyManager::SpawnGasTrapOnRoom(engine::Ref<AIRoom> room) {
@@ -235,11 +239,8 @@ void DoorAndKeyManager::SpawnGasTrapOnRoom(engine::Ref<AIRoom> room) {
 engine::Sequence DoorAndKeyManager::spawnGasTrapOnRoom(engine::Ref<AIRoom> room) {
     co_await engine::seconds(0.2f);
     if (!room || !room->gasTrapSpawnPoint) co_return;
-    engine::Ref<engine::GameObject> bottle = spawnAt(gasBottlePrefab, room->gasTrapSpawnPoint->position());
-    if (!bottle) {
-        engine::log::warning("DoorAndKeyManager: no gas bottle template; the gas trap drops nothing");
-        co_return;
-    }
+    engine::Ref<engine::GameObject> bottle = spawnAt(gasBottlePrefab, "gasBottlePrefab", room->gasTrapSpawnPoint->position());
+    if (!bottle) co_return;
     engine::Ref<engine::Rigidbody> body = bottle->getComponent<engine::Rigidbody>();
     if (body) {
         body->setUseGravity(true);

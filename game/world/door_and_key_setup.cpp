@@ -1,5 +1,7 @@
 // The school's two set-ups by difficulty: locked rooms, keys, the code boards, the body props and the pickups.
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -263,21 +265,27 @@ void DoorAndKeyManager::SpawnFirstAidKitShoesAndDeadHead() {
         skipStep("infirmary for the bottles and the kit");
     } else if (chosen == DifficultyChosen::Rovedov) {
         if (infirmary->keySpawnPoints.size() > 6 && infirmary->keySpawnPoints[6]) {
-            specialPillBottle = spawnAt(superHealthBottlePrefab, infirmary->keySpawnPoints[6]->position());
+            // Without a template the scene's own bottle stays: her guided help points at it.
+            engine::Ref<engine::GameObject> bottle =
+                spawnAt(superHealthBottlePrefab, "superHealthBottlePrefab", infirmary->keySpawnPoints[6]->position());
+            if (bottle) specialPillBottle = bottle;
         } else {
             skipStep("seventh key point in the infirmary for the pill bottle");
         }
     } else {
         std::vector<engine::Ref<engine::Transform>> free = infirmary->keySpawnPoints;
         std::erase_if(free, [](const engine::Ref<engine::Transform>& p) { return !p; });
-        const engine::Ref<engine::GameObject> templates[] = {antidoteBottlePrefab, antidoteBottlePrefab, firstAidKitPrefab};
-        for (const engine::Ref<engine::GameObject>& templ : templates) {
+        const std::pair<engine::Ref<engine::GameObject>, std::string_view> templates[] = {
+            {antidoteBottlePrefab, "antidoteBottlePrefab"},
+            {antidoteBottlePrefab, "antidoteBottlePrefab"},
+            {firstAidKitPrefab, "firstAidKitPrefab"}};
+        for (const auto& [templ, field] : templates) {
             if (free.empty()) {
                 skipStep("free key point in the infirmary for a bottle or the kit");
                 break;
             }
             const std::size_t k = static_cast<std::size_t>(rng_.index(static_cast<int>(free.size())));
-            spawnAt(templ, free[k]->position());
+            spawnAt(templ, field, free[k]->position());
             free.erase(free.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }

@@ -2,6 +2,9 @@
 #include "engine/animation/animation.hpp"
 #include "engine/core/log.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/narei_chooser.hpp"
+#include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/characters/npc_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/items/inventory.hpp"
 #include "game/presentation/language_manager_game.hpp"
@@ -21,6 +24,25 @@ bool named(const DynamicObject& d, std::string_view part) {
 DifficultyChosen useDifficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
+}
+
+/// The sister goes for her target, and the hostile body is made ready to wait for the player.
+void sisterTakesOver(DarozurController& sister) {
+    if (DarozurAI* mind = sister.aI.get()) mind->currentState = AIState::Attacking;
+    if (NPCDetectionTag* target = sister.currentTarget.get()) {
+        sister.attackTarget = &target->gameObject();
+        sister.PatrolToDestination(target->transform().position());
+    }
+    const NareiChooser* roster = NareiChooser::instance.get();
+    DarozurController* hostile = roster != nullptr && roster->nareis.size() > 2 ? roster->nareis[2].get() : nullptr;
+    if (hostile == nullptr) {
+        engine::log::warning("DynamicObject: the roster has no hostile body to wait beside the sister");
+        return;
+    }
+    if (engine::GameObject* key = hostile->exitKeyOnPocket.get()) key->setActive(false);
+    hostile->ResetDarozur();
+    hostile->GetIntoWaitingState();
+    hostile->isActive = true;
 }
 
 AIRoom* roomOf(const DynamicObject& d) {
@@ -187,9 +209,17 @@ void DynamicObject::lockedReaction() {
             }
             break;
         }
+        case DifficultyChosen::Halloween: {
+            const GameData* data = GameData::instance.get();
+            NPCManager* npcs = NPCManager::instance.get();
+            if (data == nullptr || data->challengeChosen != ChallengeChosen::Easy || npcs == nullptr) break;
+            const NPCController* duz = npcs->npcs.size() > 1 ? npcs->npcs[1].get() : nullptr;
+            if (duz == nullptr || duz->isActive) break;
+            npcs->SpawnDuzInForest();
+            break;
+        }
         case DifficultyChosen::Normal:
         case DifficultyChosen::Nightmare:
-        case DifficultyChosen::Halloween:
         case DifficultyChosen::DebugMode:
             break;
     }
@@ -252,6 +282,7 @@ engine::Sequence DynamicObject::WaitUnlock(bool otherWay) {
         if (!her->isActive) {
             if (her->isUlmira) her->ResetDarozur();
             her->isActive = true;
+            if (her->isUlmira) sisterTakesOver(*her);
         }
         if (state == AIState::WaitingForPlayerToWakeUp) her->getUpFromTired = true;
     }

@@ -183,6 +183,12 @@ void DarozurController::CancelAllAnimations() {
     if (state(*this) == AIState::SwitchNareiState) setTrigger(*this, "snapout");
 }
 
+void DarozurController::logMissingOnce(const std::string& what) const {
+    if (std::find(missingSaid_.begin(), missingSaid_.end(), what) != missingSaid_.end()) return;
+    missingSaid_.push_back(what);
+    engine::log::warning("missing scene entry: DarozurController." + what);
+}
+
 void DarozurController::ResetDarozur() {
     hasCountedDown = true;
     if (DarozurAI* mind = aI.get()) {

@@ -1,6 +1,7 @@
 // The antagonist's body and behaviour: the per-physics-step state machine with its starters and timed sequences.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1337,7 +1338,21 @@ public:
 
     static void describe(engine::TypeInfo<DarozurController>& t);
 
+    /// Logs a scene entry this body needs and the level left out, once per name for this body, so a
+    /// short array is visible but not noisy.
+    void logMissingOnce(const std::string& what) const;
+    /// The element at `index`, or an empty value (logged once) when the scene array is too short.
+    template <typename T>
+    T at(const std::vector<T>& list, std::size_t index, const char* what) const {
+        if (index < list.size()) return list[index];
+        logMissingOnce(std::string(what) + "[" + std::to_string(index) + "]");
+        return T{};
+    }
+
 private:
+    /// The names logMissingOnce has logged for this body.
+    mutable std::vector<std::string> missingSaid_;
+
     // The frame's stages; each returns true when the step ends there.
     bool runPrelude();
     bool runSharedDuties();

@@ -52,9 +52,9 @@ void faceAlong(DarozurController& her, const engine::Transform* point, const eng
 }
 
 /// The first door's leaf of a room, or none.
-DynamicObject* firstLeaf(AIRoom* room) {
+DynamicObject* firstLeaf(const DarozurController& her, AIRoom* room) {
     if (room == nullptr) return nullptr;
-    AIInteractibleObject* door = at(room->door, 0, "room.door").get();
+    AIInteractibleObject* door = her.at(room->door, 0, "room.door").get();
     return door != nullptr ? door->dynamicObj.get() : nullptr;
 }
 
@@ -172,7 +172,7 @@ void DarozurController::GoToHoldDoorPos(engine::Ref<AIRoom> room) {
     if (held == nullptr || held->doorBreakPositions.empty()) return;
     playerInteractedDoor = at(held->door, 0, "room.door");
     setStopping(*this, 0.0f);
-    if (DynamicObject* leaf = firstLeaf(held)) leaf->JamDoor();
+    if (DynamicObject* leaf = firstLeaf(*this, held)) leaf->JamDoor();
     setState(*this, AIState::HoldTheDoor);
     if (const engine::Transform* spot = held->doorBreakPositions[0].get()) RunToDestination(spot->position());
 }
@@ -256,7 +256,7 @@ bool DarozurController::branchAmbushing() {
     }
     if (!PathCompleted()) {
         AIInteractibleObject* door = playerInteractedDoor.get();
-        if (door != nullptr) faceAlong(*this, interactionPoint(playerInteractedDoor, 0, "playerInteractedDoor.pointsOfInteraction"), door->transform().parent());
+        if (door != nullptr) faceAlong(*this, interactionPoint(*this, playerInteractedDoor, 0, "playerInteractedDoor.pointsOfInteraction"), door->transform().parent());
         return false;
     }
     if (waitingExpired(*this)) return true;
@@ -285,7 +285,7 @@ bool DarozurController::branchAmbushing() {
         sendToScare(*this);
         return true;
     }
-    const DynamicObject* leaf = firstLeaf(harrassRoom.get());
+    const DynamicObject* leaf = firstLeaf(*this, harrassRoom.get());
     if ((sees && faces) || (leaf != nullptr && !leaf->isOpened)) {
         goAttack(*this);
         return true;
@@ -560,7 +560,7 @@ bool DarozurController::branchCountingTen() {
         haltAgent(*this);
         if (!getBool(*this, "HideAndSeek")) setBool(*this, "HideAndSeek", true);
         // A room without a light switch (or a switch without its point) leaves her facing the target.
-        const engine::Transform* switchPoint = interactionPoint(room->lightSwitch, 0, "lightSwitch.pointsOfInteraction");
+        const engine::Transform* switchPoint = interactionPoint(*this, room->lightSwitch, 0, "lightSwitch.pointsOfInteraction");
         if (switchPoint != nullptr) faceAlong(*this, switchPoint, nullptr);
         else turnToTarget(*this);
         if (!voicePlaying(*this) && currentCount < 6) {

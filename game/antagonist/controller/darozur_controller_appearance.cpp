@@ -229,7 +229,7 @@ namespace {
 
 void paintFootprint(DarozurController& her, std::size_t foot) {
     if (her.feetGlassStack <= 0 && !(her.nightmare && her.canPaintFeetBlood)) return;
-    const engine::Ref<engine::GameObject> decal = at(her.feetDecals, foot, "feetDecals");
+    const engine::Ref<engine::GameObject> decal = her.at(her.feetDecals, foot, "feetDecals");
     const engine::GameObject* source = decal.get();
     if (source == nullptr) return;
     engine::GameObject* print = spawnCopy(decal, source->transform().position(), source->transform().rotation());
@@ -241,7 +241,7 @@ void spawnPool(DarozurController& her, const engine::Ref<engine::Transform>& poi
     const engine::GameObject* source = her.bloodPoolObj.get();
     const engine::Transform* at = point.get();
     if (source == nullptr || at == nullptr) {
-        logMissingOnce(source == nullptr ? std::string("bloodPoolObj") : std::string(what));
+        her.logMissingOnce(source == nullptr ? std::string("bloodPoolObj") : std::string(what));
         return;
     }
     her.spawnedBloodPool = spawnCopy(her.bloodPoolObj, at->position(), source->transform().rotation());

@@ -77,7 +77,7 @@ void attacksSetAgentSpeed(DarozurController& her, float value) {
 }
 
 engine::Ref<engine::Transform> knifePoint(DarozurController& her) {
-    engine::GameObject* knife = at(her.knifes, 0, "knifes").get();
+    engine::GameObject* knife = her.at(her.knifes, 0, "knifes").get();
     return knife != nullptr ? engine::Ref<engine::Transform>(&knife->transform()) : engine::Ref<engine::Transform>{};
 }
 

@@ -104,15 +104,15 @@ inline engine::Vector3 spotOf(const engine::Ref<engine::GameObject>& spot, const
 }
 
 /// The room's first door, through the checked accessor: a room without one has none.
-inline AIInteractibleObject* firstDoor(AIRoom& room) { return at(room.door, 0, "draggingRoom.door").get(); }
+inline AIInteractibleObject* firstDoor(const DarozurController& her, AIRoom& room) { return her.at(room.door, 0, "draggingRoom.door").get(); }
 
-inline DynamicObject* firstLeaf(AIRoom& room) {
-    AIInteractibleObject* door = firstDoor(room);
+inline DynamicObject* firstLeaf(const DarozurController& her, AIRoom& room) {
+    AIInteractibleObject* door = firstDoor(her, room);
     return door != nullptr ? door->dynamicObj.get() : nullptr;
 }
 
-inline void openIfClosed(AIRoom& room) {
-    if (DynamicObject* leaf = firstLeaf(room); leaf != nullptr && !leaf->isOpened) leaf->UseObject(false);
+inline void openIfClosed(const DarozurController& her, AIRoom& room) {
+    if (DynamicObject* leaf = firstLeaf(her, room); leaf != nullptr && !leaf->isOpened) leaf->UseObject(false);
 }
 
 /// His floor tile leads out of no room (he is not on a doorway tile).
@@ -121,8 +121,8 @@ inline bool noOutsideLink(PlayerController& player) {
     return tile == nullptr || tile->outSideOfRoom.get() == nullptr;
 }
 
-inline float distanceToFirstDoor(AIRoom& room, PlayerController& player) {
-    const AIInteractibleObject* door = firstDoor(room);
+inline float distanceToFirstDoor(const DarozurController& her, AIRoom& room, PlayerController& player) {
+    const AIInteractibleObject* door = firstDoor(her, room);
     if (door == nullptr) return 0.0f;
     return engine::Vector3::distance(player.transform().position(), door->transform().position());
 }

@@ -105,7 +105,7 @@ bool DarozurController::branchRideOnTheBack() {
     if (roomRef.get() == nullptr && player != nullptr) roomRef = player->GetOutSideRoom();
     AIRoom* room = roomRef.get();
     if (room == nullptr) return false;
-    const DynamicObject* leaf = captures::firstLeaf(*room);
+    const DynamicObject* leaf = captures::firstLeaf(*this, *room);
     if (target->FellDown() || leaf == nullptr || leaf->isLocked || leaf->isBroken || room->pointToDrag.get() == nullptr ||
         target->IsCornered() || target->HasBackCollided() || target->IsInLocker())
         return false;

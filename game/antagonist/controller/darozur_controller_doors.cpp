@@ -32,10 +32,10 @@ DynamicObject* doorsLeafOf(const engine::Ref<AIInteractibleObject>& fitting) {
 
 void doorsGoBack(DarozurController& her) { setState(her, previous(her)); }
 
-engine::Transform* roomPoint(const AIRoom* room, const char* what) {
+engine::Transform* roomPoint(const DarozurController& her, const AIRoom* room, const char* what) {
     Waypoint* point = room != nullptr ? room->roomPoint.get() : nullptr;
     if (point == nullptr) {
-        logMissingOnce(what);
+        her.logMissingOnce(what);
         return nullptr;
     }
     return &point->transform();
@@ -70,7 +70,7 @@ void faceDoor(DarozurController& her, const AIInteractibleObject& door) {
 void startPowerTrip(DarozurController& her) {
     DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
     AIRoom* storage = keys != nullptr ? keys->storageRoom.get() : nullptr;
-    engine::Transform* point = roomPoint(storage, "DoorAndKeyManager.storageRoom.roomPoint");
+    engine::Transform* point = roomPoint(her, storage, "DoorAndKeyManager.storageRoom.roomPoint");
     if (point == nullptr) return;
     her.slowDownType = SlowDownType::PowerShutDown;
     her.hideRoom = storage;
@@ -146,11 +146,11 @@ void DarozurController::resumeAfterFitting(bool afterDoor) {
         break;
     case AIState::TakeToRoom:
         if (!afterDoor) break;
-        if (engine::Transform* point = roomPoint(helpingRoom.get(), "helpingRoom.roomPoint")) PatrolToDestination(point->position());
+        if (engine::Transform* point = roomPoint(*this, helpingRoom.get(), "helpingRoom.roomPoint")) PatrolToDestination(point->position());
         break;
     case AIState::TeasePlayerWithKey:
         if (!afterDoor) break;
-        if (engine::Transform* point = roomPoint(helpingRoom.get(), "helpingRoom.roomPoint")) ChaseToDestination(point->position());
+        if (engine::Transform* point = roomPoint(*this, helpingRoom.get(), "helpingRoom.roomPoint")) ChaseToDestination(point->position());
         break;
     default: break;
     }
@@ -655,19 +655,19 @@ void DarozurController::WaitForDoorInteract(int posToInteract, bool& isComplete)
 }
 
 void DarozurController::RunDoorClose(engine::Ref<AIInteractibleObject> door) {
-    engine::Transform* point = interactionPoint(door, 0, "door.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(*this, door, 0, "door.pointsOfInteraction");
     if (point == nullptr) return;
     walkToCloseFromInside(*this, door, point->position());
 }
 
 void DarozurController::RunDoorInfirmaryClose(engine::Ref<AIInteractibleObject> door) {
-    engine::Transform* point = roomPoint(targetRoom(*this).get(), "targetRoom.roomPoint");
+    engine::Transform* point = roomPoint(*this, targetRoom(*this).get(), "targetRoom.roomPoint");
     if (door.get() == nullptr || point == nullptr) return;
     walkToCloseFromInside(*this, door, point->position());
 }
 
 void DarozurController::RunDoorLock(engine::Ref<AIInteractibleObject> door, AIState prevStates) {
-    engine::Transform* point = interactionPoint(door, 0, "door.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(*this, door, 0, "door.pointsOfInteraction");
     if (point == nullptr) return;
     RunDoorKeyLock(door, point->position(), prevStates);
     setState(*this, AIState::JamDoorFromInside);
@@ -704,7 +704,7 @@ bool DarozurController::branchCloseDoorFromInside() {
     }
     engine::log::info("pathfinished");
     lastTimeDetected = 0.0f;
-    if (engine::Transform* point = interactionPoint(playerInteractedDoor, 0, "door.pointsOfInteraction"))
+    if (engine::Transform* point = interactionPoint(*this, playerInteractedDoor, 0, "door.pointsOfInteraction"))
         RotateTowardsObjectForward(point->forward());
     lockerToCheck = nullptr;
     const UseBeat beat = twoBeatUse("Interact", 0.5f, [](DarozurController& her) {
@@ -793,7 +793,7 @@ bool DarozurController::branchLockTheDoorFromInside() {
     helpingRoom = targetRoom(*this).get();
     if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->SpawnKeyOnNareiStolen(13, "Infirmary");
     const AIRoomManager* rooms = AIRoomManager::instance.get();
-    if (engine::Transform* point = roomPoint(rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr, "infirmaryRoom.roomPoint"))
+    if (engine::Transform* point = roomPoint(*this, rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr, "infirmaryRoom.roomPoint"))
         GoToTeasingWaitSpotInRoom(point->position());
     return false;
 }
@@ -898,7 +898,7 @@ namespace {
 
 /// The shared start of her trips to a switch or lever; null when the level leaves out its stand point.
 engine::Transform* switchStart(DarozurController& her, const engine::Ref<AIInteractibleObject>& fitting) {
-    engine::Transform* point = interactionPoint(fitting, 0, "lightswitch.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(her, fitting, 0, "lightswitch.pointsOfInteraction");
     if (point == nullptr) return nullptr;
     her.playerInteractedDoor = fitting;
     her.DisablePendingAnimations();
@@ -909,7 +909,7 @@ engine::Transform* switchStart(DarozurController& her, const engine::Ref<AIInter
 }  // namespace
 
 void DarozurController::RunSwitchOffLights(engine::Ref<AIInteractibleObject> lightswitch) {
-    if (interactionPoint(lightswitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
+    if (interactionPoint(*this, lightswitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
     isInteracting = false;
     setPrevious(*this, state(*this));
     engine::Transform* point = switchStart(*this, lightswitch);
@@ -936,7 +936,7 @@ void DarozurController::RunBreakerShieldOpening(engine::Ref<AIInteractibleObject
 }
 
 void DarozurController::RunPowerShutDown(engine::Ref<AIInteractibleObject> powerSwitch) {
-    if (interactionPoint(powerSwitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
+    if (interactionPoint(*this, powerSwitch, 0, "lightswitch.pointsOfInteraction") == nullptr) return;
     setPrevious(*this, state(*this));
     engine::Transform* point = switchStart(*this, powerSwitch);
     setState(*this, AIState::ShutDownPower);

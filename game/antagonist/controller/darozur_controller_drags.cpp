@@ -66,7 +66,7 @@ engine::Sequence DarozurController::chokingPlayer() {
     co_await engine::seconds(2.0f);
     if (gone()) co_return;
     AIRoom* room = draggingRoom.get();
-    const bool nearTheDoor = room != nullptr && captures::distanceToFirstDoor(*room, *playerRef) <= 6.0f && captures::noOutsideLink(*playerRef);
+    const bool nearTheDoor = room != nullptr && captures::distanceToFirstDoor(*this, *room, *playerRef) <= 6.0f && captures::noOutsideLink(*playerRef);
     if (playerRef->lastDroppedKey.get() != nullptr || nearTheDoor) {
         // Deliberately the body his controller names, which in a two-body level may not be her.
         if (DarozurController* named = playerRef->darozurController.get()) named->MoveToTauntPosition();
@@ -121,7 +121,7 @@ static void leaveHimInTheRoom(DarozurController& her, PlayerController& player) 
 
 /// He is already inside the drag room, away from its door and off its doorway tile.
 static bool alreadyInside(DarozurController& her, AIRoom& room, PlayerController& player) {
-    return captures::distanceToFirstDoor(room, player) > 6.0f && captures::noOutsideLink(player) && targetRoom(her).get() != nullptr;
+    return captures::distanceToFirstDoor(her, room, player) > 6.0f && captures::noOutsideLink(player) && targetRoom(her).get() != nullptr;
 }
 
 bool DarozurController::branchChokePlayer() {
@@ -132,7 +132,7 @@ bool DarozurController::branchChokePlayer() {
     AIRoom* room = draggingRoom.get();
     // 1.
     if (room != nullptr && alreadyInside(*this, *room, *player)) {
-        captures::openIfClosed(*room);
+        captures::openIfClosed(*this, *room);
         leaveHimInTheRoom(*this, *player);
         return false;
     }
@@ -195,7 +195,7 @@ bool DarozurController::branchChokePlayer() {
         return true;
     }
     if (room != nullptr) {
-        captures::openIfClosed(*room);
+        captures::openIfClosed(*this, *room);
         if (alreadyInside(*this, *room, *player)) {
             leaveHimInTheRoom(*this, *player);
         } else if (room->pointToDrag.get() != nullptr) {
@@ -332,7 +332,7 @@ bool DarozurController::branchLockRoomAndCount() {
     PlayerController* player = playerOf(*this);
     if (delayBetweenDialogue == 2.0f) {
         if (player != nullptr) captures::playerGetUp(*player);
-        if (DynamicObject* leaf = captures::firstLeaf(*room); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
+        if (DynamicObject* leaf = captures::firstLeaf(*this, *room); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
         if (LightSwitch* lights = captures::switchOf(*room); lights != nullptr && lights->isOn) lights->UseObject();
     }
     delayBetweenDialogue -= captures::fixedStep();

@@ -214,11 +214,11 @@ struct Telling {
 };
 
 /// The exit code of the chalkboard puzzle; empty when the level has none.
-std::vector<int> realCode() {
+std::vector<int> realCode(const DarozurController& her) {
     const DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
     const LettersPuzzleManager* puzzle = keys != nullptr ? keys->letterPuzzleManager.get() : nullptr;
     if (puzzle == nullptr || puzzle->currentNumbers.size() < 4) {
-        logMissingOnce("letterPuzzleManager.currentNumbers");
+        her.logMissingOnce("letterPuzzleManager.currentNumbers");
         return {};
     }
     return puzzle->currentNumbers;
@@ -249,7 +249,7 @@ void startTellingCode(Telling& t, const std::vector<int>& digits, bool fake) {
 void chooseCode(Telling& t) {
     const int trolled = t.feelings.numberOfTimesTrolled;
     const int r = engine::Random::range(std::min(trolled, 9), 10);
-    const std::vector<int> real = realCode();
+    const std::vector<int> real = realCode(t.her);
     if ((t.her.haveBook || (r == 9 && trolled >= 3 && onEasy())) && t.feelings.CanHappilyTellCode() && !real.empty()) {
         startTellingCode(t, real, false);
         return;

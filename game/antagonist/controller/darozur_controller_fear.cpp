@@ -51,7 +51,7 @@ void backOffTo(DarozurController& her, bool dropPath) {
     setPace(her, her.patrolSpeed);
     const engine::Transform* back = her.backPoint.get();
     if (back == nullptr) {
-        logMissingOnce("backPoint");
+        her.logMissingOnce("backPoint");
         return;
     }
     engine::NavMeshHit hit;

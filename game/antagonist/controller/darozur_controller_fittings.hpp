@@ -71,10 +71,10 @@ inline void setStateBeforeDialogue(DarozurController& her, AIState value) {
 }
 
 /// The fitting's interaction point `index`, logged once when the level leaves it out.
-inline engine::Transform* interactionPoint(const engine::Ref<AIInteractibleObject>& fitting, std::size_t index, const char* what) {
+inline engine::Transform* interactionPoint(const DarozurController& her, const engine::Ref<AIInteractibleObject>& fitting, std::size_t index, const char* what) {
     AIInteractibleObject* spot = fitting.get();
     if (spot == nullptr) return nullptr;
-    engine::GameObject* point = at(spot->pointsOfInteraction, index, what).get();
+    engine::GameObject* point = her.at(spot->pointsOfInteraction, index, what).get();
     return point != nullptr ? &point->transform() : nullptr;
 }
 

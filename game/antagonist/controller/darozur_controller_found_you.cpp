@@ -17,9 +17,9 @@ float foundYouFixedStep() { return engine::Time::fixedDeltaTime(); }
 
 bool foundYouChance(int inHowMany, int hits) { return engine::Random::range(0, inHowMany) < hits; }
 
-DynamicObject* firstDoorOf(const AIRoom* room) {
+DynamicObject* firstDoorOf(const DarozurController& her, const AIRoom* room) {
     if (room == nullptr) return nullptr;
-    const AIInteractibleObject* door = at(room->door, 0, "room.door").get();
+    const AIInteractibleObject* door = her.at(room->door, 0, "room.door").get();
     return door != nullptr ? door->dynamicObj.get() : nullptr;
 }
 
@@ -73,7 +73,7 @@ bool strikeWithinReach(DarozurController& her, NPCDetectionTag& target, PlayerCo
         }
         return true;
     }
-    const DynamicObject* roomDoor = firstDoorOf(theirRoom);
+    const DynamicObject* roomDoor = firstDoorOf(her, theirRoom);
     if (roomDoor != nullptr && roomDoor->isLocked && !roomDoor->isBroken && feelings.IsDarozurMode() &&
         her.currentAttackState == AttackState::Slice) {
         her.InstaKillPlayer();
@@ -256,7 +256,7 @@ bool DarozurController::branchFoundYou() {
             // 15. Room tactics.
             AIRoom* mine = herRoom(*this).get();
             if (theirRoom != nullptr && mine != nullptr && !sweetOrActing) {
-                DynamicObject* leaf = firstDoorOf(theirRoom);
+                DynamicObject* leaf = firstDoorOf(*this, theirRoom);
                 const bool classRoom = theirRoom->roomType == RoomType::ClassRoom;
                 if (leaf != nullptr && leaf->isOpened && !onLink(*this) && classRoom && !leaf->isBroken) {
                     RunDoorClose(theirRoom->door[0]);
@@ -323,7 +323,7 @@ bool DarozurController::branchFoundYou() {
                     HideBehindDesk(theirRoom);
                     return true;
                 }
-                const DynamicObject* leaf = firstDoorOf(theirRoom);
+                const DynamicObject* leaf = firstDoorOf(*this, theirRoom);
                 if (leaf != nullptr && leaf->isOpened && CheckIfCanGoToComeHerePosition(theirRoom)) {
                     releaseBook(*this);
                     GoToComeHerePosition(theirRoom);

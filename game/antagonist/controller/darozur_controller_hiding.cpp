@@ -188,7 +188,7 @@ void DarozurController::HideInsideLockerCurrentRoom() {
     currentLockerForHide = room->lockers[static_cast<std::size_t>(pick)];
     if (DynamicObject* leaf = hidingLeafOf(currentLockerForHide); leaf != nullptr && leaf->isOpened) leaf->UseObject(false);
     setState(*this, AIState::HideInsideLocker);
-    const engine::Transform* inside = interactionPoint(currentLockerForHide, 2, "currentLockerForHide.pointsOfInteraction");
+    const engine::Transform* inside = interactionPoint(*this, currentLockerForHide, 2, "currentLockerForHide.pointsOfInteraction");
     const AIInteractibleObject* locker = currentLockerForHide.get();
     RunToDestination(inside != nullptr ? inside->position() : hidingPositionOf(locker != nullptr ? &locker->transform() : nullptr, *this));
 }
@@ -204,7 +204,7 @@ bool DarozurController::branchHideInsideLocker() {
         return true;
     }
     haltAgent(*this);
-    if (const engine::Transform* front = interactionPoint(currentLockerForHide, 0, "currentLockerForHide.pointsOfInteraction"))
+    if (const engine::Transform* front = interactionPoint(*this, currentLockerForHide, 0, "currentLockerForHide.pointsOfInteraction"))
         RotateTowardsObject(front->position());
     if (!getBool(*this, "CrouchingHide")) setBool(*this, "CrouchingHide", true);
 

@@ -100,7 +100,7 @@ engine::GameObject* makeKeyCopy(DarozurController& her) {
     const engine::GameObject* templ = her.keyPrefab.get();
     engine::Transform* hand = her.keySpawnPoint.get();
     if (templ == nullptr || hand == nullptr) {
-        logMissingOnce(templ == nullptr ? "keyPrefab" : "keySpawnPoint");
+        her.logMissingOnce(templ == nullptr ? "keyPrefab" : "keySpawnPoint");
         return nullptr;
     }
     engine::GameObject& copy = engine::instantiate(*templ, hand);
@@ -328,7 +328,7 @@ void startPickUp(DarozurController& her, engine::Vector3 there, AIState pickStat
         const AIRoom* infirmary = rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr;
         const Waypoint* point = infirmary != nullptr ? infirmary->roomPoint.get() : nullptr;
         if (point != nullptr) her.lastPosition = point->transform().position();
-        else logMissingOnce("AIRoomManager.infirmaryRoom.roomPoint");
+        else her.logMissingOnce("AIRoomManager.infirmaryRoom.roomPoint");
     }
     resumeAgent(her);
     setStopping(her, 0.0f);

@@ -165,10 +165,10 @@ namespace {
 engine::Rigidbody* spawnAtThrowingHand(DarozurController& her, const engine::Ref<engine::GameObject>& templ,
                                        const char* what) {
     const engine::GameObject* source = templ.get();
-    const engine::Ref<engine::GameObject> handRef = at(her.knifes, 2, "knifes");
+    const engine::Ref<engine::GameObject> handRef = her.at(her.knifes, 2, "knifes");
     const engine::GameObject* hand = handRef.get();
     if (source == nullptr) {
-        logMissingOnce(what);
+        her.logMissingOnce(what);
         return nullptr;
     }
     if (hand == nullptr) return nullptr;

@@ -134,7 +134,7 @@ void walkToPowerRoomSideStand(DarozurController& her) {
     const DoorAndKeyManager* manager = keys();
     const engine::Transform* stand = manager != nullptr ? manager->powerRoomSideStand.get() : nullptr;
     if (stand == nullptr) {
-        logMissingOnce("powerRoomSideStand");
+        her.logMissingOnce("powerRoomSideStand");
         return;
     }
     her.PatrolToDestination(stand->position());

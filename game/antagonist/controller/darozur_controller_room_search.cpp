@@ -151,7 +151,7 @@ bool DarozurController::IsLockerCanBeInteracted(engine::Ref<AIInteractibleObject
 }
 
 void DarozurController::RunLockUpCheckUp(engine::Ref<AIInteractibleObject> locker) {
-    engine::Transform* point = interactionPoint(locker, 0, "locker.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(*this, locker, 0, "locker.pointsOfInteraction");
     if (point == nullptr) return;
     playerInteractedDoor = locker;
     lockerInCheck_ = locker;
@@ -232,7 +232,7 @@ bool DarozurController::branchLockerCheckUp() {
     // Back from a door met on the way: the locker is taken up again.
     if (AIInteractibleObject* kept = lockerInCheck_.get(); kept != nullptr && playerInteractedDoor.get() != kept) {
         playerInteractedDoor = lockerInCheck_;
-        if (engine::Transform* point = interactionPoint(lockerInCheck_, 0, "locker.pointsOfInteraction")) PatrolToDestination(point->position());
+        if (engine::Transform* point = interactionPoint(*this, lockerInCheck_, 0, "locker.pointsOfInteraction")) PatrolToDestination(point->position());
         stoppingDistance(*this, 0.0f);
     }
     AIInteractibleObject* locker = playerInteractedDoor.get();
@@ -357,7 +357,7 @@ bool DarozurController::branchAroundLocker() {
         RunLockUpCheckUp(locker);
         return false;
     }
-    engine::Transform* point = interactionPoint(locker, 0, "locker.pointsOfInteraction");
+    engine::Transform* point = interactionPoint(*this, locker, 0, "locker.pointsOfInteraction");
     if (point == nullptr) return false;
     if (room != nullptr) room->HiddenHere();
     setState(*this, AIState::LookInsideLocker);
@@ -416,7 +416,7 @@ bool DarozurController::branchLookInsideLocker() {
     if (target != nullptr && target->IsInLocker()) {
         AIRoom* room = targetRoom(*this).get();
         if (room != nullptr && room->roomName == "Main") {
-            if (engine::Transform* point = interactionPoint(locker, 2, "locker.pointsOfInteraction")) lastPlayerPos = point->position();
+            if (engine::Transform* point = interactionPoint(*this, locker, 2, "locker.pointsOfInteraction")) lastPlayerPos = point->position();
         } else if (engine::Transform* point = roomPointOf(room)) {
             lastPlayerPos = point->position();
         }

@@ -51,8 +51,8 @@ engine::Animator* scenesEyeOverlay(DarozurController& her) {
 engine::Transform* standPoint(DarozurController& her, bool ending, std::size_t index) {
     CameraMotionController* rig = rigOfPlayer(her);
     if (rig == nullptr) return nullptr;
-    return ending ? at(rig->darozurEndingStandPos, index, "darozurEndingStandPos").get()
-                  : at(rig->darozurIntroStandPos, index, "darozurIntroStandPos").get();
+    return ending ? her.at(rig->darozurEndingStandPos, index, "darozurEndingStandPos").get()
+                  : her.at(rig->darozurIntroStandPos, index, "darozurIntroStandPos").get();
 }
 
 void setUpdateRotationOn(DarozurController& her) {
@@ -89,9 +89,9 @@ AIRoom* officeRoom() {
     return rooms != nullptr ? rooms->officeRoom.get() : nullptr;
 }
 
-DynamicObject* officeLeaf() {
+DynamicObject* officeLeaf(const DarozurController& her) {
     AIRoom* office = officeRoom();
-    AIInteractibleObject* door = office != nullptr ? at(office->door, 0, "officeRoom.door").get() : nullptr;
+    AIInteractibleObject* door = office != nullptr ? her.at(office->door, 0, "officeRoom.door").get() : nullptr;
     return door != nullptr ? door->dynamicObj.get() : nullptr;
 }
 
@@ -301,7 +301,7 @@ namespace {
 void placeForBadEnding(DarozurController& her, const engine::Ref<engine::Transform>& spot, const char* what, AIState ending) {
     her.gameObject().setActive(true);
     if (const engine::Transform* at = spot.get()) scenesPlaceAt(her, *at);
-    else logMissingOnce(what);
+    else her.logMissingOnce(what);
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
     haltAgent(her);
     her.isActive = true;
@@ -416,7 +416,7 @@ void DarozurController::PlayerStillInOffice() {
 }
 
 bool DarozurController::branchPlayerStillInOffice() {
-    if (const DynamicObject* leaf = officeLeaf(); leaf != nullptr && leaf->isOpened) {
+    if (const DynamicObject* leaf = officeLeaf(*this); leaf != nullptr && leaf->isOpened) {
         dontLookForced = false;
         setState(*this, AIState::Investigating);
         walkToOfficePoint(*this);
@@ -437,7 +437,7 @@ bool DarozurController::branchPlayerStillInOffice() {
     resumeAgent(*this);
     dontLookForced = false;
     lineUnlessHidden(*this, 53);
-    if (DynamicObject* leaf = officeLeaf(); leaf != nullptr && !leaf->isOpened) {
+    if (DynamicObject* leaf = officeLeaf(*this); leaf != nullptr && !leaf->isOpened) {
         leaf->ChangeToUnlockDoor();
         leaf->UseObject(false);
     }
@@ -627,7 +627,7 @@ void placeForExtreme(DarozurController& her, const engine::Ref<engine::Transform
         her.transform().setPosition(spot->position());
         her.transform().setRotation(engine::Quaternion::euler(spot->eulerAngles()));
     } else {
-        logMissingOnce(what);
+        her.logMissingOnce(what);
     }
     if (agent != nullptr) agent->setEnabled(true);
     her.delayBetweenNextInteract = 0.0f;

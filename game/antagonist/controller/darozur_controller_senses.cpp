@@ -380,7 +380,7 @@ void alertTo(DarozurController& her, engine::Vector3 point, bool force, bool run
         clearIfOn(her, "holdDoor");
         clearIfOn(her, "LookingLocker");
         if (room != nullptr) {
-            const AIInteractibleObject* first = at(room->door, 0, "room.door").get();
+            const AIInteractibleObject* first = her.at(room->door, 0, "room.door").get();
             if (DynamicObject* leaf = first != nullptr ? first->dynamicObj.get() : nullptr) leaf->UnjamDoor();
         }
     }

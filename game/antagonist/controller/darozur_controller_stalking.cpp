@@ -83,11 +83,11 @@ void killYouLine(DarozurController& her) {
 /// The first door of the room she harasses, through the checked accessor.
 AIInteractibleObject* harrassDoor(DarozurController& her) {
     AIRoom* room = her.harrassRoom.get();
-    return room != nullptr ? at(room->door, 0, "harrassRoom.door").get() : nullptr;
+    return room != nullptr ? her.at(room->door, 0, "harrassRoom.door").get() : nullptr;
 }
 
-engine::GameObject* doorPoint(AIInteractibleObject& door, std::size_t index) {
-    return at(door.pointsOfInteraction, index, "door.pointsOfInteraction").get();
+engine::GameObject* doorPoint(const DarozurController& her, AIInteractibleObject& door, std::size_t index) {
+    return her.at(door.pointsOfInteraction, index, "door.pointsOfInteraction").get();
 }
 
 }  // namespace
@@ -457,10 +457,10 @@ void DarozurController::HarrassPlayer(engine::Ref<AIRoom> roomRef) {
     AIInteractibleObject* door = harrassDoor(*this);
     if (feelings != nullptr && feelings->CanHarrassPlayer()) {
         if (mind != nullptr) mind->harrassMethodChosen = HarrassMethod::SlamPlayerWithDoor;
-        if (const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 1) : nullptr)
+        if (const engine::GameObject* spot = door != nullptr ? doorPoint(*this, *door, 1) : nullptr)
             PatrolToDestination(spot->transform().position());
     } else {
-        const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 0) : nullptr;
+        const engine::GameObject* spot = door != nullptr ? doorPoint(*this, *door, 0) : nullptr;
         if (mind != nullptr && spot != nullptr) {
             const float length = mind->GetDistanceWithNavmeshPathFinding(transform().position(), spot->transform().position(), "enemy");
             engine::log::info("distance found " + std::to_string(length));
@@ -556,7 +556,7 @@ bool DarozurController::branchWaitForPlayer() {
         stalkingAttack(*this);
         return true;
     }
-    if (const engine::GameObject* spot = door != nullptr ? doorPoint(*door, 0) : nullptr)
+    if (const engine::GameObject* spot = door != nullptr ? doorPoint(*this, *door, 0) : nullptr)
         RotateTowardsObjectForward(spot->transform().forward());
     return false;
 }

@@ -29,20 +29,6 @@ inline void setMusicPitch(float pitch) {
     if (engine::AudioSource* loop = director->source.get()) loop->setPitch(pitch);
 }
 
-/// Logs a missing scene entry once per name, so a short array in a level is visible but not noisy.
-inline void logMissingOnce(const std::string& what) {
-    static std::set<std::string> said;
-    if (said.insert(what).second) engine::log::warning("missing scene entry: DarozurController." + what);
-}
-
-/// The element at `index`, or an empty value (logged once) when the scene array is too short.
-template <typename T>
-T at(const std::vector<T>& list, std::size_t index, const char* what) {
-    if (index < list.size()) return list[index];
-    logMissingOnce(std::string(what) + "[" + std::to_string(index) + "]");
-    return T{};
-}
-
 inline void setBool(DarozurController& her, const char* name, bool value) {
     if (engine::Animator* animator = her.anim.get()) animator->setBool(name, value);
 }

@@ -453,6 +453,11 @@ public:
     static void describe(engine::TypeInfo<DarozurAI>& t);
 
 private:
+    // Missing scene data is logged once for this body.
+    bool saidNoWaypoints_ = false;
+    bool saidNoPatrolWaypoint_ = false;
+    bool saidNoHideBack_ = false;
+
     /// Her eye's position, or null without a controller or eye.
     const engine::Transform* eye() const;
     /// Her current target, or null.

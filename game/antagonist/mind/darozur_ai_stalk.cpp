@@ -101,8 +101,7 @@ engine::Sequence DarozurAI::searchStalkPoints(float reach, float nearest) {
             for (const Ref<StalkPoint>& b : from->hideBackStalkPoint)
                 if (b.get() != nullptr) backs.push_back(b);
             if (backs.empty()) {
-                static bool said = false;
-                if (!std::exchange(said, true))
+                if (!std::exchange(saidNoHideBack_, true))
                     engine::log::warning("stalk search: the point to retreat from has no hide-back point");
                 chosenStalkPoint = nullptr;
             } else {

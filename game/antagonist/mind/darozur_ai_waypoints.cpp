@@ -55,8 +55,7 @@ engine::Sequence DarozurAI::searchWaypoints(bool toRun) {
 
     const std::vector<Ref<Transform>>* points = groupPoints(Waypoints);
     if (points == nullptr || points->empty()) {
-        static bool said = false;
-        if (!std::exchange(said, true)) engine::log::warning("waypoint search: her waypoint group is empty");
+        if (!std::exchange(saidNoWaypoints_, true)) engine::log::warning("waypoint search: her waypoint group is empty");
     }
     // The group may change while the search waits; walk it by index and re-read it each time.
     for (std::size_t i = 0; (points = groupPoints(Waypoints)) != nullptr && i < points->size(); ++i) {
@@ -113,8 +112,7 @@ Vector3 DarozurAI::GetNextWaypointPosition() {
     const std::vector<Ref<Transform>>* points = groupPoints(Waypoints);
     const Transform* at = points != nullptr && index < static_cast<int>(points->size()) ? (*points)[index].get() : nullptr;
     if (at == nullptr) {
-        static bool said = false;
-        if (!std::exchange(said, true)) engine::log::warning("patrol: no waypoint to go to, she stays where she is");
+        if (!std::exchange(saidNoPatrolWaypoint_, true)) engine::log::warning("patrol: no waypoint to go to, she stays where she is");
         return transform().position();
     }
     return at->position();

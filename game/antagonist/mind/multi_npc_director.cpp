@@ -61,8 +61,7 @@ void MultiNPCDirector::onPhysicsStep() {
     DarozurController* sister = body(kMultiNpcDirectorSisterBody);
     PlayerController* p = player.get();
     if (hostile == nullptr || sister == nullptr || p == nullptr) {
-        static bool said = false;
-        if (!std::exchange(said, true)) engine::log::warning("extreme mode: the director lacks a body or the player");
+        if (!std::exchange(saidIncomplete_, true)) engine::log::warning("extreme mode: the director lacks a body or the player");
         return;
     }
     const Vector3 player2 = p->transform().position();

@@ -46,6 +46,9 @@ public:
     static void describe(engine::TypeInfo<MultiNPCDirector>& t);
 
 private:
+    /// A director without a body or the player has said so.
+    bool saidIncomplete_ = false;
+
     DarozurController* body(int index) const;
     /// The body that alone sees the player takes the role when it can switch, else joins the attack
     /// when it is near him.

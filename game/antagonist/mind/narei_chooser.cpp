@@ -8,6 +8,7 @@
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "game/antagonist/mind/multi_npc_director.hpp"
+#include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/level_changer.hpp"
@@ -25,19 +26,19 @@ constexpr int kNareiChooserHostileBody = 2;
 constexpr int kNareiChooserSisterBody = 3;
 constexpr int kNightmareBody = 4;
 
-/// A scene without some body says so once; the operations then leave that body alone.
-void sayMissingBody(int index) {
-    static bool said = false;
-    if (!std::exchange(said, true))
-        engine::log::warning("antagonist roster: the scene holds no body " + std::to_string(index));
-}
-
 DifficultyChosen difficulty() {
     const GameData* data = GameData::instance.get();
     return data != nullptr ? data->difficultyChosen : DifficultyChosen::Normal;
 }
 
 }  // namespace
+
+void NareiChooser::sayMissingBody(int index) {
+    const unsigned bit = index >= 0 && index < 32 ? 1u << index : 0u;
+    if (bit != 0 && (missingBodiesSaid_ & bit) != 0) return;
+    missingBodiesSaid_ |= bit;
+    engine::log::warning("antagonist roster: the scene holds no body " + std::to_string(index));
+}
 
 DarozurController* NareiChooser::body(int index) const {
     if (index < 0 || index >= static_cast<int>(nareis.size())) return nullptr;
@@ -80,6 +81,9 @@ void NareiChooser::onCreate() {
     case DifficultyChosen::DebugMode: return;
     }
     switchFromNormal(picked);
+    // The registry collected the scene when it was made, perhaps before this switch: the characters
+    // build their lists from it at their start, so it must hold the live body, not the one put away.
+    if (NPCTagManager* registry = NPCTagManager::instance.get()) registry->collect();
 }
 
 // A scene that lacks the body keeps the normal one live rather than leaving the level without her.

@@ -49,6 +49,10 @@ public:
     static void describe(engine::TypeInfo<NareiChooser>& t);
 
 private:
+    /// One bit per body index whose absence this roster has logged.
+    unsigned missingBodiesSaid_ = 0;
+    /// A scene without some body says so once per body; the operations then leave that body alone.
+    void sayMissingBody(int index);
     /// Body `index`, or null when the scene holds none there.
     DarozurController* body(int index) const;
     void setBodyActive(int index, bool on);

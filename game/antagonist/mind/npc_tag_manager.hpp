@@ -30,8 +30,9 @@ public:
     /// The live list, not a copy.
     std::vector<engine::Ref<NPCDetectionTag>>& GetListOfNPCDetectionTags() { return npcTags; }
 
-    static void describe(engine::TypeInfo<NPCTagManager>& t);
-
-private:
+    /// Collects the three lists again and touches no character: for the roster, whose switch of
+    /// bodies at creation comes after the registry's own collection.
     void collect();
+
+    static void describe(engine::TypeInfo<NPCTagManager>& t);
 };

@@ -377,7 +377,7 @@ TEST_F(SaveGameHandlerTest, RestoredValuesAreCheckedBeforeUse) {
     doc["inventoryData"] = {{"inv_slots_count", -4},
                             {"slotsData",
                              {{"inv_slot_0", {{"slotID", 9}, {"itemID", 1}, {"itemAmount", 1}}},
-                              {"inv_slot_1", {{"slotID", 1}, {"itemID", 1}, {"itemAmount", 0}}}}}};
+                              {"inv_slot_1", {{"slotID", 1}, {"itemID", 1}, {"itemAmount", -1}}}}}};
     writeFile(sandbox.saves() / "Save0.sav", dumpJson(doc, 2));
     Preferences::setInt("LoadGame", 1);
     Preferences::setString("LoadSaveName", "Save0.sav");
@@ -401,6 +401,43 @@ TEST_F(SaveGameHandlerTest, RestoredValuesAreCheckedBeforeUse) {
     EXPECT_EQ(level.inventory->slotItem(1), nullptr);
     EXPECT_TRUE(level.coverFadedOut());
     EXPECT_EQ(level.tw.logCount(LogLevel::Error), 0) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, AnEmptyRecordIsRestoredWithItsAmountOfNothing) {
+    // A firearm writes its magazine into its own record every frame: an empty magazine is saved as 0.
+    Json doc = Json::parse(saveText(kScene, 42.0f, false));
+    doc["inventoryData"] = {{"inv_slots_count", 2},
+                            {"slotsData", {{"inv_slot_0", "null"}, {"inv_slot_1", {{"slotID", 1}, {"itemID", 3}, {"itemAmount", 0}}}}}};
+    writeFile(sandbox.handOver(), dumpJson(doc, 2));
+    Preferences::setInt("LoadGame", 0);
+
+    Level level({});
+    level.tw.step(2);
+
+    InventoryItemData* revolver = level.inventory->slotItem(1);
+    ASSERT_NE(revolver, nullptr) << level.tw.logText();
+    EXPECT_EQ(revolver->item->ID, 3);
+    EXPECT_EQ(revolver->m_amount, 0);
+    EXPECT_FALSE(level.tw.logContains("is missing or not a valid value")) << level.tw.logText();
+}
+
+TEST_F(SaveGameHandlerTest, ASavedSlotCountAboveTheMaximumIsRefusedAndItsExtraSlotsSkipped) {
+    writeFile(sandbox.handOver(), fourSlotHandOver());
+    Preferences::setInt("LoadGame", 0);
+
+    Level level({.slots = 0}, [](Level& l) {
+        l.inventory->slotAmout = 2;
+        l.inventory->maxSlots = 3;
+    });
+    level.tw.step(2);
+
+    // Four asked of a maximum of three: nothing is added, not even the one slot that would fit.
+    ASSERT_EQ(level.inventory->slots.size(), 2u) << level.tw.logText();
+    EXPECT_EQ(level.inventory->slotAmout, 2);
+    ASSERT_NE(level.inventory->slotItem(0), nullptr) << level.tw.logText();
+    EXPECT_EQ(level.inventory->slotItem(0)->item->ID, 3);
+    EXPECT_NE(level.logIndex("inv_slot_2 is beyond the inventory's 2 slots and is dropped (itemID 5, amount 1)"), -1)
+        << level.tw.logText();
 }
 
 TEST_F(SaveGameHandlerTest, FullRestorePlacesThePlayerAndSelectsTheSavedItem) {

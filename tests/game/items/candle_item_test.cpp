@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/json.hpp"
 #include "tests/game/items/hand_items_fixture.hpp"
@@ -70,6 +71,22 @@ TEST_F(CandleItemTest, DrawAndBlowOutCyclesKeepOneCandle) {
     }
     EXPECT_EQ(w.played("blow"), 3);
     EXPECT_FLOAT_EQ(w.lastPlayed("blow")->volume, 0.35f);
+}
+
+TEST_F(CandleItemTest, ASecondCandleTakenFromTheInventoryIsWhole) {
+    w.inventory.AddItem(Candle, 1);
+    w.inventory.AddItem(Candle, 1);
+    drawn();
+    w.wax->transform().setLocalScale({1.0f, 0.4f, 1.0f});  // burnt down below the keep height
+    press();
+    putAway();
+    // the stub was not worth keeping: the second candle alone is left
+    ASSERT_EQ(w.contents(), (std::vector<std::string>{"-", "Candle x1", "-", "-"}));
+
+    drawn();
+    EXPECT_EQ(w.held(Candle), 0);
+    EXPECT_NEAR(height(), 1.0f, 0.01f);
+    EXPECT_EQ(w.wax->transform().localScale().x, 1.0f);
 }
 
 TEST_F(CandleItemTest, TheKeyDoesNothingWhileDrawingOrPutAway) {

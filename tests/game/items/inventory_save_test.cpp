@@ -65,6 +65,29 @@ TEST_F(InventorySaveTest, TheInventoryAndTheSwitcherComeBackInTheNextLevel) {
     EXPECT_EQ(w.switcher->weaponItem, RevolverHand);  // the revolver is back in the inventory
 }
 
+TEST_F(InventorySaveTest, AnEmptyRevolverComesBackAndCanBeDrawnAgain) {
+    engine::Preferences::setInt("LoadGame", 0);
+    {
+        ItemsWorld w(4);
+        SaveGameHandler& handler = addHandler(w);
+        w.start();
+        w.inventory.AddItem(Revolver, 1);
+        w.inventory.SetItemAmount(Revolver, 0);  // what the firearm writes with its magazine empty
+        w.switcher->weaponItem = RevolverHand;
+        handler.SaveNextSceneData();
+        w.tw.step(1);
+    }
+
+    ItemsWorld w(4);
+    addHandler(w);
+    w.start();
+    w.tw.step(2);
+
+    EXPECT_EQ(w.contents(), (Strings{"Revolver x0", "-", "-", "-"})) << w.tw.logText();
+    EXPECT_EQ(w.switcher->weaponItem, RevolverHand);
+    EXPECT_FALSE(w.tw.logContains("is missing or not a valid value")) << w.tw.logText();
+}
+
 TEST_F(InventorySaveTest, AnEditedSlotCountRestoresAtOnce) {
     engine::Json doc = {
         {"playerData", {{"playerHealth", 80.0}}},
@@ -82,15 +105,11 @@ TEST_F(InventorySaveTest, AnEditedSlotCountRestoresAtOnce) {
     w.start();
     w.tw.step(2);
 
-    // The saved count is capped at the inventory's maximum: it grows to all its slots at once, and
-    // the record beyond them is named and dropped.
-    const int maximum = w.inventory.maxSlots;
-    Strings expected(static_cast<std::size_t>(maximum), "-");
-    expected[0] = "Bandage x2";
-    EXPECT_EQ(w.contents(), expected) << w.tw.logText();
-    EXPECT_TRUE(w.rows().empty());
-    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's " + std::to_string(maximum) + " slots"))
-        << w.tw.logText();
+    // A saved count above the inventory's maximum is refused with the backpack warning: the level's
+    // own slots are refilled at once, and the record beyond them is named and dropped.
+    EXPECT_EQ(w.contents(), (Strings{"Bandage x2", "-", "-", "-"})) << w.tw.logText();
+    EXPECT_EQ(w.rows(), Strings{"CANNOT CARRY MORE BACKPACKS"});
+    EXPECT_TRUE(w.tw.logContains("inv_slot_2147483646 is beyond the inventory's 4 slots")) << w.tw.logText();
 }
 
 }  // namespace

@@ -266,6 +266,24 @@ TEST_F(WeaponControllerTest, DisableHidesItTheNextFrameAndADrawStillRunningNever
     EXPECT_FALSE(g->selected);
 }
 
+TEST_F(WeaponControllerTest, PutAwayOnALadderItFiresWhenDrawnAgainOffIt) {
+    drawn();
+    w.switcher->Ladder(true);
+    w.tw.step(1);
+    ASSERT_TRUE(g->wallHit);
+    w.switcher->DeselectItems();
+    w.tw.stepSeconds(kHideClip + 0.1f);
+    ASSERT_FALSE(w.out(RevolverHand));
+    w.switcher->Ladder(false);  // off the ladder with nothing in hand
+    w.tw.step(1);
+
+    drawn();
+    tap(kFire);
+    EXPECT_FALSE(g->wallHit);
+    EXPECT_EQ(g->bulletsRemaining, 19);
+    EXPECT_EQ(marks("MarkWood"), 1);
+}
+
 TEST_F(WeaponControllerTest, TheAmmunitionPanelShowsWhileOutAndIsHiddenOnceWhenPutAway) {
     w.inventory.AddItem(Revolver, 1);
     w.inventory.AddItem(Bullets, 7);

@@ -127,6 +127,26 @@ TEST(DoorAndKeyManagerTest, TheDeadHeadSitsInTheDeskOfAClassroomWithNoSpawnListA
     EXPECT_EQ(s.head->interaction->gameObject().name(), "A1Drawer");
 }
 
+TEST(DoorAndKeyManagerTest, AMissingTemplateIsNamedAndTheScenesOwnPickupStays) {
+    {
+        SchoolKeys s(DifficultyChosen::Rovedov);
+        engine::GameObject& bottle = s.tw.create("SpecialPillBottle");
+        s.keys->specialPillBottle = &bottle;
+        s.start();
+        EXPECT_EQ(s.keys->specialPillBottle.get(), &bottle);
+        EXPECT_TRUE(s.tw.logContains("superHealthBottlePrefab is not set")) << s.tw.logText();
+        engine::GameObject& wire = s.tw.create("Wire");
+        s.keys->SpawnSparkOnTransform(&wire.transform());
+        EXPECT_TRUE(s.tw.logContains("spark is not set"));
+    }
+    SchoolKeys s(DifficultyChosen::Normal);
+    s.keys->firstAidKitPrefab = &s.tw.create("KitTemplate");
+    s.start();
+    EXPECT_TRUE(s.tw.logContains("antidoteBottlePrefab is not set")) << s.tw.logText();
+    EXPECT_FALSE(s.tw.logContains("firstAidKitPrefab is not set"));
+    EXPECT_NE(engine::GameObject::find("KitTemplate(Clone)"), nullptr);
+}
+
 TEST(DoorAndKeyManagerTest, AMissingWingSkipsWithOneLineAndTheRestGoesOn) {
     SchoolKeys s(DifficultyChosen::Normal, 3, "ABC");
     s.start();

@@ -9,6 +9,9 @@
 #include "engine/physics/breakable_glass.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/antagonist/mind/narei_chooser.hpp"
+#include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/characters/npc_manager.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
@@ -377,6 +380,51 @@ TEST(DynamicObjectTest, HerUseSwingsBothLeavesAtDoubleSpeed) {
     EXPECT_FALSE(b.isOpened);
 }
 
+TEST(DynamicObjectTest, AnUnlockWakesTheSisterAtHerTargetAndSetsTheHostileBodyWaiting) {
+    HerDoorWorld w;
+    DarozurController& sister = *w.her;
+    DarozurAI& mind = sister.gameObject().addComponent<DarozurAI>();
+    sister.aI = &mind;
+    engine::GameObject& target = w.tw.create("Target");
+    target.transform().setPosition({4.0f, 0.0f, 2.0f});
+    NPCDetectionTag& tag = target.addComponent<NPCDetectionTag>();
+    engine::GameObject& hostileObject = w.tw.create("Yangire");
+    DarozurController& hostile = hostileObject.addComponent<DarozurController>();
+    DarozurAI& hostileMind = hostileObject.addComponent<DarozurAI>();
+    hostile.aI = &hostileMind;
+    engine::GameObject& pocketKey = w.tw.create("PocketKey");
+    pocketKey.transform().setParent(&hostileObject.transform());
+    hostile.exitKeyOnPocket = &pocketKey;
+    NareiChooser& roster = w.tw.create("Roster").addComponent<NareiChooser>();
+    DynamicObject& d = w.door("A1door");
+    d.useType = Type_Use::Locked;
+    d.hasKey = true;
+    w.start();
+    roster.nareis = {nullptr, nullptr, &hostile, &sister};
+    NareiChooser::instance = &roster;
+    sister.isUlmira = true;
+    sister.isActive = false;
+    sister.currentTarget = &tag;
+    mind.currentState = AIState::Idle;
+    hostile.isActive = false;
+    // Far from the player, so the opening door is not heard; and their own steps are switched off:
+    // what is read is what the unlock did.
+    sister.transform().setPosition({60.0f, 0.0f, 0.0f});
+    sister.setEnabled(false);
+    hostile.setEnabled(false);
+
+    d.UseObject(false);
+    // Checked in the frame the unlock lands: her own steps take over from there.
+    for (int frame = 0; frame < 50 && !d.isOpened; ++frame) w.tw.step(1);
+    ASSERT_TRUE(d.isOpened);
+    EXPECT_TRUE(sister.isActive);
+    EXPECT_EQ(mind.currentState, AIState::Attacking);
+    EXPECT_EQ(sister.attackTarget.get(), &target);
+    EXPECT_FALSE(pocketKey.activeSelf());
+    EXPECT_TRUE(hostile.isActive);
+    EXPECT_EQ(hostileMind.currentState, AIState::WaitingIdle);
+}
+
 struct SlamCase {
     const char* name;
     bool slamFirst;
@@ -500,6 +548,27 @@ INSTANTIATE_TEST_SUITE_P(Doors, EasyReactionTest,
                                            EasyCase{"InfirmaryCountsTheTries", true, true, 0, 0.0f, 1},
                                            EasyCase{"NoLockedTryClipNoReaction", false, false, 0, 0.0f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DynamicObjectTest, TheHalloweenLockedTryCopesWithAMissingOrShortNPCManager) {
+    // The manager's forest spawn itself is the NPCs' work; here only that the reaction reads slot 1
+    // safely whatever the level holds.
+    HerDoorWorld w;
+    GameData& data = w.tw.create("GameData").addComponent<GameData>();
+    data.difficultyChosen = DifficultyChosen::Halloween;
+    data.challengeChosen = ChallengeChosen::Easy;
+    DynamicObject& d = w.door("A1door");
+    d.useType = Type_Use::Locked;
+    w.start();
+    d.UseObject(false);  // no manager
+    NPCManager& npcs = w.tw.create("NPCManager").addComponent<NPCManager>();
+    NPCManager::instance = &npcs;
+    d.UseObject(false);  // no slot 1
+    npcs.npcs = {nullptr, &w.tw.create("Duz").addComponent<NPCController>()};
+    npcs.npcs[1]->isActive = false;
+    d.UseObject(false);
+    EXPECT_EQ(w.sounds("LockedTry"), 3);
+    EXPECT_EQ(w.tw.logCount(engine::LogLevel::Error), 0) << w.tw.logText();
+}
 
 // -- fittings --
 

@@ -97,6 +97,43 @@ TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndI
     EXPECT_TRUE(keys.GetSpecificRoom(carried)->isLockedRoom);
 }
 
+TEST(DoorAndKeySaveTest, ASweetGameLoadsWithTheOfficeOpenTheExitLockedAndThePlayerWhereHeWas) {
+    save_test::Sandbox sandbox;
+    const engine::Vector3 where{-20.0f, 0.05f, 0.0f};
+    std::string saveName;
+    {
+        engine::testing::TestWorld tw(0.05f);
+        ASSERT_TRUE(school_test::loadDefaultSchool(tw, 0));
+        GameData::instance->difficultyChosen = DifficultyChosen::Rovedov;
+        tw.stepSeconds(1.5f);  // the start outside has run
+        DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+        ASSERT_TRUE(keys.officeDoor->dynamicObj->isOpened);
+        keys.LockExitDoor();
+        ZEMT_GameManager::instance->Player->transform().setPosition(where);
+        tw.step(1);
+        SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
+        ASSERT_NE(handler, nullptr);
+        ASSERT_TRUE(handler->Save(true)) << tw.logText();
+        tw.step(2);
+        saveName = handler->lastSave;
+    }
+    ASSERT_FALSE(saveName.empty());
+    engine::Preferences::setInt("LoadGame", 1);
+    engine::Preferences::setString("LoadSaveName", saveName);
+
+    engine::testing::TestWorld tw(0.05f);
+    ASSERT_TRUE(school_test::loadDefaultSchool(tw, 0));
+    GameData::instance->difficultyChosen = DifficultyChosen::Rovedov;
+    tw.stepSeconds(2.0f);
+    DoorAndKeyManager& keys = *DoorAndKeyManager::instance;
+    EXPECT_TRUE(keys.officeDoor->dynamicObj->isOpened);
+    EXPECT_TRUE(keys.exitDoor->isLocked);
+    EXPECT_EQ(keys.exitDoor->useType, Type_Use::Locked);
+    const engine::Vector3 at = ZEMT_GameManager::instance->Player->transform().position();
+    EXPECT_NEAR(at.x, where.x, 0.1f);
+    EXPECT_NEAR(at.z, where.z, 0.1f);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "darozur_controller_fixture.hpp"
 #include "engine/core/type_info.hpp"
@@ -11,6 +12,19 @@ namespace {
 using controller_test::ControllerWorld;
 
 constexpr float kFrameStep = 0.02f;
+
+TEST(DarozurControllerFrameTest, AShortSceneArrayIsNamedOnceForEachBody) {
+    ControllerWorld w;
+    mind_test::HerBody other = w.her({3.0f, 0.0f, 0.0f}, 0.0f, "Ulmira");
+    const std::vector<int> none;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.narei.controller.at(none, 2, "dodgePoints"), 0);
+        EXPECT_EQ(other.controller.at(none, 2, "dodgePoints"), 0);
+    }
+    int n = 0;
+    for (const auto& r : w.tw.log()) n += r.text.find("DarozurController.dodgePoints[2]") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(n, 2) << w.tw.logText();
+}
 
 TEST(DarozurControllerFrameTest, DeadPlayerStopsTheWholeStep) {
     ControllerWorld w;

@@ -146,6 +146,24 @@ TEST(WaypointSearchTest, AnEmptyGroupGivesNoChoice) {
     EXPECT_EQ(s.her.mind.GetNextWaypointPosition(), s.her.root.transform().position());
 }
 
+TEST(WaypointPatrolTest, EachBodyWithoutAWaypointSaysSoOnceForItself) {
+    auto lines = [](const mind_test::CharacterWorld& w) {
+        int n = 0;
+        for (const auto& r : w.tw.log()) n += r.text.find("patrol: no waypoint to go to") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    for (int run = 0; run < 2; ++run) {  // a second level (or test) is told again
+        WaypointWorld s;
+        mind_test::HerBody other = s.w.her({5.0f, 0.0f, 0.0f}, 0.0f, "Ulmira");
+        other.mind.Waypoints = &s.group;
+        for (int i = 0; i < 3; ++i) {
+            s.her.mind.GetNextWaypointPosition();
+            other.mind.GetNextWaypointPosition();
+        }
+        EXPECT_EQ(lines(s.w), 2) << "run " << run << "\n" << s.w.tw.logText();
+    }
+}
+
 TEST(WaypointPatrolTest, NextWaypointWrapsAtTheEndOfTheGroup) {
     WaypointWorld s;
     for (int i = 0; i < 3; ++i) s.add("P" + std::to_string(i), {static_cast<float>(i), 0.0f, 5.0f});

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/math/vector3.hpp"
+#include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/levels/level_changer.hpp"
 #include "tests/game/antagonist/mind/roster_fixture.hpp"
 
+using mind_test::HerBody;
 using mind_test::RosterWorld;
 
 namespace {
@@ -51,6 +55,22 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, RosterDifficultyTest,
                                            DifficultyCase{"Nightmare", DifficultyChosen::Nightmare, 4}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(NareiChooserTest, TheRegistryMadeBeforeTheRosterListsTheLiveBody) {
+    RosterWorld s;
+    s.difficulty(DifficultyChosen::Hard);
+    NPCTagManager& registry = s.w.tw.create("NPCTagManager").addComponent<NPCTagManager>();
+    ASSERT_EQ(NPCTagManager::instance.get(), &registry);
+    s.makeRoster();
+    auto lists = [&](const HerBody& b) {
+        const bool mind = std::find(registry.listOfDarozur.begin(), registry.listOfDarozur.end(), &b.mind) != registry.listOfDarozur.end();
+        const bool tag = std::find(registry.npcTags.begin(), registry.npcTags.end(), &b.tag) != registry.npcTags.end();
+        return std::pair{mind, tag};
+    };
+    EXPECT_EQ(lists(s.bodies[2]), std::pair(true, true)) << "the hostile body is live on Hard";
+    EXPECT_EQ(lists(s.bodies[1]), std::pair(false, false)) << "the normal body was put away";
+    EXPECT_NE(std::find(registry.npcTags.begin(), registry.npcTags.end(), &s.player.tag), registry.npcTags.end());
+}
+
 TEST(NareiChooserTest, ALevelStartedWithoutTheMenuPlaysWithTheScenesOwnData) {
     RosterWorld s;
     s.difficulty(DifficultyChosen::Hard, true);
@@ -73,6 +93,25 @@ TEST(NareiChooserTest, ASceneWithoutThePickedBodyKeepsTheNormalOneLive) {
     EXPECT_EQ(s.player.controller.darozurController.get(), nullptr);
     roster.SwitchToNightmareNarei();
     EXPECT_TRUE(s.active(1));
+}
+
+TEST(NareiChooserTest, EachRosterNamesEachMissingBodyOnce) {
+    for (int run = 0; run < 2; ++run) {  // a second level is told again
+        RosterWorld s;
+        s.difficulty(DifficultyChosen::Normal);
+        NareiChooser& roster = s.makeRoster();
+        roster.nareis.resize(2);
+        roster.SwitchToNightmareNarei();
+        roster.SwitchToNightmareNarei();
+        roster.SwitchYangireNarei();
+        int four = 0, two = 0;
+        for (const auto& r : s.w.tw.log()) {
+            four += r.text.find("the scene holds no body 4") != std::string::npos ? 1 : 0;
+            two += r.text.find("the scene holds no body 2") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(four, 1) << "run " << run;
+        EXPECT_EQ(two, 1) << "run " << run;
+    }
 }
 
 TEST(NareiChooserTest, OnRovedovTheSweetBodyIsHiddenASecondAfterStart) {
