@@ -99,6 +99,24 @@ TEST_F(ItemSwitcherTest, ALongLadderLowersAndRaisesTheItemOnce) {
     EXPECT_EQ(w.hands[RevolverHand]->count("WallHit false"), 1);
 }
 
+TEST_F(ItemSwitcherTest, AnItemPutAwayOnALadderIsRaisedAsItLeavesTheHand) {
+    s->selectItem(RevolverHand);
+    out(RevolverHand, true);
+    s->Ladder(true);
+    s->DeselectItems();
+    out(RevolverHand, false);
+    w.tw.step(1);
+    EXPECT_EQ(s->currentItem, -1);
+    EXPECT_FALSE(s->ladder);
+    EXPECT_EQ(got(RevolverHand), (Strings{"Select", "WallHit true", "Deselect", "WallHit false"}));
+
+    s->Ladder(false);  // off the ladder with nothing in hand
+    s->selectItem(RevolverHand);
+    out(RevolverHand, true);
+    s->Ladder(true);  // and on another one: lowered again
+    EXPECT_EQ(w.hands[RevolverHand]->count("WallHit true"), 2);
+}
+
 TEST_F(ItemSwitcherTest, ALadderWithNothingInHandSendsNothing) {
     s->Ladder(true);
     EXPECT_FALSE(s->ladder);

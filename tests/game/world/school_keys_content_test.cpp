@@ -43,6 +43,23 @@ int keysWithId(int id) {
     return n;
 }
 
+/// Saves the running school by the game's own save; the save's name, empty when it failed.
+std::string saveSchool(engine::testing::TestWorld& tw) {
+    SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
+    if (handler == nullptr || !handler->Save(true)) {
+        ADD_FAILURE() << "the school was not saved\n" << tw.logText();
+        return "";
+    }
+    tw.step(2);
+    return handler->lastSave;
+}
+
+/// The next level that starts loads this save, as the load menu asks.
+void loadOnNextStart(const std::string& saveName) {
+    engine::Preferences::setInt("LoadGame", 1);
+    engine::Preferences::setString("LoadSaveName", saveName);
+}
+
 TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndItsKeyGone) {
     save_test::Sandbox sandbox;
     Layout saved;
@@ -68,15 +85,10 @@ TEST(DoorAndKeySaveTest, ALoadedSchoolHasTheSavedLayoutWithTheOpenedRoomOpenAndI
         carriedKey = other.GetKeyID();
         ZEMT_GameManager::instance->inventoryScript->AddItem(carriedKey, 1);
         saved = layoutOf(keys);
-        SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
-        ASSERT_NE(handler, nullptr);
-        ASSERT_TRUE(handler->Save(true)) << tw.logText();
-        tw.step(2);
-        saveName = handler->lastSave;
+        saveName = saveSchool(tw);
     }
     ASSERT_FALSE(saveName.empty());
-    engine::Preferences::setInt("LoadGame", 1);
-    engine::Preferences::setString("LoadSaveName", saveName);
+    loadOnNextStart(saveName);
 
     engine::Random::initState(77);  // a different run: only the save can bring the layout back
     engine::testing::TestWorld tw(0.05f);
@@ -111,15 +123,10 @@ TEST(DoorAndKeySaveTest, ASweetGameLoadsWithTheOfficeOpenTheExitLockedAndThePlay
         keys.LockExitDoor();
         ZEMT_GameManager::instance->Player->transform().setPosition(where);
         tw.step(1);
-        SaveGameHandler* handler = engine::GameObject::findObjectOfType<SaveGameHandler>();
-        ASSERT_NE(handler, nullptr);
-        ASSERT_TRUE(handler->Save(true)) << tw.logText();
-        tw.step(2);
-        saveName = handler->lastSave;
+        saveName = saveSchool(tw);
     }
     ASSERT_FALSE(saveName.empty());
-    engine::Preferences::setInt("LoadGame", 1);
-    engine::Preferences::setString("LoadSaveName", saveName);
+    loadOnNextStart(saveName);
 
     engine::testing::TestWorld tw(0.05f);
     ASSERT_TRUE(school_test::loadDefaultSchool(tw, 0));
