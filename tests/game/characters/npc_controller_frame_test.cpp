@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/hallway_teleporter.hpp"
+#include "game/world/ai_room_manager.hpp"
 #include "npc_fixture.hpp"
 
 namespace {
@@ -333,6 +335,50 @@ TEST(NPCControllerFrameTest, DetectionListLeavesOutEveryHandleOnAnObjectOfItsOwn
     ASSERT_EQ(npc.npcDetected.size(), 1u);
     EXPECT_EQ(npc.npcDetected[0].get(), &other.tag);
 }
+
+// -- following the player between maze areas ---------------------------------------------------------
+
+struct PortalCase {
+    std::string name;
+    NPCAIState state;
+    bool follows;
+};
+
+class NPCPortalTest : public ::testing::TestWithParam<PortalCase> {};
+
+// The player is in the next area, reached through an opened portal; following it ends the step.
+TEST_P(NPCPortalTest, ItFollowsThePlayerThroughAPortalExceptWhileKillingDyingOrPosing) {
+    const PortalCase& c = GetParam();
+    NpcWorld w;
+    w.start(c.state);
+    NPCController& npc = w.controller();
+    AIRoomManager& playerArea = w.cw.tw.create("PlayerArea").addComponent<AIRoomManager>();
+    AIRoomManager& npcArea = w.cw.tw.create("NPCArea").addComponent<AIRoomManager>();
+    HallwayTeleporter& door = w.cw.tw.create("Door").addComponent<HallwayTeleporter>();
+    HallwayTeleporter& farEnd = w.cw.tw.create("FarEnd").addComponent<HallwayTeleporter>();
+    door.targetHallwayTeleporter = &farEnd;
+    farEnd.pointOfTeleportForAI = &w.cw.tw.create("Arrival").transform();
+    playerArea.connectedAIRoomManager = {&npcArea};
+    playerArea.teleportersOpened = {&door};
+    w.you.controller.activeRoomManager = &playerArea;
+    npc.activeRoomManager = &npcArea;
+    npc.currentTask = task("Done", TaskPriority::Low, NPCAIState::Idle);
+    npc.currentTask->goalAchieved = true;
+    w.physicsStep();
+    EXPECT_EQ(w.cw.tw.logContains("tele room found : FarEnd"), c.follows);
+    EXPECT_EQ(npc.currentTask != nullptr, c.follows) << "following ends the step before the postlude";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NPCPortalTest,
+                         ::testing::Values(PortalCase{"Idle", NPCAIState::Idle, true},
+                                           PortalCase{"Searching", NPCAIState::Searching, true},
+                                           PortalCase{"GoThroughPortal", NPCAIState::GoThroughPortal, false},
+                                           PortalCase{"ExecutePlayer", NPCAIState::ExecutePlayer, false},
+                                           PortalCase{"MortalAttack", NPCAIState::MortalAttack, false},
+                                           PortalCase{"GetsKilled", NPCAIState::GetsKilled, false},
+                                           PortalCase{"GetsMortalWounded", NPCAIState::GetsMortalWounded, false},
+                                           PortalCase{"StandStillAction", NPCAIState::StandStillAction, false}),
+                         [](const ::testing::TestParamInfo<PortalCase>& info) { return info.param.name; });
 
 // -- facing ---------------------------------------------------------------------------------------
 
