@@ -394,6 +394,8 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.field("armBrokeOff", &T::armBrokeOff);
     t.field("canLowerHunger", &T::canLowerHunger);
     t.field("isSpeedingFollow", &T::isSpeedingFollow);
+    t.field("turnedUndead", &T::turnedUndead);
+    t.field("timeBeforeHeadPops", &T::timeBeforeHeadPops);
     t.field("arm", &T::arm);
     t.field("foot", &T::foot);
     t.field("attachedArm", &T::attachedArm);
@@ -499,6 +501,11 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.field("ScratchType", &T::ScratchType);
     t.field("scratchAmount", &T::scratchAmount);
     t.field("currentKillType", &T::currentKillType);
+    t.field("headlessbody", &T::headlessbody);
+    t.field("normalBody", &T::normalBody);
+    t.field("keySpawnInPocket", &T::keySpawnInPocket);
+    t.field("headlessBodyKeyPocket", &T::headlessBodyKeyPocket);
+    t.field("headAttachedCamera", &T::headAttachedCamera);
     t.field("frontKillPoint", &T::frontKillPoint);
     t.field("frontKillPointCloser", &T::frontKillPointCloser);
     t.field("backSpotNew", &T::backSpotNew);

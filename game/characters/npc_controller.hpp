@@ -275,6 +275,9 @@ public:
     bool armBrokeOff = false;
     bool canLowerHunger = true;
     bool isSpeedingFollow = false;
+    /// The body has turned undead: from an elevator it appears behind a player in no room.
+    bool turnedUndead = false;
+    float timeBeforeHeadPops = 0.0f;
     /// A skeleton's or undead body's arm and foot: the loose part, the part on the body, and their mounts.
     engine::Ref<engine::GameObject> arm, foot, attachedArm, attachedFoot;
     engine::Ref<engine::Transform> attachedArmParent, attachedFootParent, headAttachPointOnHand;
@@ -399,6 +402,14 @@ public:
     float ScratchType = 0.0f;
     int scratchAmount = 0;
     KillType currentKillType = KillType::StabNeck;
+    /// The headless body shown when the head is cut off, the whole body's parts hidden then, and where a
+    /// carried key moves to.
+    engine::Ref<engine::GameObject> headlessbody;
+    std::vector<engine::Ref<engine::GameObject>> normalBody;
+    engine::Ref<engine::GameObject> keySpawnInPocket;
+    engine::Ref<engine::Transform> headlessBodyKeyPocket;
+    /// The camera point the player's camera follows while this body is executed.
+    engine::Ref<engine::Transform> headAttachedCamera;
     /// Where an attacker stands for a front kill, a back kill and a close back attack.
     engine::Ref<engine::Transform> frontKillPoint, frontKillPointCloser, backSpotNew, backSpotNewCloser;
 
