@@ -76,56 +76,6 @@ void NPCFacialController::PlayFriendlyVoiceNumber(int, bool) {
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-bool NPCController::isInNpcFOV(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("isInNpcFOV");
-    return false;
-}
-
-bool NPCController::isInNpcFOVObject(engine::Ref<engine::Transform>) {
-    notBuiltYet("isInNpcFOVObject");
-    return false;
-}
-
-bool NPCController::isInNpcBodyFOV(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("isInNpcBodyFOV");
-    return false;
-}
-
-bool NPCController::isDetected(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("isDetected");
-    return false;
-}
-
-bool NPCController::isDetected(engine::Ref<engine::GameObject>) {
-    notBuiltYet("isDetected");
-    return false;
-}
-
-bool NPCController::isInSeeDistance(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("isInSeeDistance");
-    return false;
-}
-
-bool NPCController::isInSeeDistance(engine::Ref<engine::GameObject>) {
-    notBuiltYet("isInSeeDistance");
-    return false;
-}
-
-bool NPCController::IsInViewRange(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("IsInViewRange");
-    return false;
-}
-
-bool NPCController::IsInViewRange(engine::Ref<engine::GameObject>) {
-    notBuiltYet("IsInViewRange");
-    return false;
-}
-
-bool NPCController::IsInBodyViewRange(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("IsInBodyViewRange");
-    return false;
-}
-
 engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
     notBuiltYet("npcsDetectedInViews");
     return {};
@@ -921,33 +871,8 @@ bool NPCController::branchScarePlayer() {
 
 // -- the NPC brain: each logs once per brain -------------------------------------------------------
 
-bool NPCAI::RayCastToAndFrom(engine::Vector3, engine::Vector3, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("RayCastToAndFrom");
-    return false;
-}
-
-bool NPCAI::RayCastToAndFrom(engine::Vector3, engine::Vector3, engine::Ref<engine::GameObject>) {
-    notBuiltYet("RayCastToAndFrom");
-    return false;
-}
-
-bool NPCAI::RayCastToAndFrom(engine::Vector3, engine::Vector3, engine::Ref<engine::GameObject>, int) {
-    notBuiltYet("RayCastToAndFrom");
-    return false;
-}
-
 bool NPCAI::RayCastToAndFromHasParent(engine::Vector3, engine::Vector3, engine::Ref<engine::GameObject>, int) {
     notBuiltYet("RayCastToAndFromHasParent");
-    return false;
-}
-
-engine::Ref<engine::GameObject> NPCAI::RayCastToAndFrom(engine::Vector3, engine::Vector3, int) {
-    notBuiltYet("RayCastToAndFrom");
-    return {};
-}
-
-bool NPCAI::RayCastToAndFromShort(engine::Vector3, engine::Vector3, int) {
-    notBuiltYet("RayCastToAndFromShort");
     return false;
 }
 
@@ -963,26 +888,6 @@ bool NPCAI::RayCastToAndFromNoMask(engine::Vector3, engine::Vector3, engine::Ref
 
 bool NPCAI::RayCastToAndFromSenpaiBody() {
     notBuiltYet("RayCastToAndFromSenpaiBody");
-    return false;
-}
-
-bool NPCAI::PlayerCanDetectAI(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("PlayerCanDetectAI");
-    return false;
-}
-
-bool NPCAI::PlayerCanDetectAIHead(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("PlayerCanDetectAIHead");
-    return false;
-}
-
-bool NPCAI::PlayerCanDetectAIHead(engine::Ref<engine::GameObject>) {
-    notBuiltYet("PlayerCanDetectAIHead");
-    return false;
-}
-
-bool NPCAI::PlayerCanDetectObject(engine::Ref<engine::Transform>) {
-    notBuiltYet("PlayerCanDetectObject");
     return false;
 }
 
