@@ -61,6 +61,25 @@ TEST(NPCControllerFrameTest, OnlyAnUndeadBodyHungers) {
     EXPECT_EQ(w.controller().hungerLevel, 50.0f);
 }
 
+TEST(NPCControllerFrameTest, AnInjuredLivingBodyBleedsAtZeroAndDrawsTheNextInterval) {
+    NpcWorld w;
+    w.start(NPCAIState::Defend);
+    NPCController& npc = w.controller();
+    npc.healthState = HealthState::Injured;
+    npc.timeBeforeNextBloodSpawned = 0.0f;
+    w.physicsStep();
+    EXPECT_GE(npc.timeBeforeNextBloodSpawned, 1.5f);
+    EXPECT_LE(npc.timeBeforeNextBloodSpawned, 3.1f);
+    const float drawn = npc.timeBeforeNextBloodSpawned;
+    w.physicsStep();
+    EXPECT_FLOAT_EQ(npc.timeBeforeNextBloodSpawned, drawn - kStep);
+
+    npc.undead = true;
+    npc.timeBeforeNextBloodSpawned = 0.0f;
+    w.physicsStep();
+    EXPECT_EQ(npc.timeBeforeNextBloodSpawned, 0.0f) << "an undead body does not bleed";
+}
+
 // -- the skip, the busy hold and the dispatch edges --------------------------------------------------
 
 TEST(NPCControllerFrameTest, DeadPlayerOrSleepingNPCStopsTheWholeStep) {
