@@ -16,6 +16,8 @@
 void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCController>("NPCController");
     engine::TypeRegistry::add<NPCAI>("NPCAI");
+    engine::TypeRegistry::add<NPCTask>("NPCTask");
+    engine::TypeRegistry::add<NPCMemory>("NPCMemory");
     engine::TypeRegistry::add<ZombieBehaviour>("ZombieBehaviour");
     engine::TypeRegistry::add<NPCManager>("NPCManager");
     engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");

@@ -1,22 +1,49 @@
 // One NPC character's controller: its per-physics-step state machine, combat and paired actions.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/animation/aim_ik.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/eye_blink.hpp"
+#include "engine/animation/look_at_ik.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
-#include "engine/navigation/nav_mesh_agent.hpp"
-#include "engine/core/ref.hpp"
-#include "engine/core/type_info.hpp"
-#include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/mesh.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/physics/capsule_collider.hpp"
-#include "game/player/heart_speed_controller.hpp"
+#include "engine/core/type_info.hpp"
+#include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
+#include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/framework/shared_types.hpp"
+#include "game/player/heart_speed_controller.hpp"
+#include "game/player/player_controller.hpp"
 
 class NPCAI;
 class NPCFacialController;
+class NPCSkinManager;
+class DarozurController;
+class AIRoomManager;
+class AIInteractibleObject;
+class ElevatorControl;
+class HallwayTeleporter;
+class BloodOnFloor;
+class PickableItem;
+class SkeletonBody;
+class Waypoint;
+struct NPCTask;
 enum class NPCAIState : int;
 
 /// The pose a character holds while it stands still.
@@ -53,151 +80,802 @@ NAREI_ENUM(StandStillActionType, {"Raging", 0}, {"Relaxed", 1}, {"Threatened", 2
            {"EatingMeat", 17}, {"CleaningMouth", 18}, {"LickingBloodFromFloor", 19}, {"WantHoldHand", 20},
            {"WantHeadPat", 21}, {"ChargeForJumpToTree", 22});
 
+/// The step of an elevator ride.
+enum class ElevatorInteractionPhase : int {
+    GoingToElevator = 0,
+    CallingElevator = 1,
+    WaitingForElevator = 2,
+    GoingInsideElevator = 3,
+    WaitingForElevatorToCloseDoor = 4,
+    MovingToDifferentFloor = 5,
+    WaitingForElevatorToOpenDoor = 6,
+    GetingOutOfElevator = 7,
+};
+
+NAREI_ENUM(ElevatorInteractionPhase, {"GoingToElevator", 0}, {"CallingElevator", 1}, {"WaitingForElevator", 2},
+           {"GoingInsideElevator", 3}, {"WaitingForElevatorToCloseDoor", 4}, {"MovingToDifferentFloor", 5},
+           {"WaitingForElevatorToOpenDoor", 6}, {"GetingOutOfElevator", 7});
+
+/// The forest stalker's mood.
+enum class YangireMood : int { Playful = 0, Stalker = 1, Killer = 2 };
+
+NAREI_ENUM(YangireMood, {"Playful", 0}, {"Stalker", 1}, {"Killer", 2});
+
+/// The gift the undead girl holds out.
+enum class OfferGiftType : int { None = 0, Foot = 1, Meat = 2 };
+
+NAREI_ENUM(OfferGiftType, {"None", 0}, {"Foot", 1}, {"Meat", 2});
+
 class NPCController : public engine::Behaviour {
 public:
-    /// The part a skeleton remain offers. Numbers are kept by scenes.
-    enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
-
-    /// This NPC knows where the player is.
-    bool playerKnows = false;
-    /// This NPC's own handle; its npcCharacter names the character.
-    engine::Ref<NPCDetectionTag> myDetectionTag;
-    /// The character this NPC last struck, or the one that last struck it.
-    engine::Ref<NPCDetectionTag> lastTargetAttacked;
-
-    // -- read and written through the character's handle --
     enum class CharacterType : int { Evil = 0, Good = 1 };
     enum class WeaponType : int { None = 0, Gun = 1, Melee = 2 };
     enum class HungerLevel : int { NoHunger = 0, MildHunger = 1, NormalHunger = 2, SevereHunger = 3, ExtremeHunger = 4 };
-    /// Its brain, which holds its state.
+    /// The part a skeleton remain offers. Numbers are kept by scenes.
+    enum class SkeletonRemainTaking : int { None = 0, Arm = 1, Foot = 2 };
+
+    // ---- companions ----
+    engine::Ref<engine::NavMeshAgent> playerAgent;
+    /// Layer 0 the whole body, layer 1 the upper body.
+    engine::Ref<engine::Animator> anim;
     engine::Ref<NPCAI> npcAI;
-    /// Points behind it: where an attacker stands, and where a sight test behind it starts.
-    engine::Ref<engine::Transform> backSpot, backSpotDetector;
+    engine::Ref<NPCFacialController> facial;
+    engine::Ref<engine::AudioSource> source;
+    engine::Ref<engine::CapsuleCollider> capcollider;
+    engine::Ref<PlayerController> playerChar;
+    engine::Ref<DarozurController> darozurChar;
+    /// This NPC's own handle; its npcCharacter names the character.
+    engine::Ref<NPCDetectionTag> myDetectionTag;
+    engine::Ref<NPCSkinManager> skinManager;
+    /// The face of the severed head.
+    engine::Ref<NPCFacialController> headFacial;
+    /// Its transform is the neutral look-at target.
+    engine::Ref<engine::Animator> lookAtAnim;
+    engine::Ref<engine::LookAtIK> lookAtIK;
+    engine::Ref<engine::AimIK> aimIK;
+    engine::Ref<engine::EyeBlink> eyeBlinkIK;
+    engine::Ref<HeartSpeedController> heartSpeedController;
+    /// A second agent, kept switched off, probing reachability.
+    engine::Ref<engine::NavMeshAgent> pathTester;
+    /// The point at its feet the floor probe starts from.
+    engine::Ref<engine::Transform> ground;
+    /// Its own head: origin of its sight and view cone.
+    engine::Ref<engine::Transform> headPos;
+    /// Where it backs off to.
+    engine::Ref<engine::Transform> backPoint;
+    /// The animator's current states of layer 0 and layer 1, copied every frame.
+    engine::AnimatorStateInfo stateInfo;
+    engine::AnimatorStateInfo topStateInfo;
+
+    // ---- what the character is ----
+    CharacterType charType = CharacterType::Evil;
+    /// The forest stalker.
+    bool yangire = false;
+    /// No bleeding, hunger, the undead attack types.
+    bool undead = false;
+    /// Never flees: a flight turns into a confrontation.
+    bool isFearLess = false;
+    /// Can never be scared.
+    bool isDummy = false;
+    WeaponType weaponType = WeaponType::None;
+    /// The physics step runs only while set.
+    bool isActive = true;
+    float health = 100.0f;
+    HealthState healthState = HealthState::Healthy;
+
+    // ---- movement ----
+    float patrolSpeed = 3.0f;
+    float walkSpeed = 1.0f;
+    float runSpeed = 2.0f;
+    float chaseSpeed = 5.0f;
+    float FOVAngle = 110.0f;
+    float bodyFOVAngle = 110.0f;
+    float seeDistance = 40.0f;
+    float crouchSeeDistance = 20.0f;
+    /// Seconds after losing sight during which the target is still tracked.
+    float shortPrediction = 1.0f;
+    /// Seconds after losing sight at which the memory gives up.
+    float maxTimeBeforeLoseSight = 10.0f;
+    float smoothLookAt = 3.0f;
+    float smoothStopAgent = 2.0f;
+    float attackColliderHeight = 0.5f;
+    /// Agent velocity length divided by 5, and the length itself.
+    float speed = 0.0f;
+    float velMagnitude = 0.0f;
+    bool isRunning = false;
+    /// The agent speed saved while the turn limiter holds the agent at 2.
+    float prevSpeeding = 0.0f;
+    ActionState currentActionState = ActionState::Idle;
+
+    // ---- targets ----
+    /// The characters it can perceive.
+    std::vector<engine::Ref<NPCDetectionTag>> npcDetected;
+    engine::Ref<NPCDetectionTag> currentTarget;
+    engine::Ref<NPCDetectionTag> prevTarget;
+    /// The character last in a fight with this one.
+    engine::Ref<NPCDetectionTag> lastTargetAttacked;
+    /// The ally it guards.
+    engine::Ref<NPCDetectionTag> guardingTarget;
+    engine::Vector3 lastHostilePositionWhileGuarding;
+    float lastHostilePositionLookerTimer = 10.0f;
+    /// While above zero the target is not chosen again.
+    float relaxTimer = 0.0f;
+    /// While above zero the animator bool "Scared" is held.
+    float scaredTimer = 0.0f;
+    float cantGetHitMultipleTimes = 0.0f;
+    float timeBeforeNextBloodSpawned = 0.0f;
+    bool npcKnows = false;
+    /// Seconds since the target was last in view.
+    float lastTimeDetected = 0.0f;
+    /// The last known target position; also where it investigates (world space).
+    engine::Vector3 lastPositionToLook;
+    engine::Vector3 wayPointChosenLocation;
+    engine::Vector3 finalMoveLocation;
+    /// The player knows it as a hostile.
+    bool playerKnows = false;
+
+    // ---- tasks ----
+    /// The task being worked on: one of the brain's own records, or its fresh fallback.
+    std::shared_ptr<NPCTask> currentTask;
+    float npcWaitingToDoNextTaskTimer = 0.0f;
+
+    // ---- activity ----
     /// A scripted or paired action owns the body.
     bool inAction = false;
+    bool isInteracting = false;
+    bool isDodging = false;
+    /// A melee strike of its own is under way.
+    bool isAttacking = false;
+    bool isLookingAroundWithGun = false;
+    bool hasTopAnimationForced = false;
+    bool dontLookForced = false;
+    bool transThroughPortal = false;
+    /// The room group (maze area) it is in.
+    engine::Ref<AIRoomManager> activeRoomManager;
+    engine::Ref<AIInteractibleObject> playerInteractedDoor;
+    engine::Ref<AIInteractibleObject> doorToCheck;
+    engine::Ref<AIInteractibleObject> lockerToCheck;
+    float ignoreLockedDoorTimer = 0.0f;
+    float stamina = 10.0f;
+    float totalStamina = 10.0f;
+    float staminaRechargeMultiplier = 3.0f;
+    float combatMovementFatigue = 10.0f;
+    float combatMovementTotalFatigue = 10.0f;
+    bool cantDoCombat = false;
+
+    // ---- the undead girl's hunger and body ----
+    float hungerLevel = 0.0f;
+    HungerLevel currentHungerLevel = HungerLevel::NoHunger;
+    HungerLevel previousHungerLevel = HungerLevel::NoHunger;
+    float coolDownHandHold = 300.0f;
+    float coolDownBullyTime = 0.0f;
+    float specificSituationSoundsCooldown = 0.0f;
+    /// Counted down only at SevereHunger.
+    float coolDownHeadPat = 0.0f;
+    bool hasNoEyes = false;
+    bool hasNoRightEye = false;
+    bool hasNoArm = false;
+    bool hasNoFoot = false;
+    bool hasNoHeart = false;
+    bool headsOff = false;
+    bool hasEyeInHand = false;
+    bool hasArmInHand = false;
+    bool hasFootInHand = false;
+    bool hasMeatInHand = false;
+    bool isDead = false;
+    bool isDeadForSure = true;
+    YangireMood currentYangireMood = YangireMood::Playful;
+    float lookingAroundCoolDown = 0.0f;
+    float holdingMeatInFrontOfHungryNPC = 0.0f;
+    bool justAteMeat = false;
+    bool firstTimeRevived = true;
+    bool hasEatedPlayer = false;
+    OfferGiftType offerType = OfferGiftType::None;
+    bool pickedUpItemsOnItsOwn = false;
+    bool armBrokeOff = false;
+    bool canLowerHunger = true;
+    bool isSpeedingFollow = false;
+    /// The body has turned undead: from an elevator it appears behind a player in no room.
+    bool turnedUndead = false;
+    float timeBeforeHeadPops = 0.0f;
+    /// A skeleton's or undead body's arm and foot: the loose part, the part on the body, and their mounts.
+    engine::Ref<engine::GameObject> arm, foot, attachedArm, attachedFoot;
+    engine::Ref<engine::Transform> attachedArmParent, attachedFootParent, headAttachPointOnHand;
+    engine::Ref<engine::GameObject> eyeInHand, armInHand, footInHand, footObject;
+    engine::Ref<engine::Transform> footParent;
+    engine::Ref<engine::GameObject> meatInHand, meatInHand2, meatObj;
+    engine::Ref<engine::Transform> meatParent1, meatParent2;
+    engine::Ref<PickableItem> currentTargetPickableItem;
+    engine::Ref<SkeletonBody> currentInteractedSkeletonBody;
+    SkeletonRemainTaking partBeingTaken = SkeletonRemainTaking::None;
+    engine::Ref<BloodOnFloor> currentInteractedBloodOnFloor;
+
+    // ---- read and written through the character's handle ----
     bool attacked = false;
     bool hasKeyInHand = false;
     bool isPoisoned = false;
     /// Seconds of slowed movement left.
     float timeUntilSlowed = 0.0f;
+    int numberOfTimeSpooked = 0;
+    /// Another character holds it.
+    bool isHoldedByAnotherNPC = false;
     /// The floor tile it last stood on.
     engine::Ref<CustomTag> lastFloorTag;
-    float health = 100.0f;
-    bool isRunning = false;
-    /// Agent velocity length divided by 5, and the length itself.
-    float speed = 0.0f;
-    float velMagnitude = 0.0f;
-    /// Seconds of stun left.
-    float stunTimer = 0.0f;
-    /// The ally it guards.
-    engine::Ref<NPCDetectionTag> guardingTarget;
-    bool isFearLess = false;
-    /// The last known target position; also where it investigates (world space).
-    engine::Vector3 lastPositionToLook;
-    int numberOfTimeSpooked = 0;
-    /// Seconds before it relaxes.
+    /// Points behind it: where an attacker stands, and where a sight test behind it starts.
+    engine::Ref<engine::Transform> backSpot, backSpotDetector;
+
+    // ---- bullet marks ----
+    std::vector<m_bulletmarks> Bulletmarks;
+    /// The surface tags of Bulletmarks, filled on creation.
+    std::vector<std::string> tags;
+
+    // ---- everyday states ----
+    bool inCall = false;
+    float actionDelay = 0.0f;
+    float countDownSafeFailTimer = 0.0f;
+    float delayBetweenDialogue = 0.0f;
     float timeBeforeNPCRelaxes = 0.0f;
-    bool isDodging = false;
-    /// A melee strike of its own is under way.
-    bool isAttacking = false;
-    engine::Ref<NPCDetectionTag> currentTarget;
-    HealthState healthState = HealthState::Healthy;
-    /// Melee movement budget.
-    float combatMovementFatigue = 10.0f;
-    bool combatFatigueCharging = false;
-    bool undead = false;
-    HungerLevel currentHungerLevel = HungerLevel::NoHunger;
-    CharacterType charType = CharacterType::Evil;
-    WeaponType weaponType = WeaponType::None;
-    bool hasNoEyes = false;
-    bool isPlayingTauntAnimation = false;
+    float timeBeforeNpcFindsPlayerWhileRunning = 0.0f;
+    float timeBeforeFindSpotFails = 0.0f;
+    float timeBeforeFindingPlaceToAmbush = 0.0f;
+    float nextWaypointMoveTimer = 0.0f;
+    float delayBetweenLooking = 0.0f;
+    bool isLookingAround = false;
+    float timeBeforeAIStartsToAttract = 0.0f;
+    engine::Ref<Waypoint> prevWaypoint;
+    float stalkTimeCoolDown = 0.0f;
+    float timerTreeStalkerCooldown = 0.0f;
+    float delayBetweenNextInteract = 0.0f;
+    bool IsAmbushLeft = false;
+    bool IsAmbushRight = false;
 
-    /// Takes part in play.
-    bool isActive = true;
-    bool isDead = false;
-    /// Another character carries it.
-    bool isHoldedByAnotherNPC = false;
-    /// Missing parts of the undead girl (hasNoArm and hasNoFoot below).
-    bool hasNoHeart = false;
-    bool hasNoRightEye = false;
-    /// Her head is off.
-    bool headsOff = false;
-    /// The part she holds.
-    bool hasMeatInHand = false;
-    bool hasArmInHand = false;
-    bool hasFootInHand = false;
-    bool hasEyeInHand = false;
+    // ---- hearing ----
+    engine::Vector3 lastSoundHeardPoint;
+    float lastHeardSoundDistance = 200.0f;
+    float lastSoundheardTime = 0.0f;
+
+    // ---- navigation, doors, elevators and portals ----
+    float doorOpenCoolDown = 1.0f;
+    float timeBeforeNareiLoosePatience = 0.0f;
+    int numberOfTimeNareiLoosePatience = 0;
+    bool hasKeyToLockedDoors = false;
+    ElevatorInteractionPhase currentElevatorPhase = ElevatorInteractionPhase::GoingToElevator;
+    engine::Ref<ElevatorControl> currentlyUsedElevatorController;
+    engine::Ref<ElevatorControl> targetElevatorFloor;
+    int currentFloorBtnToPress = 0;
+    engine::Ref<HallwayTeleporter> teleportingPortalUsed;
+    float transitionPortalTime = 0.0f;
+    engine::Vector3 transitionEndLookAtPoint;
+    bool bodyMeshVisible = true;
+
+    // ---- stand-still actions ----
     StandStillActionType currentStandStillAction = StandStillActionType::Raging;
-    /// Seconds before it may choose a new target.
-    float relaxTimer = 0.0f;
+    float standStillActionDelay = 0.0f;
+    float standStillActionEndDelay = 0.0f;
+    float angerLevel = 0.0f;
+    float timeBeforeNPCStartsToQuestion = 0.0f;
 
-    /// The state setter (keeps the previous state).
-    void SetNewNPCState(NPCAIState state);
-    bool CanDodgeAttack();
-    void DodgeAttack();
-    bool HasWeapon();
-    void DropCurrentHoldingWeapon();
-    /// Clears its running action animations.
-    void CancelAllAnimations();
-    /// Walks to the point at patrol speed (world space).
-    void PatrolToDestination(engine::Vector3 destination);
-    /// Turns about the vertical axis to face the point (world space).
-    void RotateTowardsObject(engine::Vector3 position);
-    void PlayScaredBySound(engine::Ref<NPCDetectionTag> npc);
-    void ScreamInFear();
-    /// Rebuilds its list of characters it can detect from the registry.
-    void RefreshNPCDetectionData(bool canDetectPlayer);
-
-    /// The NPC's delayed full laugh.
-    void DelayFullLaugh();
-
-    /// A skeleton's or undead body's arm and foot: the loose part, the part on the body, and their state.
-    engine::Ref<engine::GameObject> attachedArm, arm, foot, attachedFoot;
-    engine::Ref<engine::Transform> attachedFootParent;
-    bool hasNoArm = false;
-    bool armBrokeOff = false;
-    bool hasNoFoot = false;
+    // ---- paired animations ----
+    std::string combineActionName;
+    std::string combinePlayerActionName;
+    float waitingAfterCombinedAction = 0.0f;
+    engine::Vector3 actionPosition;
+    engine::Ref<engine::Transform> actionTransform;
+    NPCAIState combinedActionAIState{};
+    /// Lead of the partner's normalised time over its own.
+    float frameOffset = 0.005f;
+    engine::Ref<NPCDetectionTag> npcLongInteractionTarget;
+    bool animationStarted = false;
+    float timeBeforeNextAttack = 0.0f;
     /// Where the player stands for the paired actions.
     engine::Ref<engine::Transform> frontSpotForPlayer, frontSpotForPlayer2, frontSpotForPlayer3, frontSpotForPlayer4,
         frontSpotForPlayer5, frontSpotForPlayer6;
-    engine::Ref<engine::CapsuleCollider> capcollider;
-    engine::Ref<HeartSpeedController> heartSpeedController;
-    /// Paired actions with the player.
+
+    // ---- melee ----
+    bool combatFatigueCharging = false;
+    float combatfatigueRechargeMultiplier = 3.0f;
+    float targetAttackingTiming = 0.0f;
+    float notYetAttacked = 0.0f;
+    float rateOfCombatAttacks = 6.0f;
+    float cooldownOfCombatAttackWithTaunts = 10.0f;
+    float movedCloserBefore = 0.0f;
+    bool combatMoveRight = false;
+    /// Side-step destinations: [0] left, [1] right.
+    std::vector<engine::Ref<engine::Transform>> moveCombatPoints;
+    float attackCoolDownTimerTotal = 1.5f;
+    float rateOfAttack = 2.0f;
+    float delayBetweenAttack = 0.0f;
+    bool isComboConnect = false;
+    int attackBlocked = 0;
+    int numberOfTimeAttackMissed = 0;
+    engine::Ref<engine::Transform> attackPoint;
+    engine::Ref<engine::TrailRenderer> trail;
+    engine::Ref<engine::GameObject> weaponObj;
+    engine::Ref<engine::GameObject> currentHoldingWeapon;
+    bool isPlayingTauntAnimation = false;
+
+    // ---- kills, wounds and hits ----
+    float wakeUpFromDeadTimer = 0.0f;
+    /// Seconds of stun left.
+    float stunTimer = 0.0f;
+    /// Kind of the player's last melee hit: 1 the bat, otherwise a blade.
+    float ScratchType = 0.0f;
+    int scratchAmount = 0;
+    KillType currentKillType = KillType::StabNeck;
+    /// The headless body shown when the head is cut off, the whole body's parts hidden then, and where a
+    /// carried key moves to.
+    engine::Ref<engine::GameObject> headlessbody;
+    std::vector<engine::Ref<engine::GameObject>> normalBody;
+    engine::Ref<engine::GameObject> keySpawnInPocket;
+    engine::Ref<engine::Transform> headlessBodyKeyPocket;
+    /// The camera point the player's camera follows while this body is executed.
+    engine::Ref<engine::Transform> headAttachedCamera;
+    /// Where an attacker stands for a front kill, a back kill and a close back attack.
+    engine::Ref<engine::Transform> frontKillPoint, frontKillPointCloser, backSpotNew, backSpotNewCloser;
+
+    // ---- evasive moves ----
+    bool isFlipping = false;
+    int dodgeType = 2;
+    int sideAttackType = 2;
+    int yangireFlipType = 2;
+    int undeadDodge = 0;
+
+    // ---- guns and stealing ----
+    engine::Ref<engine::Animator> gunMuzzle;
+    engine::Ref<engine::GameObject> gunSmoke;
+    /// [0] the muzzle, [1] the aim reference.
+    std::vector<engine::Ref<engine::Transform>> gunShootPosition;
+    engine::Ref<engine::Transform> aimTarget;
+    float gunAimWeight = 0.0f;
+    float gunAimingTime = 0.0f;
+    int numberOfWarningBeforeShoot = 0;
+    SlowDownType slowDownType = SlowDownType::Normal;
+    /// Where a carried key hangs.
+    engine::Ref<engine::Transform> keyPocket;
+
+    // ---- the forest stalker ----
+    bool canNowStalkTreeAfterHide = false;
+    float timeBeforeStalkingFromTreeExpires = 0.0f;
+    float timeWhileCanSeePlayer = 0.0f;
+    float timeBeforeDistanceChanges = 0.0f;
+    bool jumpedOnTree = false;
+    float jumpSpeed = 10.0f;
+    float jumpHeight = 3.0f;
+    int chosenLeftOrRightTreeGrabPoint = 0;
+    int currentTreeJumpIndex = 0;
+    float delayStalkingOnTheGround = 0.0f;
+    bool treePeaking = false;
+    float treePeakingTime = 1.0f;
+    bool isJumpingToPoint = false;
+    float scareTimer = 0.0f;
+    float timeBeforeScarePlayerExpires = 1.0f;
+
+    // ---- expressions and blood ----
+    bool justKilledNPC = false;
+    engine::Ref<engine::GameObject> bloodPatches;
+    std::vector<std::shared_ptr<engine::Mesh>> smallBloodMesh;
+    engine::Ref<engine::GameObject> bloodPoolObj;
+    engine::Ref<engine::GameObject> bloodPoolSpawnPoint, bloodPoolSpawnPoint2, bloodPoolSpawnPoint3, bloodPoolSpawnPoint4;
+    engine::Ref<engine::GameObject> spawnedBloodPool;
+    engine::Ref<engine::GameObject> bloodFx;
+    engine::Ref<engine::GameObject> bloodSprayNeck, bloodSprayNeck2, bloodSprayNeck3;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> bodyMesh;
+    std::vector<engine::Ref<engine::MeshRenderer>> itemsMesh;
+    engine::Ref<engine::GameObject> mobileLeftHand;
+
+    // ---- bites and grabs ----
+    std::string currentZombieAnimationPhase;
+    engine::Ref<engine::Transform> frontZombiePoint, frontZombiePointClose, backSpotZombieGrab;
+
+    // ======== engine calls ========
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+
+    // ======== the core ========
+    /// Rebuilds its list of characters it can perceive from the registry.
+    void RefreshNPCDetectionData(bool canDetectPlayer);
+    /// The state setter (keeps the previous state).
+    void SetNewNPCState(NPCAIState state);
+    void StartTask();
+    void FindNewTask();
+    void SetAnimatorState(ActionState state, bool disableOthers);
+    void DisablePendingAnimations();
+    /// Clears its held action animations.
+    void CancelAllAnimations();
+    void ResetAllTriggers();
+    /// Stops every timed sequence of it.
+    void StopAllCoroutine();
+    /// Upper-body layer weight 0.
+    void SetTopWeight();
+    /// Its capsule collider and agent together.
+    void ToggleCollision(bool toggle);
+
+    // ======== perception ========
+    bool isInNpcFOV(engine::Ref<NPCDetectionTag> npcDetect);
+    bool isInNpcFOVObject(engine::Ref<engine::Transform> objectInView);
+    bool isInNpcBodyFOV(engine::Ref<NPCDetectionTag> npcDetect);
+    bool isDetected(engine::Ref<NPCDetectionTag> tag);
+    bool isDetected(engine::Ref<engine::GameObject> obj);
+    bool isInSeeDistance(engine::Ref<NPCDetectionTag> detectedTag);
+    bool isInSeeDistance(engine::Ref<engine::GameObject> obj);
+    bool IsInViewRange(engine::Ref<NPCDetectionTag> tag);
+    bool IsInViewRange(engine::Ref<engine::GameObject> obj);
+    bool IsInBodyViewRange(engine::Ref<NPCDetectionTag> tag);
+    engine::Ref<NPCDetectionTag> npcsDetectedInViews();
+    bool PlayerFoundDetection();
+    void FoundPlayer();
+    bool CanBeScared();
+    bool CanBeScared(engine::Ref<NPCDetectionTag> npc);
+    bool IsMainTarget(engine::Ref<NPCDetectionTag> npc);
+    void ToggleLookingAroundScared(bool toggle);
+    void PlayScaredBySound(engine::Ref<NPCDetectionTag> npc);
+    void AlertAllNearbyNPCDetectionTags(float minDist, bool superScary);
+    void HeardSoundInVicinity(engine::Vector3 heardSound);
+
+    // ======== navigation, doors, elevators and portals ========
+    void SetAgentSpeed(float speedToSet);
+    void SetNewDestination(engine::Vector3 destination);
+    void SetDestinationOnly(engine::Vector3 destination, float stopDistance);
+    void SetDestinationOnly(engine::Vector3 destination);
+    /// Walks to the point at patrol speed (world space).
+    void PatrolToDestination(engine::Vector3 destination);
+    void RunToDestination(engine::Vector3 destination);
+    void ChaseToDestination(engine::Vector3 destination);
+    void WalkToDestination(engine::Vector3 destination);
+    void JumpToDestination(engine::Vector3 destination);
+    void StopAgent(bool state);
+    bool PathCompleted();
+    bool PathCompletedAccurate();
+    bool PathCompletedFinal();
+    bool PathCompletedLastPos();
+    /// Turns about the vertical axis to face the point (world space).
+    void RotateTowardsObject(engine::Vector3 position);
+    /// Turns about the vertical axis to look against the direction.
+    void RotateTowardsObjectForward(engine::Vector3 forward);
+    void RotateAwayObject(engine::Vector3 position);
+    bool CanReachPath(engine::Vector3 position);
+    bool CanReachPathNew(engine::Vector3 position);
+    engine::Vector3 PointAlongDirection(engine::Vector3 origin, engine::Vector3 direction, float distance);
+    void CheckFloorTile();
+    bool SearchingForAmbushPoint();
+    void GoToPlayerSpotPoint();
+    bool IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> door);
+    void RunDoorCheckUp(engine::Ref<AIInteractibleObject> door);
+    void AskToOpenDoorListOfLines();
+    bool CheckToSeeIfCanUseElevator(engine::Vector3 goal);
+    void UseElevatorOnThatFloor();
+    ElevatorLocation GetElevatorLocationBasedOnAILocation();
+    bool CanUseElevator();
+    void TeleportBehindPlayer();
+    void GoThroughPortalToAnotherPlace(engine::Ref<HallwayTeleporter> teleporter);
+    void MoveNPCToPositionAtIndex(engine::Ref<HallwayTeleporter> teleporter);
+    void BangDoor();
+    void PressCurrentDoorBell();
+    void PressCurrentElevatorControlCallButton();
+    void PressFloorElevatorControlCallButton(int floor);
+
+    // ======== paired animations ========
+    engine::Sequence playCombineAction();
+    engine::Sequence playDarozurCombineAction();
+    engine::Sequence playNPCCombineAction();
+    engine::Sequence playCombineActionForPlayer(bool revives);
+    engine::Sequence playCombineActionForAnimator(engine::Ref<engine::Animator> partner);
+
+    // ======== melee ========
+    void AttackingPlayer();
+    void ComboAttack(bool isStopped);
+    void ComboAttackMissed();
+    void GotCombatTired();
+    void GotRunningTired();
+    void BullyNPCNow();
+    void AggroToPlayerAttacker();
+    void MortalKickInGutsStunNPC();
+    void DropCurrentHoldingWeapon();
+    void DropCurrentHoldingWeaponForced();
+    void SetHeadlessBody();
+    bool HasWeapon();
+    void StopComboAttack();
+    void CloseComboConnect();
+    void DelayTauntTarget();
+    void ComboConnect();
+    void BlockBreakerComboConnect();
+    void SideComboConnect();
+    void ComboAttackSucceed();
+    void GoBerserk();
+    void StopBerserk();
+    void BatStrikeOnHead();
+    void MakeTargetBleedWithScissor();
+    void MakeTargetDropWeapon();
+    void SetPlayerHeadless();
+    void AttackPlayer(bool isSlice, bool isDoubleDamage, bool blockBreaker);
+    bool inAttackCollider();
+
+    // ======== kills, wounds and hits ========
+    void InstaKillPlayer(bool forced);
+    void KillPlayer(KillType killType, engine::Vector3 killPos, bool bypassMercy, bool forceFront, bool isBack);
+    void MortalWoundPlayer(engine::Vector3 killPos, bool forceFront, bool isBack);
+    bool CanInstaKill();
+    void ExecutePlayerWithGun();
+    void ExecutePlayerWithGunBack();
+    void ExecuteDarozurWithGun();
+    void ExecuteDarozurWithGunBack();
+    void ExecuteNPCWithGun();
+    void ExecuteNPCWithGunBack();
+    void MortallyWoundDarozur();
+    void MortallyWoundDarozurBack();
+    void MortalWoundNPC();
+    void MortalWoundNPCBack();
+    /// Receiver of "GetsKilled" from a body collider; the value is not used.
+    void GetsKilled();
+    void ScratchMe(float type);
+    void GetsShoved();
+    void AreYouGoingToHurtFriend();
+    void SwitchFromAllyToHostile();
+    /// Its side of being executed by another character.
+    void ExecutedByNPC();
+    /// Its side of a mortal wound by another character.
+    void MortallyWoundedByNPC();
+
+    // ======== the undead girl ========
+    void SetZombieNareiNPC();
     void ReviveByHeartWithPlayer(bool revives);
+    void ReviveUndead();
+    engine::Sequence unDeadReviveAfterTime();
+    void GetBackToLife();
+    void EatingMeat();
+    void InsertHoldingEyesInSocket();
+    void InsertHoldingArm();
+    void LickingBloodFromFloor();
+    void CleaningMouth();
+    void TryingToTouch();
+    void UndeadCanSeeActionRandom();
+    void UndeadCantSeeAction();
+    void LookingAroundCantSee();
+    void NareiLookingForHerHeadLoop(float time);
+    void RaiseLeg();
+    void WantHeadPat();
+    void WantHoldHand();
+    void GoAndPickUpHead();
+    void GoAndPickUpArm();
+    void GoAndPickUpItemFromGround(engine::Ref<PickableItem> item);
+    void GoAndLickBlood(engine::Ref<BloodOnFloor> blood);
+    void GoAndInteractWithSkeletonToTakePart(engine::Ref<SkeletonBody> body);
+    void GiveFootToSenpai();
+    void GiveMeatToSenpai();
     void GettingEyeFromPlayer();
     void GettingMeatFromPlayer();
     void GettingHeadFromPlayer();
     void GettingFootFromPlayer();
     void HoldingHandWithZombie();
     void HeadPatZombie();
+    int VoicesThatCanSay();
+    void SayZombieMainVoiceLines();
+    void MakingYumYumSound();
+    void PickItemFromGround();
+    void PickArmFromGround();
+    void PickUpEyes();
+    void TakeMeatFromSenpaiHand();
+    void EatingMeatFromHand();
+    void InsertEye();
+    void AttachArmIntoSocket();
+    void BreakArmFromSkeleton();
+    void BreakFootFromSkeleton();
+    void DropItemFromHand();
+    void DeattachFoot();
+    void HeadFall();
+    void DeattachHead();
+    void LookForHead();
+    void PickUpHead();
+    void PutHead();
     /// The severed head goes back on.
     void AttachHead();
+    void AtemptFixHunger();
+    void DropDownOnBlood();
+    void ChangeNPCSkin();
+
+    // ======== bites and grabs ========
+    void ZombiePlayerAttackAction();
+    void ZombieNPCAttackAction();
+    void ZombieNPCGrabBehindAction();
+    void GettingUpFromPushedDown();
+    engine::Sequence playZombieBitingPhase();
+    engine::Sequence playZombieSittingRoutine();
+    engine::Sequence playZombieNPCBitingPhase();
+    engine::Sequence playZombieNPCSittingRoutine();
+    engine::Sequence playZombieNPCGrabbing();
+    engine::Sequence playZombieNPCGrabRoutine();
+
+    // ======== the forest stalker ========
+    void StalkingTree();
+    void GoHideBehindTreeAndWait();
+    void GoHideBehindTreeAndWaitCloseBy();
+    void GoHideBehindTreeAndWaitCloseByWithOrigin(engine::Ref<engine::Transform> origin);
+    void GoHideBehindTreeCloseToMe();
+    void GoHideBehindTreeCloseToOrigin(engine::Ref<NPCDetectionTag> tag);
+    void ChargingForJumpTree();
+    void JumpToTreeBranchCloseRightOrLeft();
+    engine::Sequence TargetMove();
+    engine::Sequence TargetLandBack(bool jumpToPlayerBack);
+    bool CanJumpOnTree();
+    void YangireMoodShifter();
+    bool FindPlayfulStalkingPositionForCurrentTarget(engine::Ref<NPCDetectionTag> npcTag, float minDist, float maxDistance);
+    bool JumpToPlayfulStalkingPositionForCurrentTarget(bool canJumpOnTree, engine::Ref<NPCDetectionTag> npcTag,
+                                                       float minDist, float maxDistance);
+    void ScarePlayer();
+    void StalkingBack();
+    void StalkingBackOut();
+
+    // ======== expressions, blood and reaction sounds ========
+    void Raging();
+    void ScreamingCloseUp();
+    void Threaten();
+    void KillMeNow();
+    void Relaxed();
+    void DarozurPose(bool isThankYou);
+    void ScreamAtTarget();
+    void ScreamInFear();
+    void PlayAngryReaction();
+    void SayISwearItWontHurt();
+    void PlaySpecificCharacterSituationSound();
+    /// The NPC's delayed full laugh.
+    void DelayFullLaugh();
+    void PlayFullLaughWithAnimation();
+    void SpawnBlood();
+    void SpawnBloodFx();
+    void SpawnBloodFxAtPoint(engine::Vector3 point);
+    void PlayFleshRipSound();
     void PlayNareiQuickMoved();
     void GoreTouch();
+    void ShakeCamera();
+    void SpawnBloodAtPoint(engine::Vector3 point);
+    void SpawnBloodPoolBody();
+    void SpawnBloodPoolHead();
+    void SpawnBloodPool();
+    void SpawnBloodPool4();
+    void HideFullBodyMesh();
+    void ShowFullBodyMesh();
+    void EnableBloodSprayNeck();
+    void PlayBloodSpray();
+    void PlayBloodSprayNeckBack();
+    void DisableBloodSprayNeck2();
+    void DisableBloodSprayNeck3();
+    void PutBloodOnNarei();
+    void SayThisIsGreatLookingGun();
+    void SorryAreYouHurt();
+    void SayIamSorry();
+    void SayIMissedYou();
+    void SayVoice();
+    void AttackingVoice();
+    void EhhAtTarget();
+    void LetMeGo();
+    void ThatsEnough();
+    void ICantHoldHerAnyMore();
+    void MakeAttackSound();
+    void KickInGutsSound();
+    void StabSound();
+    void SliceSound();
+    void PlayHeadChopSound();
+    void PlayNareiMovedWithHand();
+    void PlayFastBoneMovementSound();
+    void PlayNormalBoneMovementSound();
+    void PlaySlowBoneMovementSound();
+    void Calling();
+    void TakeOutMobile();
+    void PutBackMobile();
+    void PaintBloodyFeetDecalRight();
+    void PaintBloodyFeetDecalLeft();
+    void NeckStabEyeBlink();
 
-    // -- paired actions with the antagonist --
-    engine::Ref<engine::NavMeshAgent> playerAgent;
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<NPCFacialController> facial;
-    /// An upper-body animation is forced on it.
-    bool hasTopAnimationForced = false;
-    /// Where an attacker stands for a front kill, a back kill and a close back attack.
-    engine::Ref<engine::Transform> frontKillPoint, backSpotNew, backSpotNewCloser;
-    /// Its side of being executed: cancels its calls, drops gun aim, stops, screams, state GetsKilled; not when dead.
-    void ExecutedByNPC();
-    /// Its side of a mortal wound: drops gun aim, stops, state GetsMortalWounded; not when dead.
-    void MortallyWoundedByNPC();
-    /// Stops every timed sequence of it.
-    void StopAllCoroutine();
-    /// Upper-body layer weight 0.
-    void SetTopWeight();
-    void ResetAllTriggers();
-    /// Turns about the vertical axis to look along the direction.
-    void RotateTowardsObjectForward(engine::Vector3 forward);
-    /// Its capsule collider and agent together.
-    void ToggleCollision(bool toggle);
+    // ======== evasive moves and taunts ========
+    bool CanDodgeAttack();
+    void DodgeAttack();
+    bool CanSideAttack();
+    void SideAttack();
+    bool CanYangireFlip();
+    void YangireFlip(engine::Vector3 positionToMove);
+    void PlayRandomTauntAnimation();
+    void PlayTauntAnimation(int index);
+    void PlayFullBodyTaunt();
+    void LaughLittle();
+    void PLayTaunt1();
+    void PlayTaunt2();
+
+    // ======== guns and stealing ========
+    void GunShoot();
+    void GunShootAnimation();
+    void StartGunSmoke();
+    void CancelAllGunAimingAnimations();
+    void StopGunPointing();
+    void LookingAroundWithGun();
+    void CancelLookingAroundWithGun();
+    bool GoOnAndStealItem();
+    void PushPlayerDown(bool forcedStealKey);
 
     static void describe(engine::TypeInfo<NPCController>& t);
+
+    /// Logs "not built yet: NPCController::<what>" the first time this controller reaches it.
+    void notBuiltYet(const char* what);
+
+private:
+    // The physics step: the prelude (true: the step ends), the dispatch (true: the branch ended the
+    // step) and the postlude.
+    bool runPrelude();
+    bool dispatchState(NPCAIState state);
+    void runPostlude();
+    bool followPlayerBetweenAreas();
+    bool chooseTarget();
+    void holdScaredLook();
+    void keepLostTarget();
+    void updateLocomotion();
+    bool reactToTarget();
+    void updateAttackType();
+    void updateGuarding();
+    void probeDoors();
+    void updateStamina();
+    void updateHunger();
+    void bookTask();
+    void weighUpperBody();
+    void aimLookAt();
+    void rememberLostTarget();
+    /// Writes a yaw-only rotation, normalised.
+    void faceYaw(const engine::Quaternion& rotation);
+
+    // One branch per state.
+    bool branchIdle();
+    bool branchMoving();
+    bool branchDoingTasks();
+    bool branchInvestigating();
+    bool branchFoundPlayer();
+    bool branchInteractWithDoor();
+    bool branchInteractWithElevator();
+    bool branchCallPlayerWithMobile();
+    bool branchWaitingForPlayerToOpenDoor();
+    bool branchAskToOpenDoor();
+    bool branchDialogue();
+    bool branchTeleportBehindPlayer();
+    bool branchCheckLevel();
+    bool branchGunAiming();
+    bool branchSearching();
+    bool branchExecutePlayer();
+    bool branchGetsKilled();
+    bool branchRunAway();
+    bool branchLookingToEscape();
+    bool branchPushPlayerDown();
+    bool branchGotGun();
+    bool branchFindingAmbushSpot();
+    bool branchAmbushOnCorner();
+    bool branchTrappedInRoom();
+    bool branchScaredByVoice();
+    bool branchCombatMode();
+    bool branchGoThroughPortal();
+    bool branchFollowPlayer();
+    bool branchStandStillAction();
+    bool branchStalkingBack();
+    bool branchMortalAttack();
+    bool branchGetsMortalWounded();
+    bool branchBlindNPC();
+    bool branchGoPickUpOwnHead();
+    bool branchInteractWithSkeletonRemains();
+    bool branchActionEnum();
+    bool branchTreeStalk();
+    bool branchFindingTreeStalk();
+    bool branchLickingBlood();
+    bool branchGoPickUpOwnArm();
+    bool branchGoHideBehindTree();
+    bool branchBullyNPC();
+    bool branchOfferGift();
+    bool branchPickingUpItemFromGround();
+    bool branchGetsTired();
+    bool branchHideBehindClosestTree();
+    bool branchPlayfullStalking();
+    bool branchClosestTreeMove();
+    bool branchScarePlayer();
+
+    std::unordered_set<const char*> notBuiltLogged_;
+    /// The per-step log line, built in place.
+    std::string stepLine_;
 };
 
 NAREI_ENUM(NPCController::CharacterType, {"Evil", 0}, {"Good", 1});
@@ -205,7 +883,3 @@ NAREI_ENUM(NPCController::WeaponType, {"None", 0}, {"Gun", 1}, {"Melee", 2});
 NAREI_ENUM(NPCController::HungerLevel, {"NoHunger", 0}, {"MildHunger", 1}, {"NormalHunger", 2}, {"SevereHunger", 3},
            {"ExtremeHunger", 4});
 NAREI_ENUM(NPCController::SkeletonRemainTaking, {"None", 0}, {"Arm", 1}, {"Foot", 2});
-
-// Its brain and face refer back to it; they are complete by the time the type table is used.
-#include "game/characters/npc_ai.hpp"
-#include "game/characters/npc_facial_controller.hpp"

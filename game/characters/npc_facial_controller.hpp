@@ -18,6 +18,8 @@ public:
 
     /// Plays voice line `index` unless the NPC has no tongue or, not `forced`, is on voice cool-down.
     void PlayVoiceNumber(int index, bool forced);
+    /// Plays friendly voice line `index`, under the same gate.
+    void PlayFriendlyVoiceNumber(int index, bool forced);
 
     static void describe(engine::TypeInfo<NPCFacialController>& t);
 };

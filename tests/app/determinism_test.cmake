@@ -1,17 +1,22 @@
 # The main job twice, each on its own data folder: the same content, seed, frame time and script must
-# give the same state dump byte for byte. Run by CTest as `cmake -P determinism_test.cmake`.
+# give the same state dump byte for byte. Run by CTest as `cmake -P determinism_test.cmake`; with
+# -DSCRIPT=file a content script's run is compared instead of the main job's.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 foreach(run first second)
-  execute_process(COMMAND ${NAREI} --content ${CONTENT} --data ${WORK}/${run}-data --dump ${WORK}/${run}.json
+  set(script_args)
+  if(SCRIPT)
+    set(script_args --script ${SCRIPT})
+  endif()
+  execute_process(COMMAND ${NAREI} --content ${CONTENT} --data ${WORK}/${run}-data --dump ${WORK}/${run}.json ${script_args}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "narei (${run} run) exit ${rc}\n${out}\n${err}")
   endif()
-  if(NOT EXISTS ${WORK}/${run}-data/Data/SavedGame/Save0.sav)
+  if(NOT SCRIPT AND NOT EXISTS ${WORK}/${run}-data/Data/SavedGame/Save0.sav)
     message(FATAL_ERROR "the ${run} run saved no game, so its background write was never awaited:\n${out}")
   endif()
 endforeach()
@@ -36,4 +41,4 @@ if(NOT first STREQUAL second)
   list(GET b ${line} y)
   message(FATAL_ERROR "the two runs' dumps differ at line ${shown} of ${count}:\n  first:  ${x}\n  second: ${y}")
 endif()
-message(STATUS "two runs of the main job gave identical dumps")
+message(STATUS "two runs gave identical dumps")

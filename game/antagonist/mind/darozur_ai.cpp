@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/mind/sight_rules.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/door_and_key_manager.hpp"
@@ -16,19 +17,7 @@ using engine::Vector3;
 
 namespace {
 
-/// The length of every sight ray.
-constexpr float kSightRange = 100.0f;
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-/// A player hidden in a locker whose door is shut; a locker spot without one does not hide him.
-bool hiddenInClosedLocker(NPCDetectionTag& npc) {
-    if (npc.type != NPCType::Player || !npc.IsInLocker()) return false;
-    const PlayerController* player = npc.playerController.get();
-    const AIInteractibleObject* locker = player != nullptr ? player->currentLocker.get() : nullptr;
-    const DynamicObject* door = locker != nullptr ? locker->dynamicObj.get() : nullptr;
-    return door != nullptr && !door->isOpened;
-}
+using sight::hiddenInClosedLocker;
 
 /// Degrees between the character's facing and the direction from it to the point.
 float facingAngle(const NPCDetectionTag& npc, const Vector3& point) {
@@ -67,26 +56,13 @@ NPCDetectionTag* DarozurAI::target() const {
 
 // -- sight --------------------------------------------------------------------------------------
 
-engine::GameObject* DarozurAI::firstHit(Vector3 From, Vector3 To, int layers) {
-    const Vector3 direction = To - From;
-    if (direction.sqrMagnitude() <= 0.0f) return nullptr;
-    engine::RaycastHit hit;
-    if (!engine::Physics::raycast(From, direction.normalized(), hit, kSightRange, layers)) return nullptr;
-    return hit.gameObject();
-}
+engine::GameObject* DarozurAI::firstHit(Vector3 From, Vector3 To, int layers) { return sight::firstHit(From, To, layers); }
 
 bool DarozurAI::RayCastToAndFrom(Vector3 From, Vector3 To, engine::Ref<NPCDetectionTag> tag) {
     const NPCDetectionTag* who = tag.get();
     if (who == nullptr) return false;
     const engine::GameObject* first = firstHit(From, To, mask);
-    if (first == nullptr) return false;
-    const std::string& name = first->name();
-    switch (who->type) {
-    case NPCType::Player: return name == "head" || name == "FPSPLAYER";
-    case NPCType::Rovedov: return contains(name, "Narei");
-    case NPCType::NPC: return contains(name, "NPC");
-    }
-    return false;
+    return first != nullptr && sight::namesCharacter(first->name(), who->type);
 }
 
 bool DarozurAI::RayCastToAndFrom(Vector3 From, Vector3 To, engine::Ref<engine::GameObject> obj) {

@@ -1,4 +1,5 @@
 #include "game/antagonist/mind/npc_detection_tag.hpp"
+#include "game/antagonist/mind/sight_rules.hpp"
 
 #include <algorithm>
 #include <string>
@@ -636,11 +637,8 @@ bool NPCDetectionTag::IsAttackingFriend(Ref<NPCDetectionTag> other) {
 
 namespace {
 
-/// (1 - cos) x 90: the angle between the facing and the direction mapped linearly on the cosine
-/// (0 ahead, 90 to the side, 180 behind). A target at the same place gives a zero direction.
 float coneMeasure(const Transform& from, const Vector3& target) {
-    const Vector3 direction = (target - from.position()).normalized();
-    return (1.0f - Vector3::dot(from.forward(), direction)) * 90.0f;
+    return sight::coneMeasure(from.forward(), from.position(), target);
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ struct InteractWorld : items_test::ItemsWorld {
         c.npc->npcAI = c.brain;
         c.npc->myDetectionTag = c.tag;
         c.brain->currentState = state;
+        npcStates.emplace_back(c.brain, state);
         return c;
     }
 
@@ -207,9 +208,12 @@ struct InteractWorld : items_test::ItemsWorld {
 
     /// Her mind starts in Searching on its first frame: the states under test are set again after it.
     std::vector<std::pair<DarozurAI*, AIState>> herStates;
+    /// An NPC takes its first task on its first frame, which sets its state: likewise set again.
+    std::vector<std::pair<NPCAI*, NPCAIState>> npcStates;
     void start() {
         ItemsWorld::start();
         for (auto& [brain, state] : herStates) brain->currentState = state;
+        for (auto& [brain, state] : npcStates) brain->currentState = state;
     }
 
     /// Frames of `seconds` at 60 a second.

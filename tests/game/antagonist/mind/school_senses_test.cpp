@@ -1,6 +1,9 @@
 // The default content's school with her body and the registry: what her sight meets of the player's rig.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -55,7 +58,10 @@ TEST_F(SchoolSenses, SheSeesHisSightCollidersAndNotHisCapsule) {
 TEST_F(SchoolSenses, TheClassroomWallHidesHimWhereHeWakes) {
     EXPECT_EQ(her->currentTarget.get(), player->npcDetect.get());
     EXPECT_FALSE(her->aI->PlayerCanDetectAI(player->npcDetect));
-    EXPECT_EQ(NPCTagManager::instance->npcTags.size(), 2u);
+    // The player, her, and Zazive and Duz asleep at the spawn points, whose handles take no part.
+    const std::vector<engine::Ref<NPCDetectionTag>>& tags = NPCTagManager::instance->npcTags;
+    EXPECT_EQ(tags.size(), 4u);
+    EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const engine::Ref<NPCDetectionTag>& t) { return t && t->isActive; }), 2);
 }
 
 }  // namespace
