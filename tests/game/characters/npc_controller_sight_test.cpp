@@ -21,7 +21,7 @@ struct SightWorld : NpcWorld {
     }
 };
 
-struct SightCase {
+struct NPCSightCase {
     std::string name;
     bool blind = false;
     bool wall = false;
@@ -32,10 +32,10 @@ struct SightCase {
     bool sees = true;
 };
 
-class NPCSightTest : public ::testing::TestWithParam<SightCase> {};
+class NPCSightTest : public ::testing::TestWithParam<NPCSightCase> {};
 
 TEST_P(NPCSightTest, ThePlayerIsInViewOnlyInsideTheConeAndRangeWithNothingBetween) {
-    const SightCase& c = GetParam();
+    const NPCSightCase& c = GetParam();
     SightWorld w;
     w.start(NPCAIState::Defend);
     NPCController& npc = w.controller();
@@ -54,15 +54,15 @@ TEST_P(NPCSightTest, ThePlayerIsInViewOnlyInsideTheConeAndRangeWithNothingBetwee
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NPCSightTest,
-                         ::testing::Values(SightCase{"Ahead"}, SightCase{"Blind", true, false, false, false, 40.0f, 20.0f, false},
-                                           SightCase{"WallBetween", false, true, false, false, 40.0f, 20.0f, false},
-                                           SightCase{"TurnedAway", false, false, true, false, 40.0f, 20.0f, false},
-                                           SightCase{"StandingBeyondSightWithinCrouchRange", false, false, false, false, 4.0f, 20.0f, true},
-                                           SightCase{"StandingBeyondBoth", false, false, false, false, 4.0f, 4.0f, false},
-                                           SightCase{"CrouchingBeyondBoth", false, false, false, true, 4.0f, 4.0f, false},
-                                           SightCase{"CrouchingWithinSightOnly", false, false, false, true, 40.0f, 4.0f, false},
-                                           SightCase{"CrouchingWithinCrouchRange", false, false, false, true, 40.0f, 6.0f, true}),
-                         [](const ::testing::TestParamInfo<SightCase>& info) { return info.param.name; });
+                         ::testing::Values(NPCSightCase{"Ahead"}, NPCSightCase{"Blind", true, false, false, false, 40.0f, 20.0f, false},
+                                           NPCSightCase{"WallBetween", false, true, false, false, 40.0f, 20.0f, false},
+                                           NPCSightCase{"TurnedAway", false, false, true, false, 40.0f, 20.0f, false},
+                                           NPCSightCase{"StandingBeyondSightWithinCrouchRange", false, false, false, false, 4.0f, 20.0f, true},
+                                           NPCSightCase{"StandingBeyondBoth", false, false, false, false, 4.0f, 4.0f, false},
+                                           NPCSightCase{"CrouchingBeyondBoth", false, false, false, true, 4.0f, 4.0f, false},
+                                           NPCSightCase{"CrouchingWithinSightOnly", false, false, false, true, 40.0f, 4.0f, false},
+                                           NPCSightCase{"CrouchingWithinCrouchRange", false, false, false, true, 40.0f, 6.0f, true}),
+                         [](const ::testing::TestParamInfo<NPCSightCase>& info) { return info.param.name; });
 
 TEST(NPCControllerSightTest, ATargetInViewKeepsTheMemoryFresh) {
     SightWorld w;
