@@ -340,6 +340,7 @@ TEST_P(MortalAttackTest, WoundsOrStunsAndLeavesThePlayersDeathCertain) {
     else her.MortalSlashsOnFrontNPC();
     ASSERT_EQ(w.herState(), AIState::MortalAttack);
     EXPECT_TRUE(w.victim.tag.InAction());
+    EXPECT_TRUE(w.tw.logContains("played surprise forced")) << "her cry is the forced surprise";
     ASSERT_TRUE(w.runUntil([&] { return !her.isSequenceRunning("playNPCCombineAction"); }, 6.0f)) << w.tw.logText();
     EXPECT_EQ(w.victim.controller.healthState, c.after);
     EXPECT_FLOAT_EQ(w.victim.controller.stunTimer, c.stun);
