@@ -141,7 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                      w.you.tag.IsAttacked(true);
                      w.her().ChokePlayer();
                  },
-                 0.5f}),
+                 0.5f},
+        SceneHoldCase{"KidnapAttempt", "atemptKidnapPlayer",
+                 [](SceneHoldWorld& w) {
+                     w.you.tag.IsAttacked(true);
+                     w.her().AtemptKidnapPlayer();
+                 },
+                 0.5f},
+        SceneHoldCase{"StrangleOnTheGround", "stranglingOnTheGround",
+                 [](SceneHoldWorld& w) {
+                     w.you.tag.IsAttacked(true);
+                     w.her().StranglingOnTheGround();
+                 },
+                 0.5f},
+        SceneHoldCase{"StrangleTheLyingPlayer", "strangled",
+                 [](SceneHoldWorld& w) {
+                     w.you.tag.IsAttacked(true);
+                     w.her().GetOnAndStrangle();
+                 },
+                 1.0f}),
     [](const ::testing::TestParamInfo<SceneHoldCase>& info) { return info.param.name; });
 
 }  // namespace
