@@ -7,6 +7,7 @@
 #include "darozur_controller_fixture.hpp"
 #include "darozur_controller_hunt_fixture.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/core/random.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "game/player/camera_motion_controller.hpp"
 
@@ -49,6 +50,7 @@ struct SceneHoldWorld : HuntWorld {
           bodyAnim(tw.create("PlayerBody").addComponent<engine::Animator>()),
           bodyCollider(you.root.addComponent<engine::CharacterController>()),
           rig(tw.create("CameraRig").addComponent<CameraMotionController>()) {
+        engine::Random::initState(1);  // her choices after the hit do not depend on the tests run before
         herAnim.setController(controllerFrom(kHoldsHerAnimator));
         bodyAnim.setController(controllerFrom(kHoldsBodyAnimator));
         narei.controller.anim = &herAnim;
@@ -88,6 +90,14 @@ struct SceneHoldCase {
     float before;
 };
 
+/// Starts a scene on a player already held: his attacked flag is set, as her grab sets it.
+std::function<void(SceneHoldWorld&)> onHeldPlayer(void (DarozurController::*starter)()) {
+    return [starter](SceneHoldWorld& w) {
+        w.you.tag.IsAttacked(true);
+        (w.her().*starter)();
+    };
+}
+
 void PrintTo(const SceneHoldCase& c, std::ostream* os) { *os << c.name; }
 
 class DarozurControllerHoldsTest : public ::testing::TestWithParam<SceneHoldCase> {};
@@ -119,12 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                      w.her().StabbingOnTheGround();
                  },
                  1.5f},
-        SceneHoldCase{"StandingStrangle", "stranglingStanding",
-                 [](SceneHoldWorld& w) {
-                     w.you.tag.IsAttacked(true);
-                     w.her().GoOnAndStrangleStanding();
-                 },
-                 1.0f},
+        SceneHoldCase{"StandingStrangle", "stranglingStanding", onHeldPlayer(&DarozurController::GoOnAndStrangleStanding), 1.0f},
         SceneHoldCase{"DragAfterATrap", "startDragginToRoomAfterTriggeredTrap",
                  [](SceneHoldWorld& w) {
                      // Caught in the trap, as the frame finds him: stunned, his control gone.
@@ -136,30 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                  0.04f},
         SceneHoldCase{"HeadPat", "headPatAnim", [](SceneHoldWorld& w) { w.her().startSequence("headPatAnim"); }, 1.0f},
         SceneHoldCase{"CalmDown", "getsCalmedDown", [](SceneHoldWorld& w) { w.her().CalmNareiFromAnger(); }, 1.0f},
-        SceneHoldCase{"Choke", "chokingPlayer",
-                 [](SceneHoldWorld& w) {
-                     w.you.tag.IsAttacked(true);
-                     w.her().ChokePlayer();
-                 },
-                 0.5f},
-        SceneHoldCase{"KidnapAttempt", "atemptKidnapPlayer",
-                 [](SceneHoldWorld& w) {
-                     w.you.tag.IsAttacked(true);
-                     w.her().AtemptKidnapPlayer();
-                 },
-                 0.5f},
-        SceneHoldCase{"StrangleOnTheGround", "stranglingOnTheGround",
-                 [](SceneHoldWorld& w) {
-                     w.you.tag.IsAttacked(true);
-                     w.her().StranglingOnTheGround();
-                 },
-                 0.5f},
-        SceneHoldCase{"StrangleTheLyingPlayer", "strangled",
-                 [](SceneHoldWorld& w) {
-                     w.you.tag.IsAttacked(true);
-                     w.her().GetOnAndStrangle();
-                 },
-                 1.0f}),
+        SceneHoldCase{"Choke", "chokingPlayer", onHeldPlayer(&DarozurController::ChokePlayer), 0.5f},
+        SceneHoldCase{"KidnapAttempt", "atemptKidnapPlayer", onHeldPlayer(&DarozurController::AtemptKidnapPlayer), 0.5f},
+        SceneHoldCase{"StrangleOnTheGround", "stranglingOnTheGround", onHeldPlayer(&DarozurController::StranglingOnTheGround), 0.5f},
+        SceneHoldCase{"StrangleTheLyingPlayer", "strangled", onHeldPlayer(&DarozurController::GetOnAndStrangle), 1.0f}),
     [](const ::testing::TestParamInfo<SceneHoldCase>& info) { return info.param.name; });
 
 }  // namespace
