@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1420,8 +1422,29 @@ private:
     static void describeBody(engine::TypeInfo<DarozurController>& t);
     static void describeAppearance(engine::TypeInfo<DarozurController>& t);
     static void describeKeys(engine::TypeInfo<DarozurController>& t);
-    /// Ends what each running scene of hers holds, as its own end would, then stops them all.
+    /// Stops every scene of hers, then lets go of what the stopped scenes still held, as their own ends would.
     void stopAllScenesReleasing();
+
+    /// A running scene's hold on her or the player. The scene takes it as it starts and keeps it in its own
+    /// frame, so a scene stopped from outside is still known to hold; the hold is dropped when the scene
+    /// ends, by itself or stopped. A hit (`stopAllScenesReleasing`) runs the releases of the holds it stops.
+    class SceneHold {
+    public:
+        SceneHold(DarozurController& her, std::function<void()> release);
+        SceneHold(const SceneHold&) = delete;
+        SceneHold& operator=(const SceneHold&) = delete;
+        ~SceneHold();
+
+    private:
+        engine::Ref<DarozurController> her_;
+        std::uint64_t id_;
+    };
+    struct HeldScene {
+        std::uint64_t id;
+        std::function<void()> release;
+    };
+    std::vector<HeldScene> heldScenes_;
+    std::uint64_t nextHoldId_ = 0;
     /// One fade of the nightmare body: `rate` times the physics step per step, to shown or hidden.
     engine::Sequence fade(bool appear, float rate, bool trueHide);
     /// A hit on the player shortens her running hostile spell by 10 s, or ends an ended one at 0.

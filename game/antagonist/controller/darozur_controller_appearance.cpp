@@ -351,6 +351,8 @@ void DarozurController::finishFade(bool shown, bool trueHide) {
 
 // The blend is the count of steps times the step length, so a one-second fade ends on its 50th step.
 engine::Sequence DarozurController::fade(bool appear, float rate, bool trueHide) {
+    // Stopped halfway, the fade lands where it was going.
+    const SceneHold hold(*this, [this, appear, trueHide] { finishFade(appear, trueHide); });
     if (appear) beginShow(*this);
     else beginHide(*this);
     for (int steps = 1;; ++steps) {

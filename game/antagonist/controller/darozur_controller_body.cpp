@@ -474,108 +474,23 @@ bool DarozurController::branchGetStunned() {
 
 // ---- hits and deaths ----
 
-namespace {
+DarozurController::SceneHold::SceneHold(DarozurController& her, std::function<void()> release)
+    : her_(&her), id_(++her.nextHoldId_) {
+    her.heldScenes_.push_back({id_, std::move(release)});
+}
 
-/// What a running scene of hers holds, released as the scene's own end releases it.
-struct HeldScene {
-    const char* name;
-    void (*release)(DarozurController&);
-};
-
-// Scenes built later (paired kills and strangles, captures, the keys, the sweet side) add their entries here.
-const HeldScene kHeldScenes[] = {
-    {"showHerSelf", [](DarozurController& her) { her.finishFade(true, false); }},
-    {"trueshowHerSelf", [](DarozurController& her) { her.finishFade(true, false); }},
-    {"disapearHerSelf", [](DarozurController& her) { her.finishFade(false, false); }},
-    {"disapearTrueHerSelf", [](DarozurController& her) { her.finishFade(false, true); }},
-    {"dodgeAttack",
-     [](DarozurController& her) {
-         her.isDodging = false;
-         if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setSpeed(her.patrolSpeed);
-     }},
-    {"fakeStabbing",
-     [](DarozurController& her) {
-         if (NPCDetectionTag* target = her.currentTarget.get()) target->IsAttacked(false);
-         if (her.nightmare) her.hasKnife = false;
-     }},
-    {"TurnAngle",
-     [](DarozurController& her) {
-         her.turn = false;
-         her.isTurning = false;
-     }},
-    {"stealingKey", [](DarozurController& her) { her.releaseKeyStruggle(true); }},
-    {"atemptKidnapPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
-    {"chokingPlayer", [](DarozurController& her) { her.releaseCaptureHold(); }},
-    {"stranglingOnTheGround", [](DarozurController& her) { her.releaseCaptureHold(); }},
-    {"MoveAcrossNavMeshLink",
-     [](DarozurController& her) {
-         her.MoveAcrossNavMeshesStarted = false;
-         setBool(her, "Jump", false);
-         setBool(her, "BreakIn", false);
-         bodySetUpdateRotation(her, true);
-     }},
-    {"strangled",
-     [](DarozurController& her) {
-         if (NPCDetectionTag* target = her.currentTarget.get()) {
-             target->IsAttacked(false);
-             target->BeingRide(false);
-         }
-         if (PlayerController* player = playerOf(her)) {
-             player->beingHoldDown = false;
-             if (CameraMotionController* rig = player->cameraMotionController.get())
-                 if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setBool("strangled", false);
-         }
-         her.lerpingToPos = 0.0f;
-         if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
-         her.setBodyCapsuleEnabled(true);
-     }},
-    {"startActingDarozur", [](DarozurController& her) { her.endActQuietly(); }},
-    {"startActingDarozurWithOutGift", [](DarozurController& her) { her.endActQuietly(); }},
-    {"headPatAnim", [](DarozurController& her) { her.releaseCalmingScene(); }},
-    {"headPatAnim2", [](DarozurController& her) { her.releaseCalmingScene(); }},
-    {"getsCalmedDown", [](DarozurController& her) { her.releaseCalmingScene(); }},
-    {"interruptCalmAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
-    {"interruptBookGiveAnimAndKill", [](DarozurController& her) { her.releaseCalmingScene(); }},
-    {"giveBookToNarei",
-     [](DarozurController& her) {
-         her.releaseBookScene();
-         her.dontLookForced = false;
-     }},
-    {"giveQuickBookToNarei",
-     [](DarozurController& her) {
-         her.releaseBookScene();
-         her.dontLookForced = false;
-     }},
-    {"getUpFromSleep",
-     [](DarozurController& her) {
-         her.isGettingUpFromSleep = false;
-         her.setBodyCapsuleEnabled(true);
-     }},
-    // A hit on her way to the player's front spot calls the game off: he is free and she finds him.
-    {"startRPSAnim",
-     [](DarozurController& her) {
-         if (NPCDetectionTag* target = her.currentTarget.get()) target->InAction(false);
-         her.hasTopAnimationForced = false;
-         her.EndRPSGame();
-         setState(her, AIState::FoundYou);
-         bodySetStoppingDistance(her, 1.0f);
-     }},
-    // Her last lines of the office-window opening: the office is still locked behind her and she leaves, or
-    // she would stay behind for good in the opening's last phase.
-    {"startFinalDialoguesBeforeDisapear",
-     [](DarozurController& her) {
-         if (const DoorAndKeyManager* doors = DoorAndKeyManager::instance.get())
-             if (AIInteractibleObject* door = doors->officeDoor.get()) door->CloseTheDoorAndKeyLock();
-         her.gameObject().setActive(false);
-     }},
-};
-
-}  // namespace
+DarozurController::SceneHold::~SceneHold() {
+    DarozurController* her = her_.get();
+    if (her == nullptr) return;
+    std::erase_if(her->heldScenes_, [this](const HeldScene& held) { return held.id == id_; });
+}
 
 void DarozurController::stopAllScenesReleasing() {
-    for (const HeldScene& scene : kHeldScenes)
-        if (isSequenceRunning(scene.name)) scene.release(*this);
+    // The holds are taken out first: the stopped scenes drop theirs as they go, and a release may start anew.
+    std::vector<HeldScene> held = std::move(heldScenes_);
+    heldScenes_.clear();
     stopAllSequences();
+    for (HeldScene& scene : held) scene.release();
 }
 
 void DarozurController::ScratchMe() {

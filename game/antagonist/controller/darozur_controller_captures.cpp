@@ -177,6 +177,7 @@ void DarozurController::AtemptKidnapPlayer() {
 }
 
 engine::Sequence DarozurController::atemptKidnapPlayer() {
+    const SceneHold hold(*this, [this] { releaseCaptureHold(); });
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
     NPCDetectionTag* target = targetRef.get();
     engine::Ref<PlayerController> playerRef = target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
@@ -263,6 +264,7 @@ bool DarozurController::branchKidnapSenpai() {
 void DarozurController::StranglingOnTheGround() { startSequence("stranglingOnTheGround"); }
 
 engine::Sequence DarozurController::stranglingOnTheGround() {
+    const SceneHold hold(*this, [this] { releaseCaptureHold(); });
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
     NPCDetectionTag* target = targetRef.get();
     engine::Ref<PlayerController> playerRef = target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
@@ -323,6 +325,26 @@ engine::Sequence DarozurController::stranglingStanding() {
     engine::Vector3 spot;
     if (player == nullptr || !captures::frontSpot(*player, spot)) co_return;
     engine::Ref<PlayerController> playerRef = player;
+    // Broken off, the hold lets him go as his escape does, and she takes up the chase.
+    const SceneHold hold(*this, [this, targetRef, playerRef] {
+        inAction = false;
+        if (NPCDetectionTag* held = targetRef.get()) {
+            held->IsAttacked(false);
+            held->InAction(false);
+        }
+        if (PlayerController* him = playerRef.get()) {
+            captures::setEyeStrangled(*him, false);
+            him->beingHoldDown = false;
+            if (CameraMotionController* rig = him->cameraMotionController.get()) rig->isFollowingPlayerHead = false;
+            captures::playerBodyTrigger(*him, "EndStrangleLoop");
+            captures::playerControlBack(*him);
+        }
+        captures::stopQuickTimeEvents();
+        captures::agentOnAndMoving(*this);
+        setBodyCapsuleEnabled(true);
+        setBool(*this, "StandingStrangle", false);
+        setState(*this, AIState::FoundYou);
+    });
 
     target->InAction(true);
     inAction = true;

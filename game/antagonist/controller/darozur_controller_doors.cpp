@@ -56,14 +56,8 @@ bool infirmaryDoor(const AIInteractibleObject& door) {
 
 /// The door's local facing: its last-used interaction point's forward in the door parent's space.
 void faceDoor(DarozurController& her, const AIInteractibleObject& door) {
-    const engine::GameObject* point =
-        door.lastPointInteracted >= 0 && static_cast<std::size_t>(door.lastPointInteracted) < door.pointsOfInteraction.size()
-            ? door.pointsOfInteraction[static_cast<std::size_t>(door.lastPointInteracted)].get()
-            : nullptr;
-    if (point == nullptr) return;
-    engine::Vector3 forward = point->transform().forward();
-    if (const engine::Transform* parent = door.transform().parent()) forward = parent->inverseTransformDirection(forward);
-    her.RotateTowardsObjectForward(forward);
+    if (door.lastPointInteracted >= 0 && static_cast<std::size_t>(door.lastPointInteracted) < door.pointsOfInteraction.size())
+        faceAlongDoorPoint(her, door, door.lastPointInteracted);
 }
 
 /// The trip to the power room: `MoveToLocation` calls the power shutdown on arrival.

@@ -31,6 +31,7 @@ void DarozurController::ChokePlayer() {
 }
 
 engine::Sequence DarozurController::chokingPlayer() {
+    const SceneHold hold(*this, [this] { releaseCaptureHold(); });
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
     NPCDetectionTag* target = targetRef.get();
     engine::Ref<PlayerController> playerRef = target != nullptr ? target->playerController : engine::Ref<PlayerController>{};
@@ -90,6 +91,15 @@ void DarozurController::StartDragginToRoomAfterTriggeredTrap() {
 engine::Sequence DarozurController::startDragginToRoomAfterTriggeredTrap() {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
     if (playerRef.get() == nullptr) co_return;
+    // Broken off before she has him, the drag fails as one that never reached him: he gets up.
+    const SceneHold hold(*this, [this, playerRef] {
+        isChoking = false;
+        if (PlayerController* him = playerRef.get()) {
+            captures::eyeTrigger(*him, "ForceOpen");
+            captures::playerBodyTrigger(*him, "ChangeLayDown");
+        }
+        KidnapFailedResetNareiAndPlayer();
+    });
     if (playerRef->lastDroppedKey.get() == nullptr) MoveToTauntPosition();
     dontLookForced = false;
     co_await engine::seconds(0.1f);

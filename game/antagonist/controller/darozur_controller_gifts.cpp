@@ -284,6 +284,10 @@ engine::Sequence DarozurController::giveQuickBookToNarei() {
 }
 
 engine::Sequence DarozurController::bookScene(bool quick) {
+    const SceneHold hold(*this, [this] {
+        releaseBookScene();
+        dontLookForced = false;
+    });
     PlayerController* player = playerOf(*this);
     NPCDetectionTag* tag = giftsPlayerTag(*this);
     if (player == nullptr || tag == nullptr) co_return;

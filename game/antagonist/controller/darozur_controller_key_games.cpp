@@ -617,6 +617,7 @@ void DarozurController::GoOnAndStealKey() {
 }
 
 engine::Sequence DarozurController::stealingKey() {
+    const SceneHold hold(*this, [this] { releaseKeyStruggle(true); });
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
     NPCDetectionTag* target = targetRef.get();
     PlayerController* player = target != nullptr ? target->playerController.get() : nullptr;

@@ -181,9 +181,8 @@ bool pickUpStep(DarozurController& her, bool key) {
     resumeAgent(her);
     setDestination(her, there);
     setStopping(her, 0.0f);
-    const NPCDetectionTag* who = her.currentTarget.get();
-    const bool near = who != nullptr && engine::Vector3::distance(there, who->transform().position()) < kWalkNearTarget;
-    setPace(her, near ? her.patrolSpeed : her.runSpeed);
+    // Her own distance to what she walks to: she slows down for the last steps.
+    setPace(her, distanceTo(her, *target) < kWalkNearTarget ? her.patrolSpeed : her.runSpeed);
     return false;
 }
 

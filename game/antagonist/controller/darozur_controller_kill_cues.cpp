@@ -40,6 +40,27 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
     PlayerController* player = playerRef.get();
     if (player == nullptr) co_return;
+    // Broken off, she is off him as when he kicks her away, and on her feet.
+    const SceneHold hold(*this, [this, playerRef] {
+        if (engine::TrailRenderer* blade = trail.get()) blade->emitting = false;
+        if (PlayerController* him = playerRef.get()) {
+            if (NPCDetectionTag* his = him->npcDetect.get()) {
+                his->IsAttacked(false);
+                his->BeingRide(false);
+            }
+            if (CameraMotionController* rig = kills::rigOf(him))
+                if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) {
+                    eyes->setBool("DropDown", false);
+                    eyes->setBool("strangled", false);
+                }
+            him->beingHoldDown = false;
+            if (CameraMotionController* rig = kills::rigOf(him)) rig->PlayerGetUp();
+        }
+        lerpingToPos = 0.0f;
+        kills::agentMoving(*this, true);
+        setBodyCapsuleEnabled(true);
+        setState(*this, AIState::FoundYou);
+    });
     isStabbedOnTheGroundToDeath = true;
     kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);

@@ -334,6 +334,7 @@ engine::Sequence DarozurController::playCombineAction() {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
     PlayerController* player = playerRef.get();
     if (player == nullptr) co_return;
+    const SceneHold hold(*this, [this, playerRef] { releasePlayerPair(playerRef.get()); });
     if (NPCDetectionTag* his = player->npcDetect.get()) {
         his->InAction(true);
         his->FellDown(true);
@@ -473,10 +474,23 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     engine::Ref<NPCController> npcRef = victim != nullptr ? victim->npcController : engine::Ref<NPCController>{};
     NPCController* npc = npcRef.get();
     if (npc == nullptr) co_return;
+    // Broken off, the pair lets go as when she cannot reach the spot, with her body back on.
+    const SceneHold hold(*this, [this, victimRef, npcRef] {
+        if (NPCDetectionTag* theirs = victimRef.get()) theirs->InAction(false);
+        if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(false);
+        if (NPCController* them = npcRef.get()) {
+            them->SetNewNPCState(NPCAIState::FoundPlayer);
+            if (engine::NavMeshAgent* theirAgent = them->playerAgent.get(); theirAgent != nullptr && theirAgent->enabled())
+                theirAgent->setIsStopped(false);
+        }
+        kills::agentMoving(*this, true);
+        setBodyCapsuleEnabled(true);
+        setState(*this, AIState::FoundYou);
+    });
     const bool mortal = state(*this) == AIState::MortalAttack;
     const engine::Vector3 spot = actionPosition;
     if (mortal) {
-        if (DarozurFacialControl* face = facial.get()) face->PlayRandomSurpriseForce();
+        PlaySurpriseForce();
         npc->MortallyWoundedByNPC();
     } else {
         npc->ExecutedByNPC();

@@ -436,6 +436,10 @@ void DarozurController::FakeAttackingPlayer() {
 
 engine::Sequence DarozurController::fakeStabbing() {
     const engine::Ref<NPCDetectionTag> target = currentTarget;
+    const SceneHold hold(*this, [this, target] {
+        if (NPCDetectionTag* held = target.get()) held->IsAttacked(false);
+        if (nightmare) hasKnife = false;
+    });
     if (PlayerController* player = playerOf(*this)) player->BeingFakeAttacked();
     co_await engine::seconds(0.2f);
     if (nightmare) {

@@ -217,6 +217,10 @@ void DarozurController::StartTurn(engine::Vector3 target) {
 }
 
 engine::Sequence DarozurController::TurnAngle(float angle) {
+    const SceneHold hold(*this, [this] {
+        turn = false;
+        isTurning = false;
+    });
     if (!isTurning) {
         turn = true;
         if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setUpdateRotation(false);
@@ -340,6 +344,12 @@ void DarozurController::DelayScreamEcho() {
 
 engine::Sequence DarozurController::MoveAcrossNavMeshLink() {
     engine::Ref<engine::NavMeshAgent> agentRef = playerAgent;
+    const SceneHold hold(*this, [this, agentRef] {
+        MoveAcrossNavMeshesStarted = false;
+        setBool(*this, "Jump", false);
+        setBool(*this, "BreakIn", false);
+        if (engine::NavMeshAgent* agent = agentRef.get()) agent->setUpdateRotation(true);
+    });
     engine::NavMeshAgent* agent = agentRef.get();
     if (agent == nullptr) {
         MoveAcrossNavMeshesStarted = false;

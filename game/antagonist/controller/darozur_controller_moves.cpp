@@ -65,6 +65,10 @@ bool DarozurController::CanDodgeAttack() {
 void DarozurController::DodgeAttack() { startSequence("dodgeAttack", dodgeAttack()); }
 
 engine::Sequence DarozurController::dodgeAttack() {
+    const SceneHold hold(*this, [this] {
+        isDodging = false;
+        if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setSpeed(patrolSpeed);
+    });
     // The attacker is the target she faced when the strike came.
     const engine::Ref<NPCDetectionTag> attacker = currentTarget;
     auto attackerPosition = [&attacker, this]() {

@@ -181,6 +181,15 @@ void DarozurController::StartRPSGame() {
 }
 
 engine::Sequence DarozurController::startRPSAnim() {
+    // A hit calls the game off: he is free and she finds him.
+    const engine::Ref<NPCDetectionTag> playing = currentTarget;
+    const SceneHold hold(*this, [this, playing] {
+        if (NPCDetectionTag* target = playing.get()) target->InAction(false);
+        hasTopAnimationForced = false;
+        EndRPSGame();
+        setState(*this, AIState::FoundYou);
+        setStopping(*this, 1.0f);
+    });
     if (state(*this) == AIState::GiveSenpaiGift) {
         setTrigger(*this, "GiveGiftTaken");
         delayAfterGetAngry = 0.3f;

@@ -391,6 +391,13 @@ bool DarozurController::branchDarozurModeIntro() {
 void DarozurController::StartFinalDialoguesBeforeDisapear() { startSequence("startFinalDialoguesBeforeDisapear"); }
 
 engine::Sequence DarozurController::startFinalDialoguesBeforeDisapear() {
+    // Her last lines of the office-window opening: broken off, the office is still locked behind her and
+    // she leaves, or she would stay behind for good in the opening's last phase.
+    const SceneHold hold(*this, [this] {
+        if (const DoorAndKeyManager* doors = DoorAndKeyManager::instance.get())
+            if (AIInteractibleObject* door = doors->officeDoor.get()) door->CloseTheDoorAndKeyLock();
+        gameObject().setActive(false);
+    });
     voiceLine(*this, 36);
     co_await engine::seconds(1.0f);
     if (const DoorAndKeyManager* doors = DoorAndKeyManager::instance.get())

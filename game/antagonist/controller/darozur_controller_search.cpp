@@ -1,5 +1,6 @@
 // Her roaming hub: the ordered checks while nothing holds her attention, waypoint pauses with gestures,
 // noise attraction, and the two look-arounds.
+#include "engine/animation/look_at_ik.hpp"
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -21,6 +22,11 @@ void lookAtTrigger(DarozurController& her, int which) {
     engine::GameObject* looker = her.lookAtAnim.get();
     engine::Animator* animator = looker != nullptr ? looker->getComponent<engine::Animator>() : nullptr;
     if (animator != nullptr && which >= 0 && which < 3) animator->setTrigger(kLooks[which]);
+}
+
+/// The pause at a waypoint works her look-at solver itself; `dontLookForced` stays as it is.
+void setLookAtSolver(DarozurController& her, bool on) {
+    if (engine::LookAtIK* solver = her.lookAtIK.get()) solver->setEnabled(on);
 }
 
 /// Searching's noise attraction: she runs only after more than 3 s of it, and only at a target out of a locker.
@@ -209,20 +215,20 @@ bool DarozurController::branchSearching() {
             }
         }
         if (nextWaypointMoveTimer > 0.0f) {
-            EnableLookAt();
+            setLookAtSolver(*this, true);
             if (!isLookingAround && nextWaypointMoveTimer >= 2.0f && delayBetweenLooking > 2.5f) {
                 delayBetweenLooking = 0.0f;
                 if (!hostile(*this)) {
                     lookAtTrigger(*this, engine::Random::range(0, 3));
                 } else {
-                    DisableLookAt();
+                    setLookAtSolver(*this, false);
                     setTrigger(*this, "LookingAroundCrazy");
                 }
             }
             isLookingAround = false;
             delayBetweenLooking += searchFixedStep();
             nextWaypointMoveTimer = std::max(nextWaypointMoveTimer - searchFixedStep(), 0.0f);
-            if (nextWaypointMoveTimer == 0.0f) DisableLookAt();
+            if (nextWaypointMoveTimer == 0.0f) setLookAtSolver(*this, false);
         }
         if (mind->PlayerAttactAI()) {
             searchNoise(*this);

@@ -1,5 +1,6 @@
 // What she sees: her view cone, see distances, her choice of target, her floor tile and the player's locker.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
@@ -275,33 +276,36 @@ bool DarozurController::PlayerFoundDetection() {
 
 namespace {
 
+// The two alert lists are kept by state number, as the states are numbered in her mind.
 // States that let an alert pass only when it is forced.
-constexpr AIState kUnforcedIgnored[] = {
-    AIState::GetsMortalWounded, AIState::MortalAttack, AIState::RideOnTheBack, AIState::KillFromFront,
-    AIState::ChokePlayer, AIState::Intro, AIState::InteractingWithDoor, AIState::BreakGlass, AIState::WaitOutSide,
-    AIState::SwitchNareiState, AIState::LookingAroundCrazy, AIState::KidnapSenpai, AIState::AtemptAtKidnap,
-    AIState::AskToOpenDoor, AIState::BreakTheDoor, AIState::DropKick, AIState::HoldTheDoor, AIState::PassiveMode,
-    AIState::FollowAndPoint, AIState::LookThroughWindows, AIState::SearchInsideTheRoom, AIState::TalkToPlayer,
-    AIState::GoToAndTalk, AIState::GiveKeyToPlayer, AIState::TakeToRoom, AIState::BadEndingDarozur,
-    AIState::LookForPlayerInRoom, AIState::GoOutAndLockTheDoor, AIState::LockerCheckUp, AIState::TryOpeningBreakerShield,
-    AIState::WaitingForPlayer, AIState::TrySwitchingOnPower, AIState::TeasePlayerWithKey, AIState::WaitForPlayerToComeInside,
-    AIState::GoOutAndCloseTheSafeRoom, AIState::Stalking, AIState::TakeRest, AIState::SetStringTrap, AIState::PlayRPS,
-    AIState::LetsPlayRPS};
+constexpr int kUnforcedIgnored[] = {141, 142, 25, 30, 28, 26, 9,  31, 53, 51, 54, 56, 55, 60,  61, 66,  63, 67, 68, 33,
+                                    85,  76,  78, 80, 75, 87, 89, 84, 15, 82, 81, 77, 92, 94, 110, 3, 103, 108, 127, 128};
 // States in which she stays put even under a forced alert.
-constexpr AIState kNeverMoved[] = {
-    AIState::BreakGlass, AIState::StandingChoking, AIState::WaitOutSide, AIState::DarozurCookingEvent,
-    AIState::GoOutsideSchool, AIState::BadEndingDarozur, AIState::TakeToRoom, AIState::TalkInPlace,
-    AIState::TrySwitchingOnPower, AIState::WaitingForPlayer, AIState::DropKick, AIState::GiveKeyToPlayer,
-    AIState::BreakTheDoor, AIState::BunnyHop, AIState::Scared, AIState::ScaredByMask, AIState::KickOnTheGuts,
-    AIState::TakeRest, AIState::HallwayAmbush, AIState::SetTrapHallway, AIState::PlayerStillInOffice,
-    AIState::WaitForPlayerToCloseCloseToExit, AIState::WaitingForPlayerToWakeUp, AIState::StealKeyFromHand,
-    AIState::OffersKeyBack, AIState::StandingAction, AIState::SitOnOfficeTable, AIState::AskToOpenDoor,
-    AIState::SittingInExtremeMode, AIState::GoToOfficeToWait, AIState::LetsPlayRPSKeyExtreme,
-    AIState::WaitingIdle, AIState::TeaseHidePosition, AIState::GetsCalmDown};
+constexpr int kNeverMoved[] = {31,  62,  51,  74,  72,  80,  78,  77,  81,  82,  55,  75, 61, 70,  130, 131, 126, 103,
+                               121, 122, 124, 125, 123, 118, 73,  119, 116, 60,  133, 114, 132, 112, 111, 107, 97};
 
-bool listed(AIState current, const AIState* begin, const AIState* end, AIState skipped = AIState::Idle, AIState skipped2 = AIState::Idle) {
+constexpr bool validStateNumbers(const int* begin, const int* end) {
+    for (const int* i = begin; i != end; ++i) {
+        if (*i < 0 || *i > static_cast<int>(AIState::PickUpItem)) return false;
+        for (const int* j = begin; j != i; ++j)
+            if (*j == *i) return false;
+    }
+    return true;
+}
+static_assert(static_cast<int>(AIState::PickUpItem) == 143, "the alert lists read the 144-state numbering");
+static_assert(std::size(kUnforcedIgnored) == 40 && validStateNumbers(std::begin(kUnforcedIgnored), std::end(kUnforcedIgnored)));
+static_assert(std::size(kNeverMoved) == 35 && validStateNumbers(std::begin(kNeverMoved), std::end(kNeverMoved)));
+// The states the point form leaves out of the lists, and those the alert itself names.
+static_assert(static_cast<int>(AIState::MortalAttack) == 141 && static_cast<int>(AIState::GetsMortalWounded) == 142);
+static_assert(static_cast<int>(AIState::GetsCalmDown) == 97 && static_cast<int>(AIState::TakeRest) == 103);
+static_assert(static_cast<int>(AIState::SetStringTrap) == 108 && static_cast<int>(AIState::WaitForPlayerToComeInside) == 94);
+static_assert(static_cast<int>(AIState::WaitOutSide) == 53 && static_cast<int>(AIState::GoToOfficeToWait) == 113);
+static_assert(static_cast<int>(AIState::LookThroughWindows) == 33 && static_cast<int>(AIState::HoldTheDoor) == 63);
+
+bool listed(AIState current, const int* begin, const int* end, AIState skipped = AIState::Idle,
+            AIState skipped2 = AIState::Idle) {
     if (current == skipped || current == skipped2) return false;
-    return std::find(begin, end, current) != end;
+    return std::find(begin, end, static_cast<int>(current)) != end;
 }
 
 void clearIfOn(DarozurController& her, const char* name) {
@@ -322,8 +326,8 @@ namespace {
 /// The alert shared by both operations; `atPlayer` is the form that knows the player's position.
 void alertTo(DarozurController& her, engine::Vector3 point, bool force, bool run, bool atPlayer) {
     const AIState current = state(her);
-    const AIState* unforced = std::begin(kUnforcedIgnored);
-    const AIState* moved = std::begin(kNeverMoved);
+    const int* unforced = std::begin(kUnforcedIgnored);
+    const int* moved = std::begin(kNeverMoved);
     // The specific form leaves the two mortal states and the calm-down out of its lists.
     const AIState skipA = atPlayer ? AIState::Idle : AIState::GetsMortalWounded;
     const AIState skipB = atPlayer ? AIState::Idle : AIState::MortalAttack;

@@ -556,8 +556,7 @@ bool DarozurController::branchWaitForPlayer() {
         stalkingAttack(*this);
         return true;
     }
-    if (const engine::GameObject* spot = door != nullptr ? doorPoint(*this, *door, 0) : nullptr)
-        RotateTowardsObjectForward(spot->transform().forward());
+    if (door != nullptr) faceAlongDoorPoint(*this, *door, 0);
     return false;
 }
 

@@ -97,6 +97,12 @@ bool revealed(DarozurController& her) {
     return true;
 }
 
+/// A hit ends the act as its running out does: the reveal with her laugh.
+void revealOnHit(DarozurController& her) {
+    if (DarozurMoodController* feelings = her.mood.get()) feelings->isActing = false;
+    revealed(her);
+}
+
 }  // namespace
 
 void DarozurController::StartActingDarozur() {
@@ -115,11 +121,13 @@ void DarozurController::StartActingWithOutGift() {
 }
 
 engine::Sequence DarozurController::startActingDarozur() {
+    const SceneHold hold(*this, [this] { revealOnHit(*this); });
     if (DarozurMoodController* feelings = mood.get()) feelings->delayBetweenNextGiveGift = 0.0f;
     while (!revealed(*this)) co_await engine::physicsStep();
 }
 
 engine::Sequence DarozurController::startActingDarozurWithOutGift() {
+    const SceneHold hold(*this, [this] { revealOnHit(*this); });
     if (DarozurMoodController* feelings = mood.get()) feelings->delayBetweenNextGiveGift = 30.0f;
     while (!revealed(*this)) co_await engine::physicsStep();
 }
@@ -244,6 +252,7 @@ engine::Sequence DarozurController::headPatAnim2() { co_await headPat(true); }
 
 engine::Sequence DarozurController::headPat(bool second) {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
+    const SceneHold hold(*this, [this] { releaseCalmingScene(); });
     beginHeadPat(*this, !second);
     while (!PathCompleted()) co_await engine::nextFrame();
     PlayerController* player = playerRef.get();
@@ -287,6 +296,7 @@ void DarozurController::CalmNareiFromAnger() {
 
 engine::Sequence DarozurController::getsCalmedDown() {
     engine::Ref<PlayerController> playerRef = playerOf(*this);
+    const SceneHold hold(*this, [this] { releaseCalmingScene(); });
     PlayerController* player = playerRef.get();
     if (player == nullptr) co_return;
     // Only a head pat chooses a betrayal moment; one left over from an earlier pat would turn this scene at once.
@@ -374,6 +384,7 @@ void attackFromCalm(DarozurController& her) {
 }  // namespace
 
 engine::Sequence DarozurController::interruptCalmAnimAndKill() {
+    const SceneHold hold(*this, [this] { releaseCalmingScene(); });
     stopSequence("headPatAnim");
     stopSequence("headPatAnim2");
     // The calm-down would otherwise run on and, at its end, undo the attack with its own release.
@@ -383,6 +394,7 @@ engine::Sequence DarozurController::interruptCalmAnimAndKill() {
 }
 
 engine::Sequence DarozurController::interruptBookGiveAnimAndKill() {
+    const SceneHold hold(*this, [this] { releaseCalmingScene(); });
     setTrigger(*this, "snapout");
     stopSequence("giveBookToNarei");
     co_await engine::seconds(0.1f);

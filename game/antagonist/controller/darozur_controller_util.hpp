@@ -224,6 +224,17 @@ inline bool fastChase(DarozurController& her) {
     return target->HasBookInHand();
 }
 
+/// Faces her along a door's interaction point: its forward taken into the space of the door's parent, as
+/// every door act turns her.
+inline void faceAlongDoorPoint(DarozurController& her, const AIInteractibleObject& door, int index) {
+    if (index < 0) return;
+    const engine::GameObject* point = her.at(door.pointsOfInteraction, static_cast<std::size_t>(index), "door.pointsOfInteraction").get();
+    if (point == nullptr) return;
+    engine::Vector3 forward = point->transform().forward();
+    if (const engine::Transform* parent = door.transform().parent()) forward = parent->inverseTransformDirection(forward);
+    her.RotateTowardsObjectForward(forward);
+}
+
 /// How the locker approach of one state differs from another's.
 struct LockerApproach {
     /// Cancel the look-around (and clear `dontLookForced`) before she goes.
@@ -243,7 +254,8 @@ inline bool lockerApproach(DarozurController& her, engine::Vector3 probe, Locker
     AIRoom* room = theirs.get();
     if (room == nullptr) return false;
     const AIRoom* mine = herRoom(her).get();
-    if (!(mine == room || (mine == nullptr && room->gameObject().name() == "Main"))) return false;
+    const bool mainRoom = room->roomName == "Main";
+    if (!(mine == room || (mine == nullptr && mainRoom))) return false;
     engine::Ref<AIInteractibleObject> lockerRef = room->GetLockerAtTheGivenPosition(probe);
     const AIInteractibleObject* locker = lockerRef.get();
     if (locker != nullptr && locker->pointsOfInteraction.size() >= 2) {
@@ -266,7 +278,7 @@ inline bool lockerApproach(DarozurController& her, engine::Vector3 probe, Locker
     // falls back on the room's point like any other room.
     const PlayerController* player = playerOf(her);
     const AIInteractibleObject* hidden = player != nullptr ? player->currentLocker.get() : nullptr;
-    if (room->gameObject().name() == "Main" && hidden != nullptr && hidden->pointsOfInteraction.size() >= 3 &&
+    if (mainRoom && hidden != nullptr && hidden->pointsOfInteraction.size() >= 3 &&
         hidden->pointsOfInteraction[2].get() != nullptr) {
         her.lastPlayerPos = hidden->pointsOfInteraction[2].get()->transform().position();
     } else if (const Waypoint* point = room->roomPoint.get()) {

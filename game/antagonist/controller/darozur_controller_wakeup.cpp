@@ -180,6 +180,20 @@ engine::Sequence DarozurController::strangled() {
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
     engine::Ref<PlayerController> playerRef = playerOf(*this);
     if (targetRef.get() == nullptr || playerRef.get() == nullptr) co_return;
+    const SceneHold hold(*this, [this, targetRef, playerRef] {
+        if (NPCDetectionTag* held = targetRef.get()) {
+            held->IsAttacked(false);
+            held->BeingRide(false);
+        }
+        if (PlayerController* him = playerRef.get()) {
+            him->beingHoldDown = false;
+            if (CameraMotionController* rig = him->cameraMotionController.get())
+                if (engine::Animator* eyes = rig->eyeBlinkAnim.get()) eyes->setBool("strangled", false);
+        }
+        lerpingToPos = 0.0f;
+        if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
+        setBodyCapsuleEnabled(true);
+    });
     isStabbedOnTheGroundToDeath = false;
     engine::log::info("strangling started");
     while (!PathCompleted()) {
@@ -381,6 +395,10 @@ void DarozurController::GetUpFromSleep() {
 }
 
 engine::Sequence DarozurController::getUpFromSleep() {
+    const SceneHold hold(*this, [this] {
+        isGettingUpFromSleep = false;
+        setBodyCapsuleEnabled(true);
+    });
     setBool(*this, "Sleeping", false);
     co_await engine::seconds(2.5f);
     resumeAgent(*this);

@@ -260,7 +260,8 @@ TEST(DarozurControllerPickUpTest, AtTheItemSheStopsForTheClipThenGoesBackToHim) 
 
 struct PaceCase {
     std::string name;
-    /// Metres from the key to him.
+    /// Metres from her to the key, and from the key to him.
+    float keyDistance;
     float hisDistance;
     bool walks;
 };
@@ -269,11 +270,11 @@ void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
 
 class DarozurControllerPickUpPaceTest : public ::testing::TestWithParam<PaceCase> {};
 
-TEST_P(DarozurControllerPickUpPaceTest, SheWalksToAKeyBesideHimAndRunsToOneFarFromHim) {
+TEST_P(DarozurControllerPickUpPaceTest, SheWalksTheLastTwoMetresToTheKeyAndRunsBeforeThem) {
     const PaceCase& c = GetParam();
     KeysWorld w;
-    KeyNameTag& k = w.key({0.0f, 0.05f, 8.0f});
-    w.you.root.transform().setPosition({0.0f, 0.0f, 8.0f + c.hisDistance});
+    KeyNameTag& k = w.key({0.0f, 0.05f, c.keyDistance});
+    w.you.root.transform().setPosition({0.0f, 0.0f, c.keyDistance + c.hisDistance});
     w.activate(AIState::Searching);
     w.her().hasTask = true;  // on an errand she does not stop for him
     w.her().PickUpKey(&k);
@@ -283,8 +284,9 @@ TEST_P(DarozurControllerPickUpPaceTest, SheWalksToAKeyBesideHimAndRunsToOneFarFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DarozurControllerPickUpPaceTest,
-                         ::testing::Values(PaceCase{"KeyAtHisFeet", 1.5f, true}, PaceCase{"KeyTwoMetresFromHim", 2.0f, false},
-                                           PaceCase{"KeyFarFromHim", 8.0f, false}),
+                         ::testing::Values(PaceCase{"KeyBesideHerFarFromHim", 1.5f, 10.0f, true},
+                                           PaceCase{"KeyTwoMetresFromHer", 2.0f, 10.0f, false},
+                                           PaceCase{"KeyFarFromHerAtHisFeet", 8.0f, 1.5f, false}),
                          [](const ::testing::TestParamInfo<PaceCase>& info) { return info.param.name; });
 
 TEST(DarozurControllerPickUpTest, AKeyTakenFromUnderHerIsNotWalkedToForever) {

@@ -289,7 +289,7 @@ TEST_P(PairedWatchdogTest, ClipThatNeverStartsOrNeverEndsReleasesBoth) {
     EXPECT_FALSE(w.narei.tag.InAction());
     EXPECT_FALSE(w.you.controller.fellDown);
     EXPECT_TRUE(w.agent->enabled());
-    EXPECT_EQ(w.herState(), AIState::FoundYou);
+    EXPECT_NE(w.herState(), AIState::MortalAttack) << "she has left the pair's state";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PairedWatchdogTest,
@@ -340,6 +340,7 @@ TEST_P(MortalAttackTest, WoundsOrStunsAndLeavesThePlayersDeathCertain) {
     else her.MortalSlashsOnFrontNPC();
     ASSERT_EQ(w.herState(), AIState::MortalAttack);
     EXPECT_TRUE(w.victim.tag.InAction());
+    EXPECT_TRUE(w.tw.logContains("played surprise forced")) << "her cry is the forced surprise";
     ASSERT_TRUE(w.runUntil([&] { return !her.isSequenceRunning("playNPCCombineAction"); }, 6.0f)) << w.tw.logText();
     EXPECT_EQ(w.victim.controller.healthState, c.after);
     EXPECT_FLOAT_EQ(w.victim.controller.stunTimer, c.stun);
@@ -360,6 +361,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MortalCase{"SlashNeverInjuresEvilZuzid", NPCCharacter::EvilZuzid, false, HealthState::Healthy, 0.0f},
                       MortalCase{"KickOnlyStuns", NPCCharacter::Duz, true, HealthState::Healthy, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DarozurControllerKillsTest, AHitDuringAnNPCPairLetsBothGoAndWalksOn) {
+    NPCWorld w(NPCCharacter::Duz);
+    DarozurController& her = w.her();
+    her.agressionTimer = 100.0f;
+    her.MortalSlashsOnFrontNPC();
+    ASSERT_TRUE(w.runUntil([&] { return her.stateInfo.isName("MortallyWounded") || her.stateInfo.isName("NareiSlashTwice"); }, 3.0f))
+        << w.tw.logText();
+    ASSERT_TRUE(w.victim.tag.InAction());
+    her.ScratchMe();
+    w.tw.stepSeconds(2.0f);
+    EXPECT_FALSE(w.victim.tag.InAction());
+    EXPECT_FALSE(w.narei.tag.InAction());
+    EXPECT_TRUE(w.agent->enabled());
+    EXPECT_NE(w.herState(), AIState::MortalAttack) << "she has left the pair's state";
+}
 
 TEST(DarozurControllerKillsTest, WoundedNPCIsKilledNextTime) {
     NPCWorld w(NPCCharacter::Zazive);

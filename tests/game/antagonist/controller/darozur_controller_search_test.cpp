@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "darozur_controller_hunt_fixture.hpp"
+#include "engine/animation/look_at_ik.hpp"
 #include "engine/core/random.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 
@@ -74,6 +75,27 @@ TEST(DarozurControllerSearchTest, PauseOfTwoKeepsTheChosenWaypointWaiting) {
     EXPECT_NEAR(w.narei.controller.nextWaypointMoveTimer, 2.0f - kStep, 1e-5f);
     w.steps(100);
     EXPECT_EQ(w.narei.controller.prevWaypoint.get(), &next) << "she moves on once the pause is over";
+}
+
+TEST(DarozurControllerSearchTest, APauseWorksHerLookAtSolverAndLeavesHerLookAtFreeAfterwards) {
+    SearchWorld w;
+    engine::LookAtIK& solver = w.narei.root.addComponent<engine::LookAtIK>();
+    DarozurController& her = w.narei.controller;
+    her.lookAtIK = &solver;
+    w.activate(AIState::Searching);
+    w.playerAt(-10.0f);
+    w.narei.mind.chosenPoint = &w.waypoint("Next", {0.0f, 0.0f, 12.0f});
+    seedFirstPause(1);
+    w.physicsStep();
+    ASSERT_GT(her.nextWaypointMoveTimer, 0.0f);
+    EXPECT_TRUE(solver.enabled());
+    w.steps(100);
+    ASSERT_EQ(her.nextWaypointMoveTimer, 0.0f);
+    EXPECT_FALSE(her.dontLookForced) << "the pause never forces her look-at off";
+    // Found at once after the pause, her look-at still follows him.
+    w.activate(AIState::FoundYou);
+    w.physicsStep();
+    EXPECT_TRUE(solver.enabled());
 }
 
 TEST(DarozurControllerSearchTest, NoiseMakesHerRunOnlyAfterMoreThanThreeSeconds) {

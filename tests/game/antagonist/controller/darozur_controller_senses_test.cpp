@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "darozur_controller_fixture.hpp"
 #include "darozur_controller_hunt_fixture.hpp"
@@ -222,13 +224,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AlertCase{"SearchingHeeds", AIState::Searching, Alert::AtPlayer, false, true},
                       AlertCase{"StalkingIgnoresAnUnforcedAlert", AIState::Stalking, Alert::AtPlayer, false, false},
                       AlertCase{"StalkingObeysAForcedAlert", AIState::Stalking, Alert::AtPlayer, true, true},
-                      AlertCase{"BreakingGlassNeverMoves", AIState::BreakGlass, Alert::AtPlayer, true, false},
+                      AlertCase{"BreakingGlassObeysAnyAlert", AIState::BreakGlass, Alert::AtPlayer, false, true},
                       AlertCase{"MortallyWoundedIgnoresThePlayerForm", AIState::GetsMortalWounded, Alert::AtPlayer, false, false},
                       AlertCase{"MortallyWoundedHeedsThePointForm", AIState::GetsMortalWounded, Alert::AtPoint, false, true},
                       AlertCase{"MortalAttackHeedsThePointForm", AIState::MortalAttack, Alert::AtPoint, false, true},
                       AlertCase{"CalmDownHoldsAgainstThePlayerForm", AIState::GetsCalmDown, Alert::AtPlayer, true, false},
                       AlertCase{"CalmDownMovesForThePointForm", AIState::GetsCalmDown, Alert::AtPoint, true, true}),
     [](const ::testing::TestParamInfo<AlertCase>& info) { return info.param.name; });
+
+// ---- every state against the two alert lists ----
+
+// Without force, an alert leaves her in these states.
+const std::set<int> kIgnoredUnforced = {141, 142, 25, 30, 28, 26, 9,  31, 53, 51, 54, 56, 55, 60,  61, 66,  63, 67, 68, 33,
+                                        85,  76,  78, 80, 75, 87, 89, 84, 15, 82, 81, 77, 92, 94, 110, 3, 103, 108, 127, 128};
+// Even a forced alert leaves her in these.
+const std::set<int> kStaysPut = {31,  62,  51,  74,  72,  80,  78,  77,  81,  82,  55,  75, 61, 70,  130, 131, 126, 103,
+                                 121, 122, 124, 125, 123, 118, 73,  119, 116, 60,  133, 114, 132, 112, 111, 107, 97};
+// No alert reaches her while she holds the player (her own gate, ahead of both lists).
+const std::set<int> kCannotAlert = {46, 44, 45, 137, 49};
+
+using SweepCase = std::tuple<int, Alert, bool>;
+
+std::string sweepName(const SweepCase& c) {
+    return std::string(engine::enumName(static_cast<AIState>(std::get<0>(c)))) +
+           (std::get<1>(c) == Alert::AtPlayer ? "AtPlayer" : "AtPoint") + (std::get<2>(c) ? "Forced" : "Unforced");
+}
+
+class DarozurControllerAlertSweepTest : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(DarozurControllerAlertSweepTest, SheMovesExactlyOutsideTheListsOfHerState) {
+    const auto [number, form, force] = GetParam();
+    const AIState s = static_cast<AIState>(number);
+    HuntWorld w;
+    w.activate(s);
+    w.playerAt(-6.0f);
+    DarozurController& her = w.narei.controller;
+    her.lastPlayerPos = {9.0f, 0.0f, 9.0f};
+    const Vector3 point{3.0f, 0.0f, -4.0f};
+    if (form == Alert::AtPlayer) her.AlertToPlayerPosition(force, false);
+    else her.AlertToSpecificPosition(point, force, false);
+
+    // The point form leaves the two mortal states out of the first list and the calm-down out of the second.
+    const bool pointForm = form == Alert::AtPoint;
+    const bool ignored = !force && kIgnoredUnforced.count(number) > 0 && !(pointForm && (number == 141 || number == 142));
+    const bool staysPut = kStaysPut.count(number) > 0 && !(pointForm && number == 97);
+    const bool moves = kCannotAlert.count(number) == 0 && !ignored && !staysPut;
+    const Vector3 expected = pointForm ? point : Vector3{0.0f, 0.0f, -6.0f};
+    if (moves) {
+        EXPECT_EQ(w.state(), AIState::Investigating);
+        EXPECT_EQ(her.lastPlayerPos, expected);
+    } else {
+        EXPECT_EQ(w.state(), s);
+        EXPECT_EQ(her.lastPlayerPos, (Vector3{9.0f, 0.0f, 9.0f}));
+    }
+    // In her rest an alert that reaches the second list gets her up by herself.
+    EXPECT_EQ(her.getUpFromTired, s == AIState::TakeRest && !ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStates, DarozurControllerAlertSweepTest,
+                         ::testing::Combine(::testing::Range(0, 144), ::testing::Values(Alert::AtPlayer, Alert::AtPoint),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return sweepName(info.param); });
 
 TEST(DarozurControllerSensesTest, ForcedAlertOnlyWakesHerFromRest) {
     HuntWorld w;
@@ -278,7 +334,11 @@ struct MainRoomCase {
     std::string name;
     /// Interaction points of the player's locker; -1 for no locker at all.
     int lockerPoints;
-    bool toThirdPoint;
+    /// Where she then places him.
+    Vector3 expected;
+    /// The school's hall is the object "MainHall" whose room is named "Main".
+    std::string objectName = "MainHall";
+    std::string roomName = "Main";
 };
 
 class DarozurControllerMainRoomTest : public ::testing::TestWithParam<MainRoomCase> {};
@@ -287,8 +347,9 @@ TEST_P(DarozurControllerMainRoomTest, WithoutAThirdLockerPointSheFallsBackOnTheR
     const MainRoomCase& c = GetParam();
     ControllerWorld w;
     w.activate(AIState::Investigating);
-    engine::GameObject& main = w.tw.create("Main");
+    engine::GameObject& main = w.tw.create(c.objectName);
     AIRoom& room = main.addComponent<AIRoom>();
+    room.roomName = c.roomName;
     engine::GameObject& pointObject = w.tw.create("MainPoint");
     pointObject.transform().setPosition({5.0f, 0.0f, 5.0f});
     room.roomPoint = &pointObject.addComponent<Waypoint>();
@@ -306,12 +367,15 @@ TEST_P(DarozurControllerMainRoomTest, WithoutAThirdLockerPointSheFallsBackOnTheR
     DarozurController& her = w.narei.controller;
     her.lastPlayerPos = {10.0f, 0.0f, 10.0f};
     w.physicsStep();
-    EXPECT_EQ(her.lastPlayerPos, c.toThirdPoint ? (Vector3{-3.0f, 0.0f, 2.0f}) : (Vector3{5.0f, 0.0f, 5.0f}));
+    EXPECT_EQ(her.lastPlayerPos, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lockers, DarozurControllerMainRoomTest,
-                         ::testing::Values(MainRoomCase{"NoLocker", -1, false}, MainRoomCase{"TwoPoints", 2, false},
-                                           MainRoomCase{"ThreePoints", 3, true}),
+                         ::testing::Values(MainRoomCase{"NoLocker", -1, {5.0f, 0.0f, 5.0f}},
+                                           MainRoomCase{"TwoPoints", 2, {5.0f, 0.0f, 5.0f}},
+                                           MainRoomCase{"ThreePoints", 3, {-3.0f, 0.0f, 2.0f}},
+                                           // Outside any room she looks only into the main room.
+                                           MainRoomCase{"ObjectNamedMainIsAnotherRoom", 3, {10.0f, 0.0f, 10.0f}, "Main", "Hall"}),
                          [](const ::testing::TestParamInfo<MainRoomCase>& info) { return info.param.name; });
 
 }  // namespace

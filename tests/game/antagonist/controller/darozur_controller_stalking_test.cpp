@@ -240,6 +240,27 @@ INSTANTIATE_TEST_SUITE_P(DarozurControllerStalkingTest, WaitForPlayerKickTest,
                                            KickCase{"NearHerOnly", {8.0f, 0.0f, 5.5f}, AIState::WaitForPlayer}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(DarozurControllerStalkingTest, OnHerWayToWaitSheFacesAlongTheDoorPointInTheDoorFramesSpace) {
+    HarrassWorld w;
+    DarozurController& her = w.narei.controller;
+    her.harrassRoom = &w.classroom;
+    // The door hangs in a frame turned a quarter to the right; its first point faces +z in the world.
+    engine::GameObject& frame = w.tw.create("A1DoorFrame");
+    frame.transform().setRotation(engine::Quaternion::euler(0.0f, 90.0f, 0.0f));
+    w.classDoor.transform().setParent(&frame.transform(), true);
+    w.classDoor.pointsOfInteraction[0]->transform().setRotation(engine::Quaternion::identity());
+    w.narei.mind.currentState = AIState::WaitForPlayer;
+    her.lastTimeDetected = 0.0f;  // she has him in mind: the target is not dropped
+    w.agent->setDestination({-8.0f, 0.0f, -8.0f});  // still on her way
+    w.place(w.you.root, {0.0f, 0.0f, -15.0f}, 0.0f);
+    w.physicsStep();
+    ASSERT_EQ(w.state(), AIState::WaitForPlayer) << w.tw.logText();
+    // +z taken into the frame's space is -x; she turns against it.
+    const engine::Vector3 facing = w.narei.root.transform().forward();
+    EXPECT_NEAR(facing.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(facing.z, 0.0f, 1e-3f);
+}
+
 TEST(DarozurControllerStalkingTest, TheSlamEndsAQuarterSecondLaterInADialogueBeforeTheAttack) {
     HarrassWorld w;
     DarozurController& her = w.narei.controller;

@@ -148,6 +148,15 @@ struct WatchCase {
     const char* watch;
 };
 
+int revealLines(const engine::testing::TestWorld& tw) {
+    int n = 0;
+    const std::string text = tw.logText();
+    for (std::size_t at = text.find("stopped acting yandere\n"); at != std::string::npos;
+         at = text.find("stopped acting yandere\n", at + 1))
+        ++n;
+    return n;
+}
+
 class ActingWatchTest : public ::testing::TestWithParam<WatchCase> {};
 
 TEST_P(ActingWatchTest, ActEndsInTheLaughAtThirtySeconds) {
@@ -173,19 +182,27 @@ TEST_P(ActingWatchTest, ActEndsInTheLaughAtThirtySeconds) {
     EXPECT_TRUE(w.tw.logContains("stopped acting yandere"));
 }
 
+TEST_P(ActingWatchTest, AHitRevealsTheActWithHerLaugh) {
+    const WatchCase& c = GetParam();
+    SweetWorld w;
+    if (c.withGift) w.her().StartActingDarozur();
+    else w.her().StartActingWithOutGift();
+    w.tw.step(5);
+    ASSERT_TRUE(w.mood.isActing);
+    w.her().ScratchMe();
+    EXPECT_FALSE(w.mood.isActing);
+    EXPECT_FALSE(w.her().isSequenceRunning(c.watch));
+    EXPECT_FLOAT_EQ(w.music.pitch(), 1.3f);
+    EXPECT_FLOAT_EQ(w.her().timeBeforeNextAttack, 5.0f);
+    EXPECT_EQ(revealLines(w.tw), 1) << "the reveal, once";
+    EXPECT_FALSE(w.tw.logContains("stopped acting yandere forced stop"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ActingWatchTest,
                          ::testing::Values(WatchCase{"WithGift", true, 0.0f, "startActingDarozur"},
                                            WatchCase{"WithoutGift", false, 30.0f, "startActingDarozurWithOutGift"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-int revealLines(const engine::testing::TestWorld& tw) {
-    int n = 0;
-    const std::string text = tw.logText();
-    for (std::size_t at = text.find("stopped acting yandere\n"); at != std::string::npos;
-         at = text.find("stopped acting yandere\n", at + 1))
-        ++n;
-    return n;
-}
 
 struct StopCase {
     const char* name;
