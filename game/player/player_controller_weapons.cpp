@@ -273,7 +273,8 @@ engine::Ref<NPCDetectionTag> PlayerController::checkAttackCollider() {
     for (const engine::RaycastHit& h :
          engine::Physics::sphereCastAll(origin, kSweepRadius, transform().forward(), reach)) {
         engine::GameObject* object = h.gameObject();
-        NPCDetectionTag* tag = object != nullptr ? object->getComponent<NPCDetectionTag>() : nullptr;
+        // The handle of the character the collider belongs to: a body's collider may sit below its root.
+        NPCDetectionTag* tag = object != nullptr ? object->getComponentInParent<NPCDetectionTag>() : nullptr;
         if (tag == nullptr || tag == npcDetect.get() || object == &gameObject()) continue;
         const float distance = Vector3::distance(tag->transform().position(), here);
         if (distance < nearestDistance) {

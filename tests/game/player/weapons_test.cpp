@@ -162,6 +162,21 @@ TEST(WeaponTest, SwingStrikesTheCharacterInFrontNearestToThePlayerOnly) {
     EXPECT_EQ(diagonal.scratches, 0) << "the sweep is limited to the weapon's reach";
 }
 
+TEST(WeaponTest, SwingFindsTheHandleOfACharacterWhoseColliderIsOnAChild) {
+    WeaponWorld h;
+    // As her prefab has it: the handle on the character's root, the capsule on its body below.
+    engine::GameObject& character = h.w.tw.create("Character");
+    character.transform().setPosition(h.w.player.transform().position() + Vector3{0.0f, 0.0f, 1.0f});
+    character.addComponent<NPCDetectionTag>().type = NPCType::NPC;
+    HitReceiver& receiver = character.addComponent<HitReceiver>();
+    engine::GameObject& body = h.w.box("CharacterBody", character.transform().position(), {0.6f, 1.8f, 0.6f});
+    body.transform().setParent(&character.transform());
+    h.w.tw.step(1);
+    h.w.pc.AttackWithKnife();
+    h.w.tw.stepSeconds(1.1f);
+    EXPECT_EQ(receiver.scratches, 1);
+}
+
 TEST(WeaponTest, BatSwingCarriesOneAndRequiresAReceiver) {
     WeaponWorld h;
     h.w.pc.hasBatInHand = true;
