@@ -118,6 +118,8 @@ private:
     /// Instantiates template index under the generating room manager at point; null when missing.
     HallWayConnector* placeTemplate(int index, const engine::Transform* point);
     void registerPoints(AIRoomManager& room);
+    /// The portal a tile carries, if any.
+    static HallwayTeleporter* portalOf(HallWayConnector* tile);
 
     engine::Sequence doorMazeRun(std::string startingId, engine::Ref<HallwayTeleporter> tele);
     engine::Sequence startGeneratingConnectors();
@@ -127,5 +129,4 @@ private:
     engine::Sequence setupEndNodes();
 
     bool generating_ = false;
-    bool pairingDone_ = false;
 };

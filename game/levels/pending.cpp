@@ -4,7 +4,7 @@
 #include "game/levels/apartment_morpher.hpp"
 #include "game/levels/ending_sequence_controller.hpp"
 #include "game/levels/level_color_settings.hpp"
-#include "game/levels/hallway_teleporter_manager.hpp"
+#include "game/levels/hallway_generator.hpp"
 #include "game/levels/items_manager.hpp"
 #include "game/levels/page_spawn_manager.hpp"
 
@@ -16,26 +16,6 @@ void LevelColorSettings::SetupFakeMorning() { engine::log::info("not built yet: 
 
 void LevelColorSettings::ChangeToDreamStateColor() {
     engine::log::info("not built yet: LevelColorSettings::ChangeToDreamStateColor");
-}
-
-int HallwayTeleporterManager::GetApartmentNumberIndex(std::string) {
-    engine::log::info("not built yet: HallwayTeleporterManager::GetApartmentNumberIndex");
-    return 0;
-}
-
-void HallwayTeleporterManager::RemoveLastHallwayTeleporter() {
-    engine::log::info("not built yet: HallwayTeleporterManager::RemoveLastHallwayTeleporter");
-}
-
-engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex(int) {
-    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex");
-    return nullptr;
-}
-
-engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom(
-    int, engine::Ref<HallwayTeleporter>) {
-    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom");
-    return nullptr;
 }
 
 void ApartmentMorpher::StartInitiateApartmentSettings() {
@@ -71,4 +51,14 @@ void LevelChanger::SpawnNareiApartment() { engine::log::info("not built yet: Lev
 
 void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
+}
+
+engine::GameObject* HallwayGenerator::RandomGenerateLevelLayout() {
+    engine::log::info("not built yet: HallwayGenerator::RandomGenerateLevelLayout");
+    return nullptr;
+}
+
+engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
+    engine::log::info("not built yet: HallwayGenerator::PutHallwayStart");
+    return {};
 }
