@@ -1,16 +1,11 @@
 // Operations of level classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
-#include "game/levels/level_changer.hpp"
 #include "game/levels/apartment_morpher.hpp"
 #include "game/levels/ending_sequence_controller.hpp"
 #include "game/levels/level_color_settings.hpp"
 #include "game/levels/hallway_generator.hpp"
 #include "game/levels/items_manager.hpp"
 #include "game/levels/page_spawn_manager.hpp"
-
-void LevelChanger::SpawnApartmentAndLoadNightmare() {
-    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmare");
-}
 
 void LevelColorSettings::SetupFakeMorning() { engine::log::info("not built yet: LevelColorSettings::SetupFakeMorning"); }
 
@@ -35,19 +30,11 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
     engine::log::info("not built yet: PageSpawnManager::RespawnJournal");
 }
 
-void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
-
-void LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro() {
-    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro");
-}
-
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
 void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
     engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
 }
-
-void LevelChanger::SpawnNareiApartment() { engine::log::info("not built yet: LevelChanger::SpawnNareiApartment"); }
 
 void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
