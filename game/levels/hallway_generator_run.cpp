@@ -87,13 +87,12 @@ engine::Ref<HallWayConnector> HallwayGenerator::PutNextHallway(HallWayConnector&
                       std::string(engine::enumName(shape)));
     if (index == 2 && CanPutEndHallwayOnDirection(pos[0], pos[1], dir)) index = 11;
     ConnectionData& data = connector.connectionData[static_cast<std::size_t>(connectorIndex)];
+    // A dead end counts as its straight shape and attaches at the small point.
     HallWayConnector* made = placeTemplate(index, attachesSmall(shape) ? data.connectionPointSmall.get() : data.connectionPointBig.get());
     if (made == nullptr) return {};
     if (index == 11) smallEndPortals.push_back(made);
-    // The template list may have grown the connector's own list of exits: take the record again.
-    ConnectionData& exit = connector.connectionData[static_cast<std::size_t>(connectorIndex)];
-    exit.shape = shape;
-    exit.connector = made;
+    data.shape = shape;
+    data.connector = made;
     PrintPattern(*made, shape, dir, pos[0], pos[1]);
     levelLayout[static_cast<std::size_t>(pos[0])][static_cast<std::size_t>(pos[1])] = static_cast<int>(PrintShape::Solid);
     return made;
