@@ -15,6 +15,8 @@
 #include "game/levels/page_spawn_manager.hpp"
 #include "game/levels/random_spawner.hpp"
 #include "game/levels/items_manager.hpp"
+#include "game/levels/hallway_trigger.hpp"
+#include "game/levels/apartment_number.hpp"
 
 void registerLevelsTypes() {
     engine::TypeRegistry::add<NightmareSwitcher>("NightmareSwitcher");
@@ -31,4 +33,6 @@ void registerLevelsTypes() {
     engine::TypeRegistry::add<HallWayConnector>("HallWayConnector");
     engine::TypeRegistry::add<PageSpawnManager>("PageSpawnManager");
     engine::TypeRegistry::add<ItemsManager>("ItemsManager");
+    engine::TypeRegistry::add<HallwayTrigger>("HallwayTrigger");
+    engine::TypeRegistry::add<ApartmentNumber>("ApartmentNumber");
 }

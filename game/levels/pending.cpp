@@ -1,41 +1,16 @@
 // Operations of level classes that other subsystems already call; each is replaced when its class is built.
 #include "engine/core/log.hpp"
-#include "game/levels/level_changer.hpp"
 #include "game/levels/apartment_morpher.hpp"
 #include "game/levels/ending_sequence_controller.hpp"
 #include "game/levels/level_color_settings.hpp"
-#include "game/levels/hallway_teleporter_manager.hpp"
+#include "game/levels/hallway_generator.hpp"
 #include "game/levels/items_manager.hpp"
 #include "game/levels/page_spawn_manager.hpp"
-
-void LevelChanger::SpawnApartmentAndLoadNightmare() {
-    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmare");
-}
 
 void LevelColorSettings::SetupFakeMorning() { engine::log::info("not built yet: LevelColorSettings::SetupFakeMorning"); }
 
 void LevelColorSettings::ChangeToDreamStateColor() {
     engine::log::info("not built yet: LevelColorSettings::ChangeToDreamStateColor");
-}
-
-int HallwayTeleporterManager::GetApartmentNumberIndex(std::string) {
-    engine::log::info("not built yet: HallwayTeleporterManager::GetApartmentNumberIndex");
-    return 0;
-}
-
-void HallwayTeleporterManager::RemoveLastHallwayTeleporter() {
-    engine::log::info("not built yet: HallwayTeleporterManager::RemoveLastHallwayTeleporter");
-}
-
-engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex(int) {
-    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterOpoPointAtIndex");
-    return nullptr;
-}
-
-engine::Ref<HallwayTeleporter> HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom(
-    int, engine::Ref<HallwayTeleporter>) {
-    engine::log::info("not built yet: HallwayTeleporterManager::SpawnHallwayTeleporterPointAtIndexInRoom");
-    return nullptr;
 }
 
 void ApartmentMorpher::StartInitiateApartmentSettings() {
@@ -55,20 +30,22 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
     engine::log::info("not built yet: PageSpawnManager::RespawnJournal");
 }
 
-void LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro() { engine::log::info("not built yet: LevelChanger::SpawnForestLevelAndLoadNightmareWithoutIntro"); }
-
-void LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro() {
-    engine::log::info("not built yet: LevelChanger::SpawnApartmentAndLoadNightmareWithoutIntro");
-}
-
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
 void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
     engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
 }
 
-void LevelChanger::SpawnNareiApartment() { engine::log::info("not built yet: LevelChanger::SpawnNareiApartment"); }
-
 void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
+}
+
+engine::GameObject* HallwayGenerator::RandomGenerateLevelLayout() {
+    engine::log::info("not built yet: HallwayGenerator::RandomGenerateLevelLayout");
+    return nullptr;
+}
+
+engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
+    engine::log::info("not built yet: HallwayGenerator::PutHallwayStart");
+    return {};
 }

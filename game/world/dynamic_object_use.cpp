@@ -1,6 +1,7 @@
 // The player's use of a door, drawer or lever: the locked test and its reactions, keys, the toggle.
 #include "engine/animation/animation.hpp"
 #include "engine/core/log.hpp"
+#include "game/levels/hallway_teleporter_manager.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
 #include "game/antagonist/mind/narei_chooser.hpp"
 #include "game/antagonist/mind/npc_detection_tag.hpp"
@@ -287,6 +288,8 @@ engine::Sequence DynamicObject::WaitUnlock(bool otherWay) {
         }
         if (state == AIState::WaitingForPlayerToWakeUp) her->getUpFromTired = true;
     }
+    // An apartment door hands itself to the portal network before it opens.
+    if (HallwayTeleporterManager* apartments = HallwayTeleporterManager::instance.get()) apartments->HandleDoorUnlocked(*this);
     UseObject(otherWay);
 }
 
