@@ -41,6 +41,22 @@ struct Attempt {
 constexpr int kSlideIterations = 4;
 constexpr int kRecoveryIterations = 4;
 
+/// The push out of the deepest contact, without any part that would drive the capsule into another
+/// collider it touches; zero when what it touches holds it from every side the push may take.
+Vector3 recoveryPush(const physics::OverlapCallback& overlap) {
+    Vector3 push = toEngine(overlap.push) * 1.001f;
+    for (const physics::OverlapCallback::Contact& c : overlap.contacts) {
+        const Vector3 out = toEngine(c.out);
+        const float into = Vector3::dot(push, out);
+        if (into < 0.0f) push -= out * into;
+    }
+    // Removing the part into one collider may turn the push into another one met at an angle.
+    for (const physics::OverlapCallback::Contact& c : overlap.contacts) {
+        if (Vector3::dot(push, toEngine(c.out)) < -1e-5f) return Vector3::zero();
+    }
+    return push;
+}
+
 }  // namespace
 
 void PhysicsSystem::moveController(CharacterController& cc, const Vector3& motion) {
@@ -79,23 +95,6 @@ void PhysicsSystem::moveController(CharacterController& cc, const Vector3& motio
 
     auto place = [&](const Vector3& p) { self.setWorldTransform(toBullet(p, Quaternion::identity())); };
 
-    // Push out of anything that moved into the capsule since the last move. Nothing did while the
-    // capsule is where the last move left it, clear of everything, and nothing near it has moved or
-    // changed since: then the test is not made.
-    place(centre);
-    bool clear = cc.settled_ && cc.settledStamp_ == t.changeStamp() && cc.changedAt_ <= cc.settledSerial_ &&
-                 !changedNear(self, cc.settledSerial_);
-    for (int i = 0; i < kRecoveryIterations && !clear; ++i) {
-        place(centre);
-        physics::OverlapCallback overlap(filter, &self);
-        world3d_->contactTest(&self, overlap);
-        if (!overlap.penetrating) {
-            clear = true;
-            break;
-        }
-        centre += toEngine(overlap.push) * 1.001f;
-    }
-
     auto sweep = [&](const Vector3& from, const Vector3& direction, float distance) {
         SweepHit h;
         if (distance <= 1e-7f) return h;
@@ -110,6 +109,32 @@ void PhysicsSystem::moveController(CharacterController& cc, const Vector3& motio
         h.collider = cb.collider;
         return h;
     };
+
+    // Push out of anything that moved into the capsule since the last move. Nothing did while the
+    // capsule is where the last move left it, clear of everything, and nothing near it has moved or
+    // changed since: then the test is not made.
+    place(centre);
+    bool clear = cc.settled_ && cc.settledStamp_ == t.changeStamp() && cc.changedAt_ <= cc.settledSerial_ &&
+                 !changedNear(self, cc.settledSerial_);
+    for (int i = 0; i < kRecoveryIterations && !clear; ++i) {
+        place(centre);
+        physics::OverlapCallback overlap(filter, &self);
+        world3d_->contactTest(&self, overlap);
+        if (!overlap.penetrating) {
+            clear = true;
+            break;
+        }
+        const Vector3 push = recoveryPush(overlap);
+        const float length = push.magnitude();
+        if (length < 1e-6f) break;  // held between what it touches: it stays where it is
+        // The push is swept like a move, so whatever shoves the capsule, it stops at what is in the way.
+        const Vector3 direction = push / length;
+        filter.skip = &overlap.colliders;
+        const SweepHit h = sweep(centre, direction, length + skin);
+        filter.skip = nullptr;
+        centre += direction * (h.hit ? std::clamp(h.distance - skin, 0.0f, length) : length);
+        if (h.hit) break;
+    }
 
     // The sweep normal at an edge points from the edge to the capsule; the face beyond the edge, on which
     // the capsule is stepping, tells whether the ground is walkable.

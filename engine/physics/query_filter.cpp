@@ -158,10 +158,16 @@ btScalar OverlapCallback::addSingleResult(btManifoldPoint& cp, const btCollision
     if (cp.getDistance() > kStartTolerance) return 0;
     Collider* c = filter.accept(other, index);
     if (!c) return 0;
-    if (std::find(colliders.begin(), colliders.end(), c) == colliders.end()) colliders.push_back(c);
     // normalWorldOnB points from the second object towards the first
     const btVector3 out = queryIsFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
     const btScalar depth = -cp.getDistance();
+    const auto seen = std::find(colliders.begin(), colliders.end(), c);
+    if (seen == colliders.end()) {
+        colliders.push_back(c);
+        contacts.push_back({out, depth});
+    } else if (Contact& known = contacts[static_cast<std::size_t>(seen - colliders.begin())]; depth > known.depth) {
+        known = {out, depth};
+    }
     if (depth > push.length()) {
         push = out * depth;
         penetrating = true;

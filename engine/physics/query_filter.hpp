@@ -114,9 +114,16 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
     const btCollisionObject* query;
     std::vector<Collider*> colliders;
-    /// Sum of the push-outs that would separate the query object (controllers' penetration recovery).
+    /// The deepest push-out that would separate the query object (controllers' penetration recovery).
     btVector3 push{0, 0, 0};
     bool penetrating = false;
+    /// Per collider touched, in the order of `colliders`: the direction out of it (unit) and the
+    /// depth of its deepest contact (metres, 0 or less when only touching).
+    struct Contact {
+        btVector3 out;
+        btScalar depth;
+    };
+    std::vector<Contact> contacts;
 };
 
 }  // namespace engine::physics

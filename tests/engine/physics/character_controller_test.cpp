@@ -55,6 +55,44 @@ TEST_F(CharacterControllerTest, NeverTunnelsThroughAThinWall) {
     EXPECT_LT(cc.transform().position().z, 1.5f);
 }
 
+// Something that moves into the controller shoves it out of the way at the next move; however fast
+// the shove, the controller stops at a wall in its way and never comes out beyond it.
+struct PushCase {
+    const char* name;
+    /// The pusher carries a kinematic body (else it is a bare collider moved by its transform).
+    bool kinematic;
+    friend void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct CharacterControllerPushTest : CharacterControllerTest, ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(CharacterControllerPushTest, APushOfThirtyMetresASecondStopsAtTheWall) {
+    const float wallNear = 1.0f;
+    w.box("Wall", Vector3(0, 1, wallNear + 0.05f), Vector3(6, 2, 0.1f));
+    GameObject& pusher = w.box("Pusher", Vector3(0, 1, -1.5f), Vector3(1.2f, 1.8f, 0.6f));
+    if (GetParam().kinematic) {
+        Rigidbody& body = pusher.addComponent<Rigidbody>();
+        body.setIsKinematic(true);
+        body.setUseGravity(false);
+    }
+    const float stepTime = 0.02f;
+    for (int frame = 0; frame < 12; ++frame) {
+        Vector3 p = pusher.transform().position();
+        p.z += 30.0f * stepTime;
+        pusher.transform().setPosition(p);
+        w.tw.step(1);
+        cc.move(Vector3(0, -0.01f, 0));
+        SCOPED_TRACE("frame " + std::to_string(frame) + ", pusher at " + std::to_string(p.z));
+        ASSERT_LT(cc.transform().position().z, wallNear - cc.radius() + 0.01f) << "came out beyond the wall";
+    }
+    EXPECT_GT(cc.transform().position().z, 0.0f) << "the pusher moves it towards the wall";
+    EXPECT_NEAR(cc.transform().position().y, 1.0f + cc.skinWidth(), 0.05f) << "still on the floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushers, CharacterControllerPushTest,
+                         ::testing::Values(PushCase{"ColliderMovedByItsTransform", false}, PushCase{"KinematicBody", true}),
+                         [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
+
 struct StepCase {
     const char* name;
     float height;
