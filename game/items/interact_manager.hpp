@@ -134,6 +134,8 @@ public:
     void LockUnlockDoor(engine::Ref<engine::GameObject> InteractObject);
     /// Puts the key object's key into the player's hand and takes it off its hook.
     void HoldInHand(engine::Ref<engine::GameObject> interactItem);
+    /// Whether an object of this name is sent "UseObject" with a value: doors, lockers and switches take one.
+    static bool SendsUseWithValue(std::string_view name);
     void CrosshairVisible(bool state);
     /// True while an interactable object is aimed at.
     bool GetInteractBool();

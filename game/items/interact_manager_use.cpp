@@ -11,14 +11,9 @@
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/key_name_tag.hpp"
 
-namespace {
-
-/// Doors, lockers and switches take "UseObject" with a value (their receivers have one).
-bool usedWithValue(const std::string& name) {
-    return name.find("door") != std::string::npos || name == "locker" || name == "switch" || name == "powerswitch";
+bool InteractManager::SendsUseWithValue(std::string_view name) {
+    return name.find("door") != std::string_view::npos || name == "locker" || name == "switch" || name == "powerswitch";
 }
-
-}  // namespace
 
 ZEMT_GameManager* InteractManager::hub() {
     if (!gameManager) {
@@ -117,7 +112,7 @@ void InteractManager::Pickup(engine::Ref<engine::GameObject> InteractObject) {
     engine::GameObject* target = InteractObject.get();
     if (target == nullptr) return;
     if (ZEMT_GameManager* gm = hub()) gm->HideSprites(hideType::Interact);
-    if (usedWithValue(target->name())) target->sendMessage("UseObject", false);
+    if (SendsUseWithValue(target->name())) target->sendMessage("UseObject", false);
     else target->sendMessage("UseObject");
     if (target->getComponent<KeyNameTag>() != nullptr) HoldInHand(InteractObject);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -53,6 +54,31 @@ void DynamicObject::onCreate() {
     }
 }
 
+// The clips carry no motion, so the leaf's box is moved here. A leaf spans its box's local x; its hinge is the
+// edge on the side its centre leans to (the -x edge for a centred leaf). Open, the box stands at right angles
+// beside the hinge on the side the opening swung to: the doorway is free and the ray still finds the leaf.
+void DynamicObject::placeLeaf() {
+    if (dynamicType != Type_Dynamic::Door || interactType != Type_Interact::Animation) return;
+    engine::BoxCollider* box = getComponent<engine::BoxCollider>();
+    if (box == nullptr) return;
+    if (!leafKnown_) {
+        leafKnown_ = true;
+        leafCenter_ = box->center();
+        leafSize_ = box->size();
+    }
+    if (isOpened == leafOpen_) return;
+    leafOpen_ = isOpened;
+    if (!isOpened) {
+        box->setCenter(leafCenter_);
+        box->setSize(leafSize_);
+        return;
+    }
+    const float hingeSide = leafCenter_.x > 0.0f ? 1.0f : -1.0f;
+    const float hinge = leafCenter_.x + hingeSide * leafSize_.x * 0.5f;
+    box->setCenter({hinge - hingeSide * leafSize_.z * 0.5f, leafCenter_.y, leafCenter_.z + leafSwing_ * leafSize_.x * 0.5f});
+    box->setSize({leafSize_.z, leafSize_.y, leafSize_.x});
+}
+
 void DynamicObject::onEnable() {
     defaultAngle = transform().eulerAngles().y;
     minCloseAngle = defaultAngle - 10.0f;
@@ -64,6 +90,7 @@ void DynamicObject::onFirstFrame() {
 }
 
 void DynamicObject::onFrame() {
+    placeLeaf();
     if (dynamicType == Type_Dynamic::Door && useJammedPlanks &&
         (useType == Type_Use::Locked || useType == Type_Use::Jammed)) {
         std::erase_if(Planks, [](const engine::Ref<engine::Rigidbody>& plank) {

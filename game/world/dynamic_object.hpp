@@ -11,6 +11,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "game/framework/random.hpp"
 
@@ -195,6 +196,9 @@ private:
     bool animationPlaying() const;
     bool playClip(const std::string& name, float speed);
     void setCarving(bool on);
+    /// Keeps an animated door's box where its leaf is: across the doorway while closed, turned a quarter about
+    /// its hinge edge while open.
+    void placeLeaf();
     void alertHerNear();
     void lockedReaction();
     /// The toggle shared by the player's and her use; `her` plays at double speed without name tests.
@@ -208,4 +212,10 @@ private:
 
     bool toggling_ = false;  // re-entrancy guard of a double door's use
     bool leafUse_ = false;   // this use is the other leaf's part of one use
+    // The closed leaf's box, taken on the first frame, and the way the last opening swung (+1 toward local +z).
+    bool leafKnown_ = false;
+    bool leafOpen_ = false;
+    float leafSwing_ = 1.0f;
+    engine::Vector3 leafCenter_;
+    engine::Vector3 leafSize_;
 };

@@ -119,6 +119,7 @@ void DynamicObject::toggle(bool otherWay, bool her, bool forced) {
         passOn(false);
     } else {
         isReallyClosed = false;
+        leafSwing_ = otherWay ? -1.0f : 1.0f;
         if (her && !forced) isDarozurSlam = true;
         playClip(otherWay ? useAnim2 : useAnim, speed);
         playAt(Open);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/animation/animation.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/breakable_glass.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
 #include "game/framework/game_data.hpp"
@@ -291,6 +294,51 @@ TEST(DynamicObjectTest, DoubleDoorWithoutClipsTogglesEachLeafOnce) {
     EXPECT_FALSE(a.isOpened);
     EXPECT_FALSE(b.isOpened);
 }
+
+struct LeafCase {
+    std::string name;
+    bool otherWay;
+    float swungToZ;  // where the open leaf's box stands, along the doorway's depth
+};
+
+void PrintTo(const LeafCase& c, std::ostream* os) { *os << c.name; }
+
+struct DoorLeafTest : ::testing::TestWithParam<LeafCase> {};
+
+// A closed door blocks its doorway; open, its box stands beside the hinge on the side it swung to, so the
+// doorway is free while the ray still finds the leaf; closed again it blocks as before.
+TEST_P(DoorLeafTest, TheLeafBlocksTheDoorwayOnlyWhileClosed) {
+    const LeafCase& c = GetParam();
+    DoorWorld w;
+    DynamicObject& d = w.door("door");
+    engine::BoxCollider& box = d.gameObject().addComponent<engine::BoxCollider>();
+    box.setSize({1.2f, 2.2f, 0.1f});
+    box.setCenter({0.0f, 1.1f, 0.0f});
+    w.start();
+    const auto throughDoorway = [] { return engine::Physics::raycast({0.2f, 1.0f, -2.0f}, {0.0f, 0.0f, 1.0f}, 4.0f); };
+    EXPECT_TRUE(throughDoorway()) << "closed";
+
+    d.UseObject(c.otherWay);
+    w.tw.step();
+    ASSERT_TRUE(d.isOpened);
+    EXPECT_FALSE(throughDoorway()) << "open";
+    EXPECT_FLOAT_EQ(box.center().x, -0.55f) << "beside the hinge";
+    EXPECT_FLOAT_EQ(box.center().z, c.swungToZ);
+    EXPECT_FLOAT_EQ(box.size().z, 1.2f);
+    EXPECT_TRUE(engine::Physics::raycast({-0.55f, 1.0f, -2.0f * c.swungToZ}, {0.0f, 0.0f, c.swungToZ}, 4.0f)) << "the open leaf";
+
+    w.tw.stepSeconds(kClip + 0.1f);
+    d.UseObject(false);
+    w.tw.step();
+    ASSERT_FALSE(d.isOpened);
+    EXPECT_TRUE(throughDoorway()) << "closed again";
+    EXPECT_FLOAT_EQ(box.center().z, 0.0f);
+    EXPECT_FLOAT_EQ(box.size().x, 1.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DoorLeafTest,
+                         ::testing::Values(LeafCase{"DefaultWay", false, 0.6f}, LeafCase{"OtherWay", true, -0.6f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DynamicObjectTest, OpeningPlaysTheMirroredClipOnTheSecondLeaf) {
     DoorWorld w;
