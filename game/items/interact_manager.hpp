@@ -1,5 +1,6 @@
 // The per-frame interaction ray of the player rig: what is aimed at, its prompts and crosshair, the
-// touch buttons "Use" and "Pickup" with their holds, and taking world objects.
+// buttons "Use" and "Pickup" (on the touch rig or their bound keys) with their holds, and taking
+// world objects.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
+#include "game/framework/bound_input.hpp"
 
 class ZEMT_GameManager;
 class InputController;
@@ -165,7 +167,7 @@ private:
     void clearCharacterPrompt();
     void endOfFrame();
 
-    // The touch buttons (interact_manager_buttons.cpp).
+    // The two buttons, by finger or bound key (interact_manager_buttons.cpp).
     void handleButtons(PlayerController* pc);
     void handlePickupWithHead(PlayerController& pc);
     void handlePickup(PlayerController& pc);
@@ -193,5 +195,8 @@ private:
 
     /// The drop prompt of a held head was shown this frame: it keeps the drop hold alive.
     bool headDropPrompt_ = false;
+    /// This frame's "Pickup" and "Use", read once before the holds act on them.
+    bound_input::Button pickup_;
+    bound_input::Button use_;
     std::set<int> reportedLabels_;
 };

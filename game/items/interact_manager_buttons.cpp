@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/time.hpp"
-#include "engine/input/touch_controls.hpp"
+#include "game/framework/bound_input.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
@@ -58,6 +58,8 @@ bool InteractManager::playerCanAct(PlayerController& pc) {
 
 void InteractManager::handleButtons(PlayerController* pc) {
     if (pc == nullptr) return;
+    pickup_ = bound_input::button("Pickup", PickupKey);
+    use_ = bound_input::button("Use", UseKey);
     if (pc->hasHeadInHand) handlePickupWithHead(*pc);
     else handlePickup(*pc);
     if (!pc->hasHeadInHand) handleUse(*pc);
@@ -81,8 +83,7 @@ void InteractManager::endUseHold(bool keepKey) {
 // -- "Pickup" --
 
 void InteractManager::handlePickupWithHead(PlayerController& pc) {
-    using engine::TouchControls;
-    if (TouchControls::getButtonDown("Pickup") && !TouchControls::getButtonDown("Use") && !isPressed && loadValue <= 0.0f) {
+    if (pickup_.down && !use_.down && !isPressed && loadValue <= 0.0f) {
         isPressed = true;
         NPCController* npc = RaycastNPC.get();
         if (npc != nullptr && hasCharacter(*npc, NPCCharacter::ZombieNarei) && !npc->inAction && npc->headsOff) {
@@ -90,7 +91,7 @@ void InteractManager::handlePickupWithHead(PlayerController& pc) {
             RaycastNPC = nullptr;
         }
     }
-    if (TouchControls::getButton("Pickup") && !TouchControls::getButton("Use") && isPressed && !isHeld && !inUse) {
+    if (pickup_.held && !use_.held && isPressed && !isHeld && !inUse) {
         loadValue += engine::Time::deltaTime();
         setFill(loadingLock, loadValue);
         if (loadValue >= 1.0f && pc.hasHeadInHand) {
@@ -102,19 +103,18 @@ void InteractManager::handlePickupWithHead(PlayerController& pc) {
     }
     // Letting go before the drop ends cancels it: the drop prompt keeps the hold alive, so only
     // the release resets it.
-    if (TouchControls::getButtonUp("Pickup") && !TouchControls::getButtonUp("Use") && isPressed) {
+    if (pickup_.up && !use_.up && isPressed) {
         keyItem = nullptr;
         endPickupHold();
     }
 }
 
 void InteractManager::handlePickup(PlayerController& pc) {
-    using engine::TouchControls;
-    if (TouchControls::getButtonDown("Pickup") && !TouchControls::getButtonDown("Use") && !isPressed && loadValue <= 0.0f) {
+    if (pickup_.down && !use_.down && !isPressed && loadValue <= 0.0f) {
         pressPickupAtCharacter(pc);
     }
     DynamicObject* door = doorDynamic.get();
-    if (TouchControls::getButton("Pickup") && !TouchControls::getButton("Use") && isPressed && RaycastObject && !isHeld &&
+    if (pickup_.held && !use_.held && isPressed && RaycastObject && !isHeld &&
         !inUse && playerCanAct(pc) && door != nullptr && pc.currentRoom && door->useType != Type_Use::Locked) {
         loadValue += engine::Time::deltaTime();
         setFill(loadingLock, loadValue);
@@ -130,7 +130,7 @@ void InteractManager::handlePickup(PlayerController& pc) {
             }
         }
     }
-    if (TouchControls::getButtonUp("Pickup") && !TouchControls::getButtonUp("Use") && isPressed) {
+    if (pickup_.up && !use_.up && isPressed) {
         keyItem = nullptr;
         endPickupHold();
     }
@@ -212,18 +212,17 @@ void InteractManager::pressPickupAtCharacter(PlayerController& pc) {
 // -- "Use" --
 
 void InteractManager::handleUse(PlayerController& pc) {
-    using engine::TouchControls;
     engine::GameObject* target = RaycastObject.get();
-    if (TouchControls::getButtonDown("Use") && !TouchControls::getButtonDown("Pickup") && !isPressed && loadValue <= 0.0f &&
+    if (use_.down && !pickup_.down && !isPressed && loadValue <= 0.0f &&
         target != nullptr && playerCanAct(pc)) {
         startUseHold(*target);
     }
     target = RaycastObject.get();
-    if (TouchControls::getButton("Use") && !TouchControls::getButton("Pickup") && target != nullptr && isPressed && !isHeld &&
+    if (use_.held && !pickup_.held && target != nullptr && isPressed && !isHeld &&
         !inUse && playerCanAct(pc)) {
         countUseHold(pc, *target);
     }
-    if (TouchControls::getButtonUp("Use") && !TouchControls::getButtonUp("Pickup") && RaycastObject && isPressed && !isHeld &&
+    if (use_.up && !pickup_.up && RaycastObject && isPressed && !isHeld &&
         !inUse) {
         endUseHold(false);
     }

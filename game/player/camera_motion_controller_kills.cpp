@@ -235,7 +235,7 @@ void CameraMotionController::pairWith(DarozurController& d, engine::GameObject* 
         agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    if (auto* capsule = d.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
+    d.setBodyCapsuleEnabled(false);
     if (anchor != nullptr) d.transform().setPosition(anchor->transform().position());
     engine::Transform& player = playerController->transform();
     if (towardPlayer) d.RotateTowardsObject(player.position());
@@ -363,7 +363,7 @@ engine::Sequence CameraMotionController::playKickOnGuts() {
             agent->setIsStopped(true);
             agent->setEnabled(false);
         }
-        if (auto* capsule = d->gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
+        d->setBodyCapsuleEnabled(false);
         if (!fromBehind) {
             if (engine::GameObject* spot = pc->frontSpotnew2.get()) d->transform().setPosition(spot->transform().position());
             d->RotateTowardsObjectForward(pc->transform().forward());

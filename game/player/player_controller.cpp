@@ -11,6 +11,7 @@
 #include "engine/math/mathf.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "game/framework/bound_input.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/input_controller.hpp"
 #include "game/framework/script_manager.hpp"
@@ -218,7 +219,7 @@ bool PlayerController::DetectSolid(float range, engine::Vector3 direction) {
 // -- each frame --
 
 void PlayerController::peepholeExit() {
-    if (!isLookingThroughHole || !engine::TouchControls::getButtonDown("Use")) return;
+    if (!isLookingThroughHole || !bound_input::button("Use", boundKey("Use")).down) return;
     isLookingThroughHole = false;
     if (CameraMotionController* rig = cameraMotionController.get()) rig->DisableLookThrough();
     inAction = false;
@@ -383,8 +384,9 @@ void PlayerController::controlStep(float dt) {
     CheckCornered();
     if (numOfTriggerCorners >= 3) timeFoundCornered = std::min(timeFoundCornered + dt, 3.0f);
     else timeFoundCornered = std::max(timeFoundCornered - dt, 0.0f);
-    inputX = engine::TouchControls::getAxis("Horizontal");
-    inputY = engine::TouchControls::getAxis("Vertical");
+    // The touch stick and the bound keys add up, so either moves the player.
+    inputX = bound_input::axis("Horizontal", boundKey("Left"), boundKey("Right"));
+    inputY = bound_input::axis("Vertical", boundKey("Backward"), boundKey("Forward"));
     if (body != nullptr) {
         const float s = (inputX == 0.0f && inputY == 0.0f) ? 0.0f : (inputY < 0.0f ? -speed : speed);
         body->setFloat("speed", s);
@@ -404,6 +406,10 @@ void PlayerController::controlStep(float dt) {
             timeBeforeNextBleed = 2.0f;
         }
     }
+}
+
+engine::KeyCode PlayerController::boundKey(const std::string& input) {
+    return bound_input::boundKey(inputManager.get(), input);
 }
 
 void PlayerController::CheckCornered() {

@@ -636,6 +636,8 @@ private:
     void stopItVoice(float dt);
     void fearStep();
     void animateLimbs(const std::string& arms, const std::string& camera);
+    /// The key the input map binds to `input` (None until the map is built).
+    engine::KeyCode boundKey(const std::string& input);
 
     engine::Sequence delaySwitchSets();
     engine::Sequence moveBackQuickly();

@@ -6,11 +6,11 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/touch_controls.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "game/framework/bound_input.hpp"
 #include "game/framework/pose_writes.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/hallway_teleporter.hpp"
@@ -63,8 +63,8 @@ void PlayerController::movementStep(float dt) {
         if (engine::Physics::raycast(transform().position(), Vector3::down(), hit, rayDistance, newLayerMask))
             sliding = Vector3::angle(hit.normal, Vector3::up()) > slideLimit;
         if (canRun && state == 0)
-            run = engine::TouchControls::getButton("Sprint") && inputY > 0.0f && !zoom && !inWater && controllable &&
-                  !isInLocker && !beingRide && timeUntilSlowDown <= 0.0f && !isFeelingSleepy;
+            run = bound_input::button("Sprint", boundKey("Run")).held && inputY > 0.0f && !zoom && !inWater &&
+                  controllable && !isInLocker && !beingRide && timeUntilSlowDown <= 0.0f && !isFeelingSleepy;
         if (falling) landing();
         if (sliding) {
             const Vector3 n = hit.normal;
@@ -120,7 +120,7 @@ void PlayerController::movementStep(float dt) {
         run = false;
     }
 
-    if (engine::TouchControls::getButtonUp("Crouch") && !inWater && controllable && !beingRide) {
+    if (bound_input::button("Crouch", boundKey("Crouch")).up && !inWater && controllable && !beingRide) {
         if (state == 0) state = 1;
         else if (CheckDistance() > 1.6f) state = 0;
     }

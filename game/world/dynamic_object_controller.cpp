@@ -6,11 +6,11 @@
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/layer_mask.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/touch_controls.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/framework/bound_input.hpp"
 #include "game/framework/input_controller.hpp"
 #include "game/framework/script_manager.hpp"
 #include "game/framework/zemt_game_manager.hpp"
@@ -47,7 +47,7 @@ void DynamicObjectController::onFrame() {
     isOtherHolding = drag != nullptr && drag->isObjectHeld;
 
     if (raycastObject && !isOtherHolding && isDynamic && !isOutOfDistance) {
-        if (engine::TouchControls::getButton("Use")) {
+        if (bound_input::button("Use", UseKey).held) {
             if (!firstPass) {
                 FirstPass();
             } else if (DynamicObject* d = dynamicObj.get()) {

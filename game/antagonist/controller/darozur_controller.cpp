@@ -51,7 +51,7 @@ void DarozurController::onEnable() {
         if (turnedInvisible) {
             for (const auto& material : nightmareMats)
                 if (material) material->setFloat("_Opacity", 0.0f);
-            if (auto* capsule = gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(false);
+            setBodyCapsuleEnabled(false);
             if (DarozurAI* mind = aI.get()) mind->startSequence("switchNightmareEye", false);
         }
         for (const auto& ref : ArmDrips) {
@@ -108,6 +108,14 @@ void DarozurController::onFrame() {
         for (const auto& ref : ArmDrips)
             if (engine::ParticleSystem* drips = ref.get()) drips->emission.rateOverTime = turnedInvisible ? 0.0f : 0.6f;
     }
+}
+
+engine::CapsuleCollider* DarozurController::bodyCapsule() {
+    return gameObject().getComponentInChildren<engine::CapsuleCollider>(true);
+}
+
+void DarozurController::setBodyCapsuleEnabled(bool enabled) {
+    if (engine::CapsuleCollider* capsule = bodyCapsule()) capsule->setEnabled(enabled);
 }
 
 void DarozurController::SetAnimatorState(ActionState value, bool disableOthers) {

@@ -34,6 +34,10 @@
 #include "game/world/ai_room.hpp"
 #include "game/world/dynamic_object.hpp"
 
+namespace engine {
+class CapsuleCollider;
+}
+
 class DarozurFacialControl;
 class NPCController;
 class NPCSkinManager;
@@ -623,6 +627,11 @@ public:
     AIState GetFoundState();
     AIState GetFindingSpotState();
     bool CheckToSeeIfCanPerformActions();
+    /// Her body's capsule: on her own object or, as her prefab has it, on a child of it (inactive
+    /// ones included); null when she has none. Every capture, kill and scene switches it through here.
+    engine::CapsuleCollider* bodyCapsule();
+    /// Switches bodyCapsule() on or off; nothing without one.
+    void setBodyCapsuleEnabled(bool enabled);
 
     // ==== movement ====
     /// Walks her to the point (world space) at her current pace.

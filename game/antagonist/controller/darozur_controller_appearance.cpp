@@ -74,14 +74,6 @@ bool pullStack(DarozurController& her, int& stack) {
     return true;
 }
 
-engine::CapsuleCollider* capsuleOf(DarozurController& her) {
-    return her.gameObject().getComponentInChildren<engine::CapsuleCollider>(true);
-}
-
-void appearanceSetCapsule(DarozurController& her, bool on) {
-    if (engine::CapsuleCollider* capsule = capsuleOf(her)) capsule->setEnabled(on);
-}
-
 void setCanSee(DarozurController& her, bool on) {
     if (NPCDetectionTag* tag = her.myDetectionTag.get()) tag->canSee = on;
 }
@@ -325,14 +317,14 @@ void beginShow(DarozurController& her) {
         her.setOpacity(0.0f);
         her.setNightmareLayer(0);
     }
-    if (state(her) != AIState::RideOnTheBack) appearanceSetCapsule(her, true);
+    if (state(her) != AIState::RideOnTheBack) her.setBodyCapsuleEnabled(true);
 }
 
 void beginHide(DarozurController& her) {
     her.timeAfterApear = 0.0f;
     her.turnedInvisible = true;
     if (DarozurSounds* sounds = soundsOf(her)) sounds->PlayDisapearSound();
-    appearanceSetCapsule(her, false);
+    her.setBodyCapsuleEnabled(false);
     if (DarozurAI* mind = her.aI.get()) mind->SwitchNightmareEyes(false);
 }
 
@@ -342,13 +334,13 @@ void DarozurController::finishFade(bool shown, bool trueHide) {
     if (shown) {
         turnedInvisible = false;
         setNightmareLayer(0);
-        if (state(*this) != AIState::RideOnTheBack) appearanceSetCapsule(*this, true);
+        if (state(*this) != AIState::RideOnTheBack) setBodyCapsuleEnabled(true);
         setOpacity(1.0f);
         setCanSee(*this, true);
         return;
     }
     turnedInvisible = true;
-    appearanceSetCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     setOpacity(0.0f);
     setCanSee(*this, false);
     if (trueHide) {

@@ -527,7 +527,7 @@ const HeldScene kHeldScenes[] = {
          }
          her.lerpingToPos = 0.0f;
          if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(true);
-         if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+         her.setBodyCapsuleEnabled(true);
      }},
     {"startActingDarozur", [](DarozurController& her) { her.endActQuietly(); }},
     {"startActingDarozurWithOutGift", [](DarozurController& her) { her.endActQuietly(); }},
@@ -549,7 +549,7 @@ const HeldScene kHeldScenes[] = {
     {"getUpFromSleep",
      [](DarozurController& her) {
          her.isGettingUpFromSleep = false;
-         if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+         her.setBodyCapsuleEnabled(true);
      }},
     // A hit on her way to the player's front spot calls the game off: he is free and she finds him.
     {"startRPSAnim",
@@ -644,7 +644,7 @@ bool DarozurController::branchGetsKilled() {
     }
     isActive = false;
     isDead = true;
-    if (auto* capsule = gameObject().getComponentInChildren<engine::CapsuleCollider>(true)) capsule->setEnabled(false);
+    setBodyCapsuleEnabled(false);
     dontLookForced = true;
     return false;
 }

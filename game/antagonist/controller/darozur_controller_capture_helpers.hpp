@@ -20,7 +20,6 @@
 
 namespace darozur::captures {
 
-
 /// The spot in front of the player where she stands to strangle him (world space), if the rig has it.
 inline bool frontSpot(PlayerController& player, engine::Vector3& out) {
     const engine::GameObject* spot = player.frontSpotnew2.get();
@@ -40,10 +39,6 @@ inline void playerBodyTrigger(PlayerController& player, const char* name) {
 
 inline void facePlayerToHer(PlayerController& player, DarozurController& her, bool freeze) {
     if (CameraMotionController* rig = player.cameraMotionController.get()) rig->RotatePlayerToFaceEnemy(freeze, &her.transform());
-}
-
-inline void setCapsule(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
 }
 
 inline void agentOnAndMoving(DarozurController& her) {
@@ -154,6 +149,5 @@ inline void endHold(DarozurController& her, PlayerController& player, NPCDetecti
     target.FellDown(false);
     her.isChoking = false;
 }
-
 
 }  // namespace darozur::captures

@@ -26,7 +26,7 @@ void DarozurController::DisableControllerAndAttachToPlayerBack() {
     if (target == nullptr) return;
     target->BeingRide(true);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    captures::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     if (PlayerController* player = target->playerController.get())
         transform().setPosition(captures::spotOf(player->playerRidePos, transform().position()));
     RotateTowardsObject(target->transform().position());
@@ -37,7 +37,7 @@ void DarozurController::EnableControllerAndAttachToPlayerBack() {
     lerpingToPos = 0.0f;
     if (NPCDetectionTag* target = currentTarget.get()) target->BeingRide(false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    captures::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
 }
 
 void DarozurController::GetOffBack() {
@@ -164,7 +164,7 @@ void DarozurController::releaseCaptureHold() {
     if (player != nullptr) captures::endHold(*this, *player, *target);
     captures::stopQuickTimeEvents();
     captures::agentOnAndMoving(*this);
-    captures::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
 }
 
 void DarozurController::AtemptKidnapPlayer() {
@@ -274,7 +274,7 @@ engine::Sequence DarozurController::stranglingOnTheGround() {
         if (agent->enabled()) agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    captures::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     RotateTowardsObjectForward(playerRef->transform().forward());
     setTrigger(*this, "stranglePlayer");
     captures::playerBodyTrigger(*playerRef, "strangled");
@@ -348,7 +348,7 @@ engine::Sequence DarozurController::stranglingStanding() {
         agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    captures::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     if (captures::frontSpot(*playerRef, spot)) transform().setPosition(spot);
     captures::facePlayerToHer(*playerRef, *this, true);
     setBool(*this, "StandingStrangle", true);
@@ -365,7 +365,7 @@ engine::Sequence DarozurController::stranglingStanding() {
     const auto releaseHold = [this, &playerRef]() {
         if (CameraMotionController* rig = playerRef->cameraMotionController.get()) rig->isFollowingPlayerHead = false;
         captures::agentOnAndMoving(*this);
-        captures::setCapsule(*this, true);
+        setBodyCapsuleEnabled(true);
         setBool(*this, "StandingStrangle", false);
         captures::playerBodyTrigger(*playerRef, "EndStrangleLoop");
     };

@@ -48,10 +48,6 @@ void setPlayerBody(PlayerController* player, bool enabled) {
     if (engine::CharacterController* body = player->controller.get()) body->setEnabled(enabled);
 }
 
-void setHerCapsule(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
-}
-
 void offerGift(DarozurController& her, DarozurController::GiftType type) {
     her.currentGiftType = type;
     if (DarozurMoodController* feelings = her.mood.get()) feelings->delayBetweenNextGiveGift = 80.0f;
@@ -262,7 +258,7 @@ void placeForBook(DarozurController& her, PlayerController& player) {
         if (agent->enabled()) agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    setHerCapsule(her, false);
+    her.setBodyCapsuleEnabled(false);
     if (const engine::GameObject* spot = player.frontSpot.get()) her.transform().setPosition(spot->transform().position());
     her.RotateTowardsObject(player.transform().position());
     setTrigger(her, "TakeDiary");
@@ -276,7 +272,7 @@ void DarozurController::releaseBookScene() {
         agent->setEnabled(true);
         agent->setIsStopped(false);
     }
-    setHerCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     setPlayerBody(playerOf(*this), true);
 }
 

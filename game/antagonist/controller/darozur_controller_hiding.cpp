@@ -39,10 +39,6 @@ void openLeaf(DynamicObject* leaf) {
     if (leaf != nullptr && !leaf->isOpened) leaf->UseObject(false);
 }
 
-void hidingSetCapsule(DarozurController& her, bool on) {
-    if (auto* capsule = her.gameObject().getComponentInChildren<engine::CapsuleCollider>(true)) capsule->setEnabled(on);
-}
-
 /// State Attacking with her target's object as the attack target and a walk to it; the desk's give-up
 /// also drops her stalk point, the burst out of a locker laughs first.
 void hidingAttack(DarozurController& her, bool fromLocker) {
@@ -352,7 +348,7 @@ bool DarozurController::branchTakeRest() {
             if (DoorAndKeyManager* keys = DoorAndKeyManager::instance.get()) keys->SpawnInfirmaryKeyInRoom();
         sleeping = true;
         setBool(*this, "Sleeping", true);
-        hidingSetCapsule(*this, false);
+        setBodyCapsuleEnabled(false);
     }
     if (getUpFromTired) {
         if (DarozurMoodController* feelings = mood.get()) feelings->angerLevel += 1;

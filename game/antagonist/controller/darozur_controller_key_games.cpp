@@ -280,10 +280,6 @@ void facePlayerToHer(PlayerController& player, DarozurController& her, bool free
     if (CameraMotionController* rig = player.cameraMotionController.get()) rig->RotatePlayerToFaceEnemy(freeze, &her.transform());
 }
 
-void keyGamesSetCapsule(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
-}
-
 void followPlayerHead(PlayerController& player, bool on) {
     if (CameraMotionController* rig = player.cameraMotionController.get()) rig->isFollowingPlayerHead = on;
 }
@@ -664,7 +660,7 @@ engine::Sequence DarozurController::stealingKey() {
         agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    keyGamesSetCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     if (const engine::GameObject* spot = playerRef->frontSpotnew.get()) transform().setPosition(spot->transform().position());
     RotateTowardsObjectForward(playerRef->transform().forward());
     setBool(*this, "StealingKey", true);
@@ -719,7 +715,7 @@ void DarozurController::releaseKeyStruggle(bool brokenOff) {
             agent->setEnabled(true);
             agent->setIsStopped(false);
         }
-        keyGamesSetCapsule(*this, true);
+        setBodyCapsuleEnabled(true);
         setBool(*this, "StealingKey", false);
     }
     if (!brokenOff) return;

@@ -43,7 +43,7 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     isStabbedOnTheGroundToDeath = true;
     kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    kills::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     transform().setPosition(kills::positionOf(player->playerRidePos, transform().position()));
     RotateTowardsObjectForward(player->transform().forward());
     float lerp = 0.0f;
@@ -103,7 +103,7 @@ engine::Sequence DarozurController::stabbedOnTheGround() {
     lerpingToPos = 0.0f;
     if (NPCDetectionTag* his = player->npcDetect.get()) his->BeingRide(false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
-    kills::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     StayPushedDown(true);
     player->beingHoldDown = false;
 }

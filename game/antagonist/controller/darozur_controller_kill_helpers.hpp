@@ -27,10 +27,6 @@ inline engine::Vector3 positionOf(const engine::Ref<engine::Transform>& spot, co
     return t != nullptr ? t->position() : fallback;
 }
 
-inline void setCapsule(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
-}
-
 inline void agentMoving(DarozurController& her, bool enable) {
     engine::NavMeshAgent* agent = her.playerAgent.get();
     if (agent == nullptr) return;
@@ -55,6 +51,5 @@ inline float fraction(float normalizedTime) { return normalizedTime - std::floor
 inline void sound(const std::function<void(SoundManager&)>& play) {
     if (SoundManager* director = SoundManager::instance.get()) play(*director);
 }
-
 
 }  // namespace darozur::kills

@@ -326,7 +326,7 @@ void DarozurController::releasePlayerPair(PlayerController* player) {
         player->controllable = true;
     }
     kills::agentMoving(*this, true);
-    kills::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     setState(*this, AIState::FoundYou);
 }
 
@@ -342,7 +342,7 @@ engine::Sequence DarozurController::playCombineAction() {
     RotateTowardsObjectForward(player->transform().forward());
     kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    kills::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     ResetAllTriggers();
     if (engine::Animator* animator = anim.get()) animator->play(combineActionName, 0, 0.0f);
     if (CameraMotionController* rig = kills::rigOf(player)) rig->isFollowingPlayerHead = true;
@@ -387,7 +387,7 @@ engine::Sequence DarozurController::playCombineAction() {
         if (NPCDetectionTag* his = player->npcDetect.get()) his->InAction(false);
         if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(false);
         kills::agentMoving(*this, true);
-        kills::setCapsule(*this, true);
+        setBodyCapsuleEnabled(true);
         if (CameraMotionController* rig = kills::rigOf(player))
             if (MouseLook* look = rig->mouseLook.get()) look->setEnabled(false);
         // His action view would hand control back once the pair is released; the nightmare level takes him over instead.
@@ -550,7 +550,7 @@ engine::Sequence DarozurController::playNPCCombineAction() {
     if (npc == nullptr || victim == nullptr) co_return;
 
     kills::agentMoving(*this, true);
-    kills::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     timeBeforeNextAttack = 5.0f;
     NPCDetectionTag* own = myDetectionTag.get();
     const bool armed = own != nullptr && own->HasWeapon();

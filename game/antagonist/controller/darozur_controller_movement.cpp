@@ -112,7 +112,7 @@ void DarozurController::UnSync() {
         agent->setEnabled(true);
         agent->setIsStopped(false);
     }
-    if (auto* capsule = gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+    setBodyCapsuleEnabled(true);
 }
 
 void DarozurController::StopAgent(bool stop) {

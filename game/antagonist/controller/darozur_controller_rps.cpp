@@ -148,10 +148,6 @@ int playerSign(DarozurController& her) {
     return player != nullptr ? player->playerChosenSign : -1;
 }
 
-void rpsSetCapsule(DarozurController& her, bool on) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(on);
-}
-
 }  // namespace
 
 // ---- starters ----
@@ -201,7 +197,7 @@ engine::Sequence DarozurController::startRPSAnim() {
         if (agent->enabled()) agent->setIsStopped(true);
         agent->setEnabled(false);
     }
-    rpsSetCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     PlayerController* player = playerOf(*this);
     if (player != nullptr) {
         if (const engine::GameObject* front = player->frontSpot.get()) transform().setPosition(front->transform().position());
@@ -231,7 +227,7 @@ void DarozurController::EndRPSGame() {
     rpsPose(*this, false);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(true);
     resumeAgent(*this);
-    rpsSetCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     setTrigger(*this, "RPSCOMPLETE");
 }
 

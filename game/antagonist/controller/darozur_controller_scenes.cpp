@@ -617,7 +617,7 @@ namespace {
 void placeForExtreme(DarozurController& her, const engine::Ref<engine::Transform> DoorAndKeyManager::*spotField, const char* what,
                      AIState placed) {
     her.AlertToPlayerPosition(true, false);
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(true);
+    her.setBodyCapsuleEnabled(true);
     her.isActive = false;
     engine::NavMeshAgent* agent = her.playerAgent.get();
     if (agent != nullptr) agent->setEnabled(false);

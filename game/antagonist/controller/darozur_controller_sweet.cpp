@@ -212,7 +212,7 @@ void beginHeadPat(DarozurController& her, bool logged) {
 void placeForHeadPat(DarozurController& her, PlayerController& player, const char* trigger) {
     kills::stopAgent(her);
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(false);
-    kills::setCapsule(her, false);
+    her.setBodyCapsuleEnabled(false);
     if (const engine::GameObject* spot = player.frontSpotcloser.get()) her.transform().setPosition(spot->transform().position());
     her.RotateTowardsObjectForward(player.transform().forward());
     her.ResetAllTriggers();
@@ -228,7 +228,7 @@ void DarozurController::releaseCalmingScene() {
     if (NPCDetectionTag* his = sweetPlayerTag(*this)) his->InAction(false);
     if (CameraMotionController* rig = kills::rigOf(player)) rig->isFollowingPlayerHead = false;
     kills::agentMoving(*this, true);
-    kills::setCapsule(*this, true);
+    setBodyCapsuleEnabled(true);
     if (player != nullptr) {
         player->controllable = true;
         if (engine::CharacterController* body = player->controller.get()) body->setEnabled(true);
@@ -300,7 +300,7 @@ engine::Sequence DarozurController::getsCalmedDown() {
     if (rig != nullptr) rig->RotatePlayerToFaceForward(true, transform().forward() * -1.0f);
     kills::stopAgent(*this);
     if (engine::NavMeshAgent* agent = playerAgent.get()) agent->setEnabled(false);
-    kills::setCapsule(*this, false);
+    setBodyCapsuleEnabled(false);
     ResetAllTriggers();
     setTrigger(*this, "CalmDownBySenpai");
     if (rig != nullptr) rig->isFollowingPlayerHead = true;
@@ -358,7 +358,7 @@ void attackFromCalm(DarozurController& her) {
             if (MouseLook* look = rig->mouseLook.get()) look->setEnabled(false);
     }
     kills::agentMoving(her, true);
-    kills::setCapsule(her, true);
+    her.setBodyCapsuleEnabled(true);
     her.dontLookForced = false;
     NPCDetectionTag* own = her.myDetectionTag.get();
     NPCDetectionTag* target = her.currentTarget.get();

@@ -21,10 +21,6 @@ namespace {
 
 float wakeupFixedStep() { return engine::Time::fixedDeltaTime(); }
 
-void capsuleOn(DarozurController& her, bool enabled) {
-    if (auto* capsule = her.gameObject().getComponent<engine::CapsuleCollider>()) capsule->setEnabled(enabled);
-}
-
 void agentOn(DarozurController& her, bool enabled) {
     if (engine::NavMeshAgent* agent = her.playerAgent.get()) agent->setEnabled(enabled);
 }
@@ -84,7 +80,7 @@ void DarozurController::DisableControllerAndAttachToPlayerBackForHaunt() {
     if (target == nullptr) return;
     target->BeingHaunted(true);
     agentOn(*this, false);
-    capsuleOn(*this, false);
+    setBodyCapsuleEnabled(false);
     if (const PlayerController* player = playerOf(*this))
         if (const engine::Transform* ride = player->playerRidePos.get()) transform().setPosition(ride->position());
     RotateTowardsObject(target->transform().position());
@@ -95,7 +91,7 @@ void DarozurController::EnableControllerAndAttachToPlayerBackHaunted() {
     lerpingToPos = 0.0f;
     if (NPCDetectionTag* target = currentTarget.get()) target->BeingHaunted(false);
     agentOn(*this, true);
-    capsuleOn(*this, true);
+    setBodyCapsuleEnabled(true);
 }
 
 void DarozurController::StopHaunting() { setState(*this, AIState::StopHaunting); }
@@ -192,7 +188,7 @@ engine::Sequence DarozurController::strangled() {
     }
     haltAgent(*this);
     agentOn(*this, false);
-    capsuleOn(*this, false);
+    setBodyCapsuleEnabled(false);
     if (const engine::Transform* ride = playerRef->playerRidePos.get()) transform().setPosition(ride->position());
     RotateTowardsObjectForward(playerRef->transform().forward());
     setTrigger(*this, "stranglePlayer");
@@ -249,7 +245,7 @@ engine::Sequence DarozurController::strangled() {
     lerpingToPos = 0.0f;
     targetRef->BeingRide(false);
     agentOn(*this, true);
-    capsuleOn(*this, true);
+    setBodyCapsuleEnabled(true);
     StayPushedDown(true);
     playerRef->beingHoldDown = false;
     engine::log::info("strangling ended");
@@ -388,7 +384,7 @@ engine::Sequence DarozurController::getUpFromSleep() {
     setBool(*this, "Sleeping", false);
     co_await engine::seconds(2.5f);
     resumeAgent(*this);
-    capsuleOn(*this, true);
+    setBodyCapsuleEnabled(true);
     setState(*this, AIState::Searching);
     const AIRoomManager* rooms = AIRoomManager::instance.get();
     const AIRoom* infirmary = rooms != nullptr ? rooms->infirmaryRoom.get() : nullptr;

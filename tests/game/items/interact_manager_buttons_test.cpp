@@ -11,6 +11,7 @@
 #include "game/antagonist/mind/multi_npc_director.hpp"
 #include "game/characters/npc_manager.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/framework/input_controller.hpp"
 #include "game/world/key_name_tag.hpp"
 #include "tests/game/items/interact_fixture.hpp"
 
@@ -105,6 +106,58 @@ INSTANTIATE_TEST_SUITE_P(
                     [](InteractWorld& w) -> engine::GameObject& { return keyAhead(w, "exitKey"); },
                     InteractWorld::frames(4.9f), InteractWorld::frames(5.05f),
                     [](InteractWorld& w, engine::GameObject& key) { return taken(w, key); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// -- the bound keys --
+
+/// A target to aim at, the key the input map binds to the button that acts on it, how long it is held
+/// and what must have happened by then.
+struct BoundKeyCase {
+    const char* label;
+    engine::KeyCode key;
+    std::function<engine::GameObject&(InteractWorld&)> build;
+    float seconds;
+    std::function<bool(InteractWorld&, engine::GameObject&)> done;
+};
+
+void PrintTo(const BoundKeyCase& c, std::ostream* os) { *os << c.label; }
+
+class InteractBoundKeyTest : public ::testing::TestWithParam<BoundKeyCase> {};
+
+// A desktop player holds the keys the input map binds to "Use" and "Pickup" where a touch player
+// holds the rig's buttons.
+TEST_P(InteractBoundKeyTest, AHeldBoundKeyActsThroughTheRayAsTheTouchButtonDoes) {
+    const BoundKeyCase& c = GetParam();
+    InteractWorld w;
+    InputController& inputs = w.tw.create("Inputs").addComponent<InputController>();
+    inputs.InputsList = {{"Use", engine::KeyCode::F, nullptr}, {"Pickup", engine::KeyCode::Mouse0, nullptr}};
+    w.registry->m_InputController = &inputs;
+    engine::GameObject& target = c.build(w);
+    w.start();
+    w.tw.step(1);
+    engine::InputFeed::keyDown(c.key);
+    w.tw.step(InteractWorld::frames(c.seconds));
+    EXPECT_TRUE(c.done(w, target)) << w.tw.logText();
+    EXPECT_FALSE(w.interact->isPressed) << "the hold ended with the act";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InteractBoundKeyTest,
+    ::testing::Values(
+        BoundKeyCase{"UseTakesTheKeyAhead", engine::KeyCode::F,
+                     [](InteractWorld& w) -> engine::GameObject& { return keyAhead(w, "pocketkey"); }, 0.3f,
+                     [](InteractWorld& w, engine::GameObject& key) { return taken(w, key); }},
+        BoundKeyCase{"UseOpensTheDoorAfterAQuarterSecond", engine::KeyCode::F,
+                     [](InteractWorld& w) -> engine::GameObject& { return w.door().gameObject(); }, 0.3f, usedOnce},
+        BoundKeyCase{"PickupJamsTheDoorAfterASecondInARoom", engine::KeyCode::Mouse0,
+                     [](InteractWorld& w) -> engine::GameObject& {
+                         w.pc->currentRoom = w.room;
+                         return w.door().gameObject();
+                     },
+                     1.05f,
+                     [](InteractWorld& w, engine::GameObject& door) {
+                         return w.received(door) == Strings{"LockAndUnlockObject"};
+                     }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(InteractManagerButtonsTest, ReleasingEarlyResetsTheFillAndUsesNothing) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.hpp"
+#include "engine/input/touch_controls.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/framework/input_controller.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "player_fixture.hpp"
 
+using engine::KeyCode;
 using engine::Quaternion;
 using engine::Vector3;
 using player_test::PlayerWorld;
@@ -177,6 +180,111 @@ TEST_F(MovementTest, LadderHasNoGravity) {
     w.tw.step(50);
     EXPECT_NEAR(w.player.transform().position().y, 6.0f, 0.01f);
     EXPECT_FALSE(w.pc.falling);
+}
+
+// -- the keys the input map binds, beside the touch rig --
+
+/// A desktop player's input map (the default content's bindings) wired to the controller, which is
+/// in control; a second binding of "Forward" to the up arrow shows that only the first row counts.
+struct BoundKeysTest : MovementTest {
+    InputController& inputs = w.tw.create("Inputs").addComponent<InputController>();
+
+    void SetUp() override {
+        MovementTest::SetUp();
+        inputs.InputsList = {{"Forward", KeyCode::W, nullptr},      {"Backward", KeyCode::S, nullptr},
+                             {"Left", KeyCode::A, nullptr},         {"Right", KeyCode::D, nullptr},
+                             {"Run", KeyCode::LeftShift, nullptr},  {"Crouch", KeyCode::C, nullptr},
+                             {"Forward", KeyCode::UpArrow, nullptr}};
+        w.pc.inputManager = &inputs;
+        w.pc.controllable = true;
+    }
+    /// Where the player got to in one second (50 frames).
+    Vector3 movedInASecond() {
+        const Vector3 start = w.player.transform().position();
+        w.tw.step(50);
+        Vector3 moved = w.player.transform().position() - start;
+        moved.y = 0.0f;
+        return moved;
+    }
+};
+
+struct KeyMoveCase {
+    const char* name;
+    KeyCode key;
+    /// Unit direction on the ground for a player facing +z.
+    Vector3 direction;
+    friend void PrintTo(const KeyMoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct BoundKeyMoveTest : BoundKeysTest, ::testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(BoundKeyMoveTest, AHeldBoundKeyWalksThatWay) {
+    engine::InputFeed::keyDown(GetParam().key);
+    const Vector3 moved = movedInASecond();
+    EXPECT_NEAR(moved.x, 4.0f * GetParam().direction.x, 0.3f);
+    EXPECT_NEAR(moved.z, 4.0f * GetParam().direction.z, 0.3f);
+
+    engine::InputFeed::keyUp(GetParam().key);
+    w.tw.step(2);
+    EXPECT_LT(movedInASecond().magnitude(), 0.05f) << "letting go stops him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, BoundKeyMoveTest,
+                         ::testing::Values(KeyMoveCase{"Forward", KeyCode::W, {0.0f, 0.0f, 1.0f}},
+                                           KeyMoveCase{"Backward", KeyCode::S, {0.0f, 0.0f, -1.0f}},
+                                           KeyMoveCase{"Left", KeyCode::A, {-1.0f, 0.0f, 0.0f}},
+                                           KeyMoveCase{"Right", KeyCode::D, {1.0f, 0.0f, 0.0f}},
+                                           KeyMoveCase{"OnlyTheFirstRowOfANameCounts", KeyCode::UpArrow, {0.0f, 0.0f, 0.0f}}),
+                         [](const ::testing::TestParamInfo<KeyMoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BoundKeysTest, TheTouchStickStillWalksAndWithAKeyNeverGoesFaster) {
+    engine::InputFeed::setAxis("Vertical", 1.0f);
+    EXPECT_NEAR(movedInASecond().z, 4.0f, 0.3f) << "the stick alone";
+    engine::InputFeed::keyDown(KeyCode::W);
+    EXPECT_NEAR(movedInASecond().z, 4.0f, 0.3f) << "stick and key push the same way: still walking speed";
+    engine::InputFeed::keyDown(KeyCode::S);
+    engine::InputFeed::keyUp(KeyCode::W);
+    engine::InputFeed::setAxis("Vertical", 0.0f);
+    EXPECT_NEAR(movedInASecond().z, -4.0f, 0.3f) << "the key alone, back";
+}
+
+TEST_F(BoundKeysTest, TheRunKeySprintsAndTheCrouchKeyTogglesOnItsRelease) {
+    engine::InputFeed::keyDown(KeyCode::LeftShift);
+    engine::InputFeed::keyDown(KeyCode::W);
+    w.tw.step(3);
+    EXPECT_TRUE(w.pc.run);
+    EXPECT_FLOAT_EQ(w.pc.speed, 7.0f);
+    engine::InputFeed::keyUp(KeyCode::LeftShift);
+    engine::InputFeed::keyUp(KeyCode::W);
+    w.tw.step(2);
+    EXPECT_FALSE(w.pc.run);
+
+    engine::InputFeed::keyDown(KeyCode::C);
+    w.tw.step(3);
+    EXPECT_EQ(w.pc.state, 0) << "the stance changes when the key is let go, as the touch button's does";
+    engine::InputFeed::keyUp(KeyCode::C);
+    w.tw.step(2);
+    EXPECT_EQ(w.pc.state, 1);
+    // Finger and key on the crouch button together are one press: it toggles once, at the last release.
+    engine::InputFeed::pressButton("Crouch");
+    engine::InputFeed::keyDown(KeyCode::C);
+    w.tw.step(2);
+    engine::InputFeed::releaseButton("Crouch");
+    w.tw.step(2);
+    EXPECT_EQ(w.pc.state, 1) << "the key still holds it";
+    engine::InputFeed::keyUp(KeyCode::C);
+    w.tw.step(2);
+    EXPECT_EQ(w.pc.state, 0);
+}
+
+// The hints, the dead panel and the endings switch the touch rig off to take control away: the keys
+// go with it.
+TEST_F(BoundKeysTest, KeysMoveNothingWhileTheTouchControlsAreOff) {
+    engine::TouchControls::setCanvasEnabled(false);
+    engine::InputFeed::keyDown(KeyCode::W);
+    EXPECT_LT(movedInASecond().magnitude(), 0.05f);
+    engine::TouchControls::setCanvasEnabled(true);
+    EXPECT_NEAR(movedInASecond().z, 4.0f, 0.3f);
 }
 
 }  // namespace

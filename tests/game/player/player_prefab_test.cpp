@@ -4,9 +4,13 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/layer_mask.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input_feed.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/test_world.hpp"
@@ -32,6 +36,7 @@
 #include "game/presentation/presentation_types.hpp"
 #include "game/world/world_types.hpp"
 #include "tests/game/framework/save_test_support.hpp"
+#include "tests/game/player/release_from_chair.hpp"
 
 namespace {
 
@@ -114,6 +119,75 @@ TEST_F(PlayerPrefabTest, TheLevelWiresTheRigToItsHubInputAndHud) {
     const Jumpscare* scare = engine::GameObject::findObjectOfType<Jumpscare>();
     ASSERT_NE(scare, nullptr);
     EXPECT_EQ(scare->effects.get(), look->gameObject().getComponent<JumpscareEffects>());
+}
+
+/// The test level's player out of the start chair, in control, standing on the floor.
+struct PlayerInTheLevelTest : PlayerPrefabTest {
+    PlayerController* pc = nullptr;
+
+    void SetUp() override {
+        PlayerPrefabTest::SetUp();
+        ASSERT_NE(ZEMT_GameManager::instance.get(), nullptr);
+        pc = ZEMT_GameManager::instance->playerController.get();
+        ASSERT_NE(pc, nullptr);
+        ASSERT_NE(pc->cameraMotionController.get(), nullptr);
+        player_test::releaseFromChair(*pc);
+        tw.step(30);
+        ASSERT_TRUE(pc->grounded) << tw.logText();
+    }
+    void tapCrouch() {
+        engine::InputFeed::tapButton("Crouch");
+        tw.step(3);
+    }
+};
+
+// The head-room test before standing up would otherwise meet his own body and head.
+TEST_F(PlayerInTheLevelTest, TheHeadRoomTestLeavesOutEveryCollidingPartOfTheRig) {
+    const engine::GameObject& root = pc->gameObject();
+    for (const engine::Collider* c : root.getComponentsInChildren<engine::Collider>(true)) {
+        if (c->isTrigger()) continue;  // casts pass triggers by
+        const int layer = c->gameObject().layer();
+        EXPECT_EQ(pc->checkDistanceMask & (1 << layer), 0)
+            << c->transform().path() << " on layer " << engine::LayerMask::layerToName(layer);
+    }
+}
+
+TEST_F(PlayerInTheLevelTest, CrouchingStandsUpAgainButNotUnderALowCeiling) {
+    tapCrouch();
+    ASSERT_EQ(pc->state, 1);
+    tapCrouch();
+    EXPECT_EQ(pc->state, 0) << "nothing above him but his own rig; head room " << pc->CheckDistance();
+
+    tapCrouch();
+    ASSERT_EQ(pc->state, 1);
+    // A slab whose underside is 1.5 m above his feet.
+    const float feet = pc->transform().position().y - 1.0f;
+    engine::GameObject& slab = tw.create("LowCeiling");
+    slab.transform().setPosition({pc->transform().position().x, feet + 1.5f + 0.1f, pc->transform().position().z});
+    slab.addComponent<engine::BoxCollider>().setSize({3.0f, 0.2f, 3.0f});
+    tw.step(1);
+    tapCrouch();
+    EXPECT_EQ(pc->state, 1) << "1.5 m is too low to stand; head room " << pc->CheckDistance();
+}
+
+// The level's own input map binds W and C: a desktop player walks and crouches with them.
+TEST_F(PlayerInTheLevelTest, TheLevelsBoundKeysWalkAndCrouch) {
+    ASSERT_NE(pc->inputManager.get(), nullptr);
+    ASSERT_TRUE(pc->inputManager->HasInputs()) << tw.logText();
+    const engine::KeyCode forward = pc->inputManager->GetInput("Forward");
+    const engine::KeyCode crouch = pc->inputManager->GetInput("Crouch");
+    ASSERT_NE(forward, engine::KeyCode::None);
+    ASSERT_NE(crouch, engine::KeyCode::None);
+    const engine::Vector3 start = pc->transform().position();
+    engine::InputFeed::keyDown(forward);
+    tw.step(30);
+    engine::InputFeed::keyUp(forward);
+    tw.step(1);
+    const engine::Vector3 facing = pc->transform().forward();
+    EXPECT_GT(engine::Vector3::dot(pc->transform().position() - start, facing), 0.5f) << "he walked ahead";
+    engine::InputFeed::tapKey(crouch);
+    tw.step(3);
+    EXPECT_EQ(pc->state, 1);
 }
 
 }  // namespace

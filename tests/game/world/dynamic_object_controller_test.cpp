@@ -7,6 +7,7 @@
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/framework/input_controller.hpp"
 #include "game/world/dynamic_object.hpp"
 #include "game/world/dynamic_object_controller.hpp"
 #include "tests/game/items/drag_examine_fixture.hpp"
@@ -103,6 +104,24 @@ TEST(DynamicObjectControllerTest, OneFrameTapOnAValveDoesNotLeaveItsSliderUp) {
     w.tw.step(1);
     EXPECT_FALSE(w.slider->gameObject().activeSelf());
     EXPECT_FALSE(w.controller->firstPass);
+}
+
+// A desktop player holds the key the input map binds to "Use" where a touch player holds the button.
+TEST(DynamicObjectControllerTest, TheKeyBoundToUseHoldsAndLetsGoAsTheButtonDoes) {
+    HoldWorld w;
+    InputController& inputs = w.tw.create("Inputs").addComponent<InputController>();
+    inputs.InputsList = {{"Use", engine::KeyCode::F, nullptr}};
+    w.registry->m_InputController = &inputs;
+    DynamicObject& valve = w.valve();
+    w.begin();
+    engine::InputFeed::keyDown(engine::KeyCode::F);
+    w.tw.step(6);
+    EXPECT_TRUE(w.controller->isHolding);
+    EXPECT_TRUE(valve.isHolding);
+    engine::InputFeed::keyUp(engine::KeyCode::F);
+    w.tw.step(1);
+    EXPECT_FALSE(w.controller->isHolding);
+    EXPECT_FALSE(w.slider->gameObject().activeSelf());
 }
 
 TEST(DynamicObjectControllerTest, ValveTurnedToTheEndStopsAndFiresOnce) {
