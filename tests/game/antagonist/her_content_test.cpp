@@ -17,6 +17,7 @@
 #include "engine/testing/test_world.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/darozur_facial_control.hpp"
+#include "game/player/player_controller.hpp"
 #include "tests/game/framework/save_test_support.hpp"
 #include "tests/game/world/default_school.hpp"
 
@@ -165,6 +166,28 @@ TEST_F(HerContentTest, HerPrefabAloneHasThemAndMayPlayTheIntro) {
     const DarozurController* her = prefab->root()->getComponent<DarozurController>();
     ASSERT_NE(her, nullptr);
     EXPECT_TRUE(her->canPlayIntro);
+}
+
+// Her clips' events reach him through her body sounds: the heart-out kill's "HandInChestOut" takes his heart.
+TEST_F(HerContentTest, TheSchoolsHeartOutKillTakesHisHeart) {
+    ASSERT_TRUE(school_test::loadDefaultSchool(tw));
+    engine::GameObject* body = engine::GameObject::find("Narei");
+    engine::GameObject* him = engine::GameObject::find("Player");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(him, nullptr);
+    DarozurController* her = body->getComponent<DarozurController>();
+    PlayerController* player = him->getComponent<PlayerController>();
+    ASSERT_NE(her, nullptr);
+    ASSERT_NE(player, nullptr);
+    her->SetHasCountedDown();
+    her->isActive = true;
+    her->currentTarget = player->npcDetect;
+    ASSERT_TRUE(player->hasHeart);
+    her->HeartOutKill();
+    tw.stepSeconds(1.0f);
+    EXPECT_TRUE(player->hasHeart) << "his heart goes only when her hand comes out of his chest";
+    tw.stepSeconds(4.0f);
+    EXPECT_FALSE(player->hasHeart);
 }
 
 }  // namespace
