@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "L0", "L1", 1},
         PromptCase{"OpenDoorInsideARoomOffersNoJam",
                    [](InteractWorld& w) {
-                       w.door().isOpened = true;
+                       DynamicObject& d = w.door();
+                       d.isOpened = true;
+                       // an open leaf rests beside its hinge: the door stands so that the leaf is where he looks
+                       d.transform().setPosition({0.25f, 0.0f, 1.5f});
                        inRoom(w);
                    },
                    "L0", "-"},
