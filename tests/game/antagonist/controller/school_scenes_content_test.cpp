@@ -27,17 +27,17 @@ struct SchoolScenesTest : ::testing::Test {
     static std::vector<DarozurController*> bodies() { return engine::GameObject::findObjectsOfType<DarozurController>(true); }
 };
 
-TEST_F(SchoolScenesTest, EveryBodyHasTheIntroAndBadEndingLinesAndStartsWithoutTheIntro) {
+TEST_F(SchoolScenesTest, EveryBodyHasTheIntroAndBadEndingLinesAndMayPlayTheIntro) {
     const std::vector<DarozurController*> all = bodies();
     ASSERT_EQ(all.size(), 5u);
     for (DarozurController* her : all) {
         SCOPED_TRACE(her->gameObject().name());
-        EXPECT_FALSE(her->canPlayIntro) << "the hunt starts at once";
+        EXPECT_TRUE(her->canPlayIntro) << "the start panel's first-run start plays her intro";
         DarozurFacialControl* face = her->facial.get();
         ASSERT_NE(face, nullptr);
         EXPECT_GE(face->introVoices.size(), 40u);
         EXPECT_GE(face->badEndingVoices.size(), 3u);
-        EXPECT_GE(face->badEndingYangireVoices.size(), 4u);
+        EXPECT_GE(face->badEndingYangireVoices.size(), 10u);
         for (const std::vector<LipSyncVoice>* list : {&face->introVoices, &face->badEndingVoices, &face->badEndingYangireVoices})
             for (const LipSyncVoice& line : *list) EXPECT_NE(line.clip, nullptr) << line.voiceline;
         EXPECT_NE(her->darozurIntroPos.get(), nullptr);
