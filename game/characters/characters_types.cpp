@@ -8,6 +8,7 @@
 #include "game/characters/zombie_behaviour.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/characters/npc_skin_manager.hpp"
+#include "game/characters/npc_sounds.hpp"
 
 void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCController>("NPCController");
@@ -19,4 +20,5 @@ void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCFacialController>("NPCFacialController");
     engine::TypeRegistry::add<NPCSkinManager>("NPCSkinManager");
     engine::TypeRegistry::add<BodyHitCollider>("BodyHitCollider");
+    engine::TypeRegistry::add<NPCSounds>("NPCSounds");
 }

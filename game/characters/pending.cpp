@@ -66,14 +66,6 @@ void NPCSkinManager::NightmareHairUp() { engine::log::info("not built yet: NPCSk
 
 void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUDown"); }
 
-void NPCFacialController::PlayVoiceNumber(int, bool) {
-    engine::log::info("not built yet: NPCFacialController::PlayVoiceNumber");
-}
-
-void NPCFacialController::PlayFriendlyVoiceNumber(int, bool) {
-    engine::log::info("not built yet: NPCFacialController::PlayFriendlyVoiceNumber");
-}
-
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
 engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
