@@ -461,18 +461,6 @@ void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
 
 void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
 
-void NPCController::Raging() { notBuiltYet("Raging"); }
-
-void NPCController::ScreamingCloseUp() { notBuiltYet("ScreamingCloseUp"); }
-
-void NPCController::Threaten() { notBuiltYet("Threaten"); }
-
-void NPCController::KillMeNow() { notBuiltYet("KillMeNow"); }
-
-void NPCController::Relaxed() { notBuiltYet("Relaxed"); }
-
-void NPCController::DarozurPose(bool) { notBuiltYet("DarozurPose"); }
-
 void NPCController::ScreamAtTarget() { notBuiltYet("ScreamAtTarget"); }
 
 void NPCController::ScreamInFear() { notBuiltYet("ScreamInFear"); }
