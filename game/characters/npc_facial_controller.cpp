@@ -176,6 +176,8 @@ void NPCFacialController::describe(engine::TypeInfo<NPCFacialController>& t) {
     t.field("timeBeforeCanSayVoiceAgain", &T::timeBeforeCanSayVoiceAgain);
     t.field("isActiveHead", &T::isActiveHead);
     t.field("lastSearchingNumber", &T::lastSearchingNumber);
+    t.method("PlayVoiceNumber", &T::PlayVoiceNumber);
+    t.method("PlayHostileVoiceNumber", &T::PlayHostileVoiceNumber);
     t.method("DelayASMR", &T::DelayASMR);
     t.method("DelayFleshRipped", &T::DelayFleshRipped);
     t.method("SetVoiceDelay", &T::SetVoiceDelay);
