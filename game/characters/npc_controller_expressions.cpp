@@ -72,18 +72,15 @@ void NPCController::DarozurPose(bool isThankYou) {
     trigger(*this, "DarozurPose");
 }
 
-void NPCController::Relaxed() {
-    dontLookForced = true;
-    beginExpression(*this, {false, NPCAIState::Idle, 10.0f, StandStillActionType::Relaxed});
-    otherLine(*this, 8, 10);
-    if (engine::Animator* animator = anim.get()) animator->setBool("Relaxed", true);
-    angerLevel = 0.0f;
+/// Relaxing and begging: no turn, a long hold, a calm line, the animator bool up and the anger gone.
+static void calmDown(NPCController& npc, StandStillActionType action, const char* animatorBool) {
+    npc.dontLookForced = true;
+    beginExpression(npc, {false, NPCAIState::Idle, 10.0f, action});
+    otherLine(npc, 8, 10);
+    if (engine::Animator* animator = npc.anim.get()) animator->setBool(animatorBool, true);
+    npc.angerLevel = 0.0f;
 }
 
-void NPCController::KillMeNow() {
-    dontLookForced = true;
-    beginExpression(*this, {false, NPCAIState::Idle, 10.0f, StandStillActionType::KillMeNow});
-    otherLine(*this, 8, 10);
-    if (engine::Animator* animator = anim.get()) animator->setBool("KillMeNow", true);
-    angerLevel = 0.0f;
-}
+void NPCController::Relaxed() { calmDown(*this, StandStillActionType::Relaxed, "Relaxed"); }
+
+void NPCController::KillMeNow() { calmDown(*this, StandStillActionType::KillMeNow, "KillMeNow"); }
