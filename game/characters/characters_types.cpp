@@ -12,6 +12,7 @@
 #include "game/characters/zombie_behaviour.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/characters/npc_skin_manager.hpp"
+#include "game/characters/npc_sounds.hpp"
 
 void registerCharactersTypes() {
     engine::TypeRegistry::add<NPCController>("NPCController");
@@ -30,4 +31,5 @@ void registerCharactersTypes() {
     engine::TypeRegistry::add<AnimationPlayEvent>("AnimationPlayEvent");
     engine::TypeRegistry::add<AnimationUpdate>("AnimationUpdate");
     engine::TypeRegistry::add<NPCLookAt>("NPCLookAt");
+    engine::TypeRegistry::add<NPCSounds>("NPCSounds");
 }

@@ -793,6 +793,10 @@ public:
     bool GoOnAndStealItem();
     void PushPlayerDown(bool forcedStealKey);
 
+    // ======== face and voice ========
+    /// Its lines that need a tongue stay silent.
+    bool hasNoTongue = false;
+
     static void describe(engine::TypeInfo<NPCController>& t);
 
     /// Logs "not built yet: NPCController::<what>" the first time this controller reaches it.

@@ -58,14 +58,6 @@ void NPCSkinManager::NightmareHairUp() { engine::log::info("not built yet: NPCSk
 
 void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUDown"); }
 
-void NPCFacialController::PlayVoiceNumber(int, bool) {
-    engine::log::info("not built yet: NPCFacialController::PlayVoiceNumber");
-}
-
-void NPCFacialController::PlayFriendlyVoiceNumber(int, bool) {
-    engine::log::info("not built yet: NPCFacialController::PlayFriendlyVoiceNumber");
-}
-
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
 engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
@@ -460,18 +452,6 @@ void NPCController::ScarePlayer() { notBuiltYet("ScarePlayer"); }
 void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
 
 void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
-
-void NPCController::Raging() { notBuiltYet("Raging"); }
-
-void NPCController::ScreamingCloseUp() { notBuiltYet("ScreamingCloseUp"); }
-
-void NPCController::Threaten() { notBuiltYet("Threaten"); }
-
-void NPCController::KillMeNow() { notBuiltYet("KillMeNow"); }
-
-void NPCController::Relaxed() { notBuiltYet("Relaxed"); }
-
-void NPCController::DarozurPose(bool) { notBuiltYet("DarozurPose"); }
 
 void NPCController::ScreamAtTarget() { notBuiltYet("ScreamAtTarget"); }
 
