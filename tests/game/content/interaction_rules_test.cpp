@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,32 @@ TEST_P(InteractionRulesTest, EveryRayTargetTakesUseObjectInTheFormItsNameGetsIt)
         }
     }
     EXPECT_GT(targets, 0);
+    EXPECT_TRUE(noFaults(faults));
+}
+
+TEST_P(InteractionRulesTest, EveryKeyOffersTheRayAPalmSizedTarget) {
+    // A key lying flat on a floor is aimed at from eye height: a collider of its own few centimetres
+    // asks for an aim no player has. Its broadest face must be about a palm across both ways.
+    constexpr float kMinFace = 0.18f;
+    std::vector<std::string> faults;
+    int keys = 0;
+    for (engine::Component* c : level.componentsNamed({"KeyNameTag"})) {
+        const engine::GameObject& key = c->gameObject();
+        ++keys;
+        float face = 0.0f;
+        for (engine::Collider* collider : key.getComponents<engine::Collider>()) {
+            if (collider->isTrigger()) continue;
+            const engine::Vector3 size = collider->bounds().size();
+            std::array<float, 3> edges = {size.x, size.y, size.z};
+            std::sort(edges.begin(), edges.end());
+            face = std::max(face, edges[1]);
+        }
+        if (face < kMinFace)
+            faults.push_back(pathOf(key) + ": its broadest collider face is " + std::to_string(face) + " m across");
+    }
+    if (GetParam().scene == "School") {
+        EXPECT_GT(keys, 0);
+    }
     EXPECT_TRUE(noFaults(faults));
 }
 
