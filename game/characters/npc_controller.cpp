@@ -6,6 +6,7 @@
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/own_components.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
@@ -39,17 +40,7 @@ void NPCController::notBuiltYet(const char* what) {
 
 void NPCController::onCreate() {
     // Companions on the same object; a reference the scene already set is kept when none is found.
-    engine::GameObject& self = gameObject();
-    const auto fetch = [&self](auto& field) {
-        using Target = std::remove_reference_t<decltype(*field.get())>;
-        if (Target* found = self.getComponent<Target>()) field = found;
-    };
-    fetch(playerAgent);
-    fetch(anim);
-    fetch(npcAI);
-    fetch(facial);
-    fetch(source);
-    fetch(capcollider);
+    engine::takeOwnComponents(gameObject(), playerAgent, anim, npcAI, facial, source, capcollider);
     if (playerChar.get() == nullptr) playerChar = engine::GameObject::findObjectOfType<PlayerController>();
     if (darozurChar.get() == nullptr) darozurChar = engine::GameObject::findObjectOfType<DarozurController>();
     for (const m_bulletmarks& mark : Bulletmarks)

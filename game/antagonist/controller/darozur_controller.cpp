@@ -6,6 +6,7 @@
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/own_components.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "game/antagonist/controller/darozur_controller_util.hpp"
@@ -24,18 +25,7 @@ using namespace darozur;
 
 void DarozurController::onCreate() {
     // Her organs live on her own object; a reference the scene already set is kept when none is found there.
-    engine::GameObject& self = gameObject();
-    const auto fetch = [&self](auto& field) {
-        using Target = std::remove_reference_t<decltype(*field.get())>;
-        if (Target* found = self.getComponent<Target>()) field = found;
-    };
-    fetch(playerAgent);
-    fetch(anim);
-    fetch(aI);
-    fetch(facial);
-    fetch(mood);
-    fetch(source);
-    fetch(myDetectionTag);
+    engine::takeOwnComponents(gameObject(), playerAgent, anim, aI, facial, mood, source, myDetectionTag);
     if (playerChar.get() == nullptr) playerChar = engine::GameObject::findObjectOfType<PlayerController>();
     doorToCheck = nullptr;
     lockerToCheck = nullptr;
