@@ -1,4 +1,5 @@
 // The expression starters, the laughs, the hold line's limit, blood, bone sounds, the body mesh and the phone.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ struct StillRig : FaceRig {
         w.controller().isActive = false;
         face->otherVoices = lines("other", 19, 1.0f);
         face->voices = lines("voice", 47, 1.0f);
+        face->hostileVoices = lines("hostile", 13, 1.0f);
+        face->combat = lines("combat", 12, 1.0f);
+    }
+    bool saysOneOf(const std::vector<std::string>& expected) const {
+        const std::string said = playing();
+        return expected.empty() ? said.empty() : std::find(expected.begin(), expected.end(), said) != expected.end();
     }
     void seconds(float s) { w.cw.tw.stepSeconds(s); }
 };
@@ -65,6 +72,87 @@ TEST(NPCControllerExpressionsTest, TheDelayedFullLaughComesThreeQuartersOfASecon
     EXPECT_EQ(rig.w.brain().currentState, NPCAIState::Dialogue);
     EXPECT_EQ(rig.w.brain().stateBeforeDialogue, NPCAIState::Moving);
 }
+
+// Each reaction says its own line; with the voice delay running only forced and ungated lines come.
+struct ReactionCase {
+    const char* name;
+    void (NPCController::*react)();
+    std::vector<std::string> lines;
+};
+
+class SpokenReactionTest : public ::testing::TestWithParam<ReactionCase> {};
+
+TEST_P(SpokenReactionTest, SaysItsLineThroughTheGate) {
+    const ReactionCase& c = GetParam();
+    StillRig rig;
+    rig.face->timeBeforeCanSayVoiceAgain = 2.0f;
+    for (int i = 0; i < 8; ++i) {
+        rig.lips->stop();
+        (rig.w.controller().*c.react)();
+        EXPECT_TRUE(rig.saysOneOf(c.lines)) << rig.playing();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, SpokenReactionTest,
+    ::testing::Values(ReactionCase{"ScreamAtTarget", &NPCController::ScreamAtTarget, {"other 15", "other 16"}},
+                      ReactionCase{"ScreamInFear", &NPCController::ScreamInFear, {"other 2", "other 3", "other 4"}},
+                      ReactionCase{"EhhAtTarget", &NPCController::EhhAtTarget, {"other 17", "other 18"}},
+                      ReactionCase{"AttackingVoice", &NPCController::AttackingVoice, {"other 1"}},
+                      ReactionCase{"AngryReactionIgnoresTheDelay", &NPCController::PlayAngryReaction,
+                                   {"combat 5", "combat 6"}},
+                      ReactionCase{"SayIamSorryForced", &NPCController::SayIamSorry, {"voice 44"}},
+                      ReactionCase{"SayIMissedYouForced", &NPCController::SayIMissedYou, {"voice 43"}},
+                      ReactionCase{"ThatsEnoughForced", &NPCController::ThatsEnough, {"hostile 12"}},
+                      ReactionCase{"SwearItWontHurtWaits", &NPCController::SayISwearItWontHurt, {}},
+                      ReactionCase{"GreatLookingGunWaits", &NPCController::SayThisIsGreatLookingGun, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NPCControllerExpressionsTest, LetMeGoDoesNotTalkOverALine) {
+    StillRig rig;
+    rig.face->PlayVoiceNumber(1, true);
+    rig.w.controller().LetMeGo();
+    EXPECT_EQ(rig.playing(), "voice 1");
+}
+
+struct SituationCase {
+    const char* name;
+    NPCCharacter who;
+    bool anotherTarget;
+    bool justKilled;
+    bool heartInHand;
+    std::vector<std::string> lines;
+};
+
+class SituationLineTest : public ::testing::TestWithParam<SituationCase> {};
+
+TEST_P(SituationLineTest, OnlyDuzSaysOneAndWaitsAHundredSeconds) {
+    const SituationCase& c = GetParam();
+    StillRig rig;
+    NPCController& npc = rig.w.controller();
+    rig.w.npc.tag.npcCharacter = c.who;
+    npc.playerChar = &rig.w.you.controller;
+    rig.w.you.controller.hasHeartInHand = c.heartInHand;
+    npc.justKilledNPC = c.justKilled;
+    NPCDetectionTag& other = rig.w.cw.tw.create("Other").addComponent<NPCDetectionTag>();
+    other.type = NPCType::NPC;
+    if (c.anotherTarget) npc.currentTarget = &other;
+    rig.face->timeBeforeCanSayVoiceAgain = 2.0f;
+    npc.PlaySpecificCharacterSituationSound();
+    EXPECT_TRUE(rig.saysOneOf(c.lines)) << rig.playing();
+    const bool duz = c.who == NPCCharacter::Duz;
+    EXPECT_FLOAT_EQ(npc.specificSituationSoundsCooldown, duz ? 100.0f : 0.0f);
+    EXPECT_EQ(npc.justKilledNPC, c.justKilled && (!duz || c.anotherTarget));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, SituationLineTest,
+    ::testing::Values(SituationCase{"NotDuz", NPCCharacter::Zazive, false, true, true, {}},
+                      SituationCase{"AnotherTarget", NPCCharacter::Duz, true, true, true, {"hostile 9", "hostile 10"}},
+                      SituationCase{"JustKilled", NPCCharacter::Duz, false, true, true, {"hostile 7"}},
+                      SituationCase{"HeartInHand", NPCCharacter::Duz, false, false, true, {"hostile 6", "hostile 11"}},
+                      SituationCase{"Otherwise", NPCCharacter::Duz, false, false, false, {"hostile 5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HoldCase {
     const char* name;
