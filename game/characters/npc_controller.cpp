@@ -365,6 +365,7 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.field("hasNoEyes", &T::hasNoEyes);
     t.field("hasNoRightEye", &T::hasNoRightEye);
     t.field("hasNoArm", &T::hasNoArm);
+    t.field("hasNoTongue", &T::hasNoTongue);
     t.field("hasNoFoot", &T::hasNoFoot);
     t.field("hasNoHeart", &T::hasNoHeart);
     t.field("headsOff", &T::headsOff);

@@ -462,6 +462,8 @@ public:
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> bodyMesh;
     std::vector<engine::Ref<engine::MeshRenderer>> itemsMesh;
     engine::Ref<engine::GameObject> mobileLeftHand;
+    /// Logs once per controller that `what` is missing from its scene data; the effect is skipped.
+    void warnMissingOnce(const char* what);
 
     // ---- bites and grabs ----
     std::string currentZombieAnimationPhase;
@@ -878,6 +880,7 @@ private:
     bool branchScarePlayer();
 
     std::unordered_set<const char*> notBuiltLogged_;
+    std::unordered_set<const char*> warnedMissing_;
     /// The per-step log line, built in place.
     std::string stepLine_;
 };

@@ -44,8 +44,9 @@ void NPCSounds::onFrame() {
 }
 
 void NPCSounds::MakeFootStepSound() {
+    // A sleeping body's clips keep running: it makes no step, and draws no number for one.
     const NPCController* body = controller.get();
-    const engine::NavMeshAgent* agent = body != nullptr ? body->playerAgent.get() : nullptr;
+    const engine::NavMeshAgent* agent = body != nullptr && body->isActive ? body->playerAgent.get() : nullptr;
     if (!canMakeSteps || delayBetweenFootSounds > 0.0f || agent == nullptr) return;
     const float speed = agent->speed();
     if (speed <= kWalkingSpeedForSteps) return;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/field_codecs.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"

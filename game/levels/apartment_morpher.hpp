@@ -7,6 +7,8 @@
 #include "game/levels/level_color_profile.hpp"
 #include "game/presentation/sound_manager.hpp"
 
+class NPCController;
+
 class ApartmentMorpher : public engine::Behaviour {
 public:
     /// Absent outside the apartment levels.
@@ -19,5 +21,7 @@ public:
     void MorphApartment(LevelColorProfile profileToChange, SoundTypeChosen soundChosen, bool turnDownEnvironmentPitch,
                         float speed);
 
+    /// The apartment's first phone rings for `npc`.
+    void StartMobileRinging(engine::Ref<NPCController> npc);
     static void describe(engine::TypeInfo<ApartmentMorpher>& t);
 };

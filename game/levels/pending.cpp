@@ -17,6 +17,10 @@ void ApartmentMorpher::StartInitiateApartmentSettings() {
     engine::log::info("not built yet: ApartmentMorpher::StartInitiateApartmentSettings");
 }
 
+void ApartmentMorpher::StartMobileRinging(engine::Ref<NPCController>) {
+    engine::log::info("not built yet: ApartmentMorpher::StartMobileRinging");
+}
+
 void EndingSequenceController::StartGoodEndingSequence() {
     engine::log::info("not built yet: EndingSequenceController::StartGoodEndingSequence");
 }

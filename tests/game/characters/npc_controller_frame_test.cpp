@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "npc_fixture.hpp"
@@ -284,6 +285,9 @@ class NPCSetterTest : public ::testing::TestWithParam<SetterCase> {};
 
 TEST_P(NPCSetterTest, FleeingTurnsIntoAConfrontationOnlyForTheFearless) {
     const SetterCase& c = GetParam();
+    // The fearless pick between its two screams is a draw: this seed picks the scream at the target,
+    // which leaves the confrontation in place, whatever ran before.
+    engine::Random::initState(1);
     NpcWorld w;
     w.start(NPCAIState::Searching);
     NPCController& npc = w.controller();

@@ -1,60 +1,27 @@
 // The face's gates, hand-off to a severed head, subtitles, linked lines, searching draws and feeding, and
 // the body's footsteps.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/random.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/characters/npc_sounds.hpp"
 #include "tests/game/antagonist/mind/face_fixture.hpp"
-#include "tests/game/characters/npc_fixture.hpp"
+#include "tests/game/characters/npc_face_fixture.hpp"
 
 namespace {
 
 using mind_test::line;
 using mind_test::lines;
+using npc_test::FaceRig;
 using npc_test::kStep;
-
-struct FaceRig {
-    npc_test::NpcWorld w;
-    engine::AudioSource* source = nullptr;
-    engine::LipSync* lips = nullptr;
-    NPCFacialController* face = nullptr;
-    engine::Text* subtitle = nullptr;
-
-    FaceRig() {
-        engine::registerAudioTypes();
-        engine::registerUiTypes();
-        engine::GameObject& body = w.npc.root;
-        source = &body.addComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        lips = &body.addComponent<engine::LipSync>();
-        face = &body.addComponent<NPCFacialController>();
-        subtitle = &w.cw.tw.create("NPCSubtitle").addComponent<engine::Text>();
-        subtitle->text = "old";
-        face->aI = &w.brain();
-        face->controller_ = &w.controller();
-        face->lipSync = lips;
-        face->subTitle = subtitle;
-        w.controller().facial = face;
-        w.controller().currentTarget = &w.you.tag;
-        fill(*face);
-    }
-
-    static void fill(NPCFacialController& f) {
-        for (std::vector<LipSyncVoice>* family :
-             {&f.voices, &f.foundPlayer, &f.searching, &f.combat, &f.attackVoice, &f.screamLittle, &f.struggleVoices,
-              &f.otherVoices, &f.hostileVoices, &f.friendlyVoices, &f.cowardVoices, &f.surpriseVoices})
-            *family = lines("line", 12, 0.1f);
-    }
-
-    std::string playing() const { return lips->isPlaying() && lips->clip ? lips->clip->name() : std::string(); }
-    int warnings() const { return w.cw.tw.logCount(engine::LogLevel::Warning); }
-};
+using npc_test::StepRig;
 
 // -- the gate table ---------------------------------------------------------------------------------
 
@@ -264,27 +231,6 @@ TEST(NPCFacialControllerTest, ABiteFeedsHerAndHurtsThePlayer) {
 
 // -- footsteps --------------------------------------------------------------------------------------
 
-struct StepRig : FaceRig {
-    NPCSounds* sounds = nullptr;
-    engine::NavMeshAgent* agent = nullptr;
-    StepRig() {
-        engine::GameObject& body = w.npc.root;
-        sounds = &body.addComponent<NPCSounds>();
-        sounds->controller = &w.controller();
-        sounds->source = source;
-        for (int i = 0; i < 5; ++i) sounds->stepSounds.push_back(std::make_shared<engine::AudioClip>("step", 0.1f));
-        agent = body.getComponent<engine::NavMeshAgent>();
-        if (agent == nullptr) agent = &body.addComponent<engine::NavMeshAgent>();
-        w.controller().playerAgent = agent;
-    }
-    std::vector<float> steps() {
-        std::vector<float> volumes;
-        for (const engine::SoundRecord& r : w.cw.tw.world().system<engine::AudioSystem>().records())
-            if (r.clip == "step") volumes.push_back(r.volume);
-        return volumes;
-    }
-};
-
 TEST(NPCSoundsTest, FootstepsNeedAMovingAgentAndAQuarterSecondApart) {
     StepRig rig;
     rig.agent->setSpeed(0.2f);
@@ -302,6 +248,21 @@ TEST(NPCSoundsTest, FootstepsNeedAMovingAgentAndAQuarterSecondApart) {
     rig.agent->setSpeed(6.0f);
     rig.sounds->MakeFootStepSound();
     EXPECT_EQ(rig.steps(), (std::vector<float>{0.7f, 1.0f}));
+}
+
+// A sleeping body's clips keep playing: its footstep events neither sound nor draw a number.
+TEST(NPCSoundsTest, ASleepingBodyMakesNoStepAndDrawsNothing) {
+    StepRig rig;
+    rig.agent->setSpeed(3.0f);
+    rig.w.controller().isActive = false;
+    engine::Random::initState(7);
+    const std::uint32_t expected = engine::Random::next();
+    engine::Random::initState(7);
+    rig.sounds->MakeFootStepSound();
+    EXPECT_EQ(engine::Random::next(), expected);
+    EXPECT_TRUE(rig.steps().empty());
+    EXPECT_FALSE(rig.w.cw.tw.logContains("making foot sounds"));
+    EXPECT_FLOAT_EQ(rig.sounds->delayBetweenFootSounds, 0.0f);
 }
 
 }  // namespace
