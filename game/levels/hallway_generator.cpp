@@ -1,6 +1,7 @@
 #include "game/levels/hallway_generator.hpp"
 
 #include "engine/core/field_codecs.hpp"
+#include "engine/render/quality_settings.hpp"
 
 void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
     t.field("levelLayout", &HallwayGenerator::levelLayout);
@@ -25,4 +26,9 @@ void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
 void HallwayGenerator::onCreate() {
     // Only the hallway generator answers door mazes; the forest one is reached through the level changer.
     if (tileType == TileType::Hallway) instance = this;
+}
+
+void HallwayGenerator::onFirstFrame() {
+    if (engine::QualitySettings::getQualityLevel() > 2) lowQualityPrefabs = true;
+    if (debugSpawn) RandomGenerateLevelLayout();
 }
