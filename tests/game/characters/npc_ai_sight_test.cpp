@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/characters/body_hit_collider.hpp"
 #include "game/world/ai_interactible_object.hpp"
@@ -82,6 +83,22 @@ TEST(NPCAISightRayTest, AnOpenLockerLeavesTheDecisionToTheRay) {
     wall.transform().setPosition({0.0f, 1.6f, 1.0f});
     wall.addComponent<engine::BoxCollider>().setSize({2.0f, 2.0f, 0.1f});
     EXPECT_FALSE(w.brain().PlayerCanDetectAI(&w.you.tag));
+}
+
+TEST(NPCAISightRayTest, ATriggerBetweenBlocksSightOnlyWhileQueriesHitTriggers) {
+    AISeenWorld w(5.0f, 0.0f);
+    w.start(NPCAIState::Defend);
+    engine::GameObject& zone = w.cw.tw.create("Zone");
+    zone.transform().setPosition({0.0f, 1.6f, 2.5f});
+    engine::BoxCollider& box = zone.addComponent<engine::BoxCollider>();
+    box.setSize({2.0f, 2.0f, 0.2f});
+    box.setIsTrigger(true);
+    const bool before = engine::Physics::queriesHitTriggers();
+    engine::Physics::setQueriesHitTriggers(false);
+    EXPECT_TRUE(w.brain().PlayerCanDetectAI(&w.you.tag));
+    engine::Physics::setQueriesHitTriggers(true);
+    EXPECT_FALSE(w.brain().PlayerCanDetectAI(&w.you.tag));
+    engine::Physics::setQueriesHitTriggers(before);
 }
 
 TEST(NPCAISightRayTest, ABodyPartCountsForTheCharacterItBelongsTo) {
