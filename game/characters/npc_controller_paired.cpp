@@ -187,19 +187,26 @@ NPCCharacter pairedCharacter(const NPCController& npc) {
     return own != nullptr ? own->npcCharacter : NPCCharacter::Zazive;
 }
 
+/// The controller behind the pairing's partner tag when it is of the kind the pairing needs, else none
+/// with a warning.
+template <class Body>
+engine::Ref<Body> partnerOf(NPCController& npc, const engine::Ref<NPCDetectionTag>& tag, NPCType kind,
+                            engine::Ref<Body> NPCDetectionTag::*body, const char* sequence, const char* needs) {
+    const NPCDetectionTag* partner = tag.get();
+    engine::Ref<Body> found = partner != nullptr && partner->type == kind ? partner->*body : engine::Ref<Body>{};
+    if (found.get() == nullptr) engine::log::warning(npc.gameObject().name() + ": " + sequence + " needs " + needs + " as its target");
+    return found;
+}
+
 }  // namespace
 
 // -- the player -------------------------------------------------------------------------------------
 
 engine::Sequence NPCController::playCombineAction() {
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
-    NPCDetectionTag* target = targetRef.get();
-    engine::Ref<PlayerController> playerRef =
-        target != nullptr && target->type == NPCType::Player ? target->playerController : engine::Ref<PlayerController>{};
-    if (playerRef.get() == nullptr) {
-        engine::log::warning(gameObject().name() + ": playCombineAction needs the player as its target");
-        co_return;
-    }
+    engine::Ref<PlayerController> playerRef = partnerOf(*this, targetRef, NPCType::Player,
+                                                        &NPCDetectionTag::playerController, "playCombineAction", "the player");
+    if (playerRef.get() == nullptr) co_return;
     PairingRun run(*this, "playCombineAction", targetRef);
     if (!run.started()) co_return;
     busy(myDetectionTag, true);
@@ -337,12 +344,9 @@ engine::Sequence NPCController::playCombineActionForAnimator(engine::Ref<engine:
 engine::Sequence NPCController::playNPCCombineAction() {
     engine::Ref<NPCDetectionTag> victimRef = currentTarget;
     NPCDetectionTag* victim = victimRef.get();
-    engine::Ref<NPCController> otherRef =
-        victim != nullptr && victim->type == NPCType::NPC ? victim->npcController : engine::Ref<NPCController>{};
-    if (otherRef.get() == nullptr) {
-        engine::log::warning(gameObject().name() + ": playNPCCombineAction needs another NPC as its target");
-        co_return;
-    }
+    engine::Ref<NPCController> otherRef = partnerOf(*this, victimRef, NPCType::NPC, &NPCDetectionTag::npcController,
+                                                    "playNPCCombineAction", "another NPC");
+    if (otherRef.get() == nullptr) co_return;
     PairingRun run(*this, "playNPCCombineAction", victimRef);
     if (!run.started()) co_return;
     npcLongInteractionTarget = victimRef;
@@ -464,13 +468,9 @@ engine::Sequence NPCController::playNPCCombineAction() {
 
 engine::Sequence NPCController::playDarozurCombineAction() {
     engine::Ref<NPCDetectionTag> targetRef = currentTarget;
-    NPCDetectionTag* target = targetRef.get();
-    engine::Ref<DarozurController> herRef =
-        target != nullptr && target->type == NPCType::Rovedov ? target->darozurController : engine::Ref<DarozurController>{};
-    if (herRef.get() == nullptr) {
-        engine::log::warning(gameObject().name() + ": playDarozurCombineAction needs her as its target");
-        co_return;
-    }
+    engine::Ref<DarozurController> herRef = partnerOf(*this, targetRef, NPCType::Rovedov,
+                                                      &NPCDetectionTag::darozurController, "playDarozurCombineAction", "her");
+    if (herRef.get() == nullptr) co_return;
     PairingRun run(*this, "playDarozurCombineAction", targetRef);
     if (!run.started()) co_return;
     const NPCAIState playing = pairedState(*this);
@@ -497,7 +497,7 @@ engine::Sequence NPCController::playDarozurCombineAction() {
     if (DarozurController* her = herRef.get()) co_await playInStep(*this, her->anim, {}, PairEnd::BeforeEnd, false);
     co_await engine::seconds(waitingAfterCombinedAction);
     DarozurController* her = herRef.get();
-    target = targetRef.get();
+    NPCDetectionTag* target = targetRef.get();
     if (her == nullptr || target == nullptr) co_return;
     run.finish();
 
