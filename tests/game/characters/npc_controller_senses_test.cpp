@@ -9,6 +9,7 @@
 
 namespace {
 
+using npc_test::kStep;
 using npc_test::NpcWorld;
 using Weapon = NPCController::WeaponType;
 
@@ -166,6 +167,31 @@ TEST(NPCAlertTest, AShotAlertsTheCharactersNearbyButNotTheShooter) {
     EXPECT_EQ(nearOne.brain.currentState, NPCAIState::Investigating);
     EXPECT_EQ(nearOne.controller.lastPositionToLook, shooter.transform().position());
     EXPECT_EQ(farOne.brain.currentState, NPCAIState::Idle);
+}
+
+TEST(NPCAlertTest, SoundsDrawingCloserAddUpUntilItHidesAndCountsAgain) {
+    NpcWorld w;
+    w.start(NPCAIState::TreeStalk);
+    NPCController& npc = w.controller();
+    npc.currentTarget = &w.you.tag;
+    // Each sound is nearer the one before than that one was to its own predecessor.
+    const auto sound = [](int k) { return engine::Vector3{100.0f - 100.0f / static_cast<float>(k + 1), 0.0f, 0.0f}; };
+    npc.charType = NPCController::CharacterType::Good;
+    npc.HeardSoundInVicinity(sound(1));
+    EXPECT_EQ(npc.lastSoundheardTime, 0.0f) << "a good character that is not starving pays no heed";
+    npc.charType = NPCController::CharacterType::Evil;
+    for (int k = 1; k <= 12; ++k) npc.HeardSoundInVicinity(sound(k));
+    EXPECT_FLOAT_EQ(npc.lastSoundheardTime, 12.0f * kStep);
+    EXPECT_EQ(npc.lastSoundHeardPoint, sound(12));
+    npc.HeardSoundInVicinity(sound(13));
+    EXPECT_EQ(npc.lastSoundheardTime, 0.0f);
+    EXPECT_EQ(npc.lastSoundHeardPoint, engine::Vector3::zero());
+    EXPECT_EQ(npc.lastHeardSoundDistance, 200.0f);
+    // A longer step resets only the step length.
+    npc.HeardSoundInVicinity({5.0f, 0.0f, 0.0f});
+    npc.HeardSoundInVicinity({50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(npc.lastHeardSoundDistance, 200.0f);
+    EXPECT_FLOAT_EQ(npc.lastSoundheardTime, kStep);
 }
 
 }  // namespace
