@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/sphere_collider.hpp"
 #include "game/antagonist/mind/custom_tag.hpp"
+#include "game/antagonist/mind/stalk_point.hpp"
 #include "npc_fixture.hpp"
 #include "tests/engine/navigation/nav_test_geometry.hpp"
 
@@ -179,6 +182,38 @@ TEST(NPCMovementTest, AnAmbushIsNotSoughtNearTheTargetOrWhileItIsInARoom) {
     floor.aiFloorType = AIFloor::Hall;
     EXPECT_FALSE(npc.SearchingForAmbushPoint());
     EXPECT_GT(npc.timeBeforeFindSpotFails, 0.0f) << "no corner chosen yet: it counts towards giving up";
+}
+
+TEST(NPCMovementTest, AReachableCornerHiddenFromTheTargetIsRunToAndTakenUpAtOnce) {
+    WalkWorld w;
+    engine::GameObject& head = w.cw.tw.create("head");
+    head.transform().setParent(&w.you.head, false);
+    head.addComponent<engine::SphereCollider>().setRadius(0.15f);
+    // A corner 11 m from the player: its eye sees him, its standing head is behind a lintel.
+    const engine::Vector3 at{4.0f, 0.0f, 10.0f};
+    engine::GameObject& corner = w.cw.tw.create("Corner");
+    corner.transform().setPosition(at);
+    StalkPoint& point = corner.addComponent<StalkPoint>();
+    point.midPoint = &w.cw.point("CornerEye", corner, {0.0f, 1.0f, 0.0f});
+    engine::GameObject& lintel = w.cw.tw.create("Lintel");
+    lintel.transform().setPosition(at - at.normalized() * 0.5f + engine::Vector3{0.0f, 2.4f, 0.0f});
+    lintel.addComponent<engine::BoxCollider>().setSize({1.0f, 1.2f, 0.2f});
+    w.npc.root.transform().setPosition({0.0f, 0.0f, 14.0f});
+    w.start(NPCAIState::RunAway);
+    NPCController& npc = w.controller();
+    NPCAI& brain = w.brain();
+    npc.currentTarget = &w.you.tag;
+    brain.chosenStalkPoint = &point;
+    brain.prevState = NPCAIState::Searching;
+    ASSERT_TRUE(w.agent->isOnNavMesh());
+
+    EXPECT_TRUE(npc.SearchingForAmbushPoint());
+    EXPECT_EQ(brain.currentState, NPCAIState::AmbushOnCorner);
+    EXPECT_EQ(brain.prevState, NPCAIState::Searching) << "written directly, not through the setter";
+    EXPECT_EQ(w.agent->speed(), npc.runSpeed);
+    EXPECT_EQ(w.agent->stoppingDistance(), 0.0f);
+    EXPECT_EQ(npc.wayPointChosenLocation, at);
+    EXPECT_TRUE(w.agent->hasPath());
 }
 
 }  // namespace
