@@ -8,7 +8,7 @@
 #include "game/characters/npc_controller.hpp"
 
 void NPCController::StopAgent(bool state) {
-    if (engine::NavMeshAgent* agent = playerAgent.get()) {
+    if (engine::NavMeshAgent* agent = playerAgent.get(); agent != nullptr && agent->enabled()) {
         if (state) {
             const float blend = engine::Time::deltaTime() * smoothStopAgent * 10.0f;
             agent->setVelocity(engine::Vector3::lerp(agent->velocity(), engine::Vector3::zero(), blend));
@@ -25,10 +25,11 @@ bool NPCController::CanReachPath(engine::Vector3 position) {
     // The tester lives switched off; it is on only for this one query.
     engine::GameObject& probe = tester->gameObject();
     probe.setActive(true);
-    tester->setDestination(position);
+    // A point the agent refuses (nowhere near the mesh) is not reached, whatever its last answer was.
+    const bool taken = tester->setDestination(position);
     const engine::Vector3 accepted = tester->destination();
     probe.setActive(false);
-    return engine::Vector3::distance(accepted, position) < 0.3f;
+    return taken && engine::Vector3::distance(accepted, position) < 0.3f;
 }
 
 bool NPCController::CanReachPathNew(engine::Vector3 position) {
