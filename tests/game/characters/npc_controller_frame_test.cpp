@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "npc_fixture.hpp"
@@ -284,6 +285,8 @@ class NPCSetterTest : public ::testing::TestWithParam<SetterCase> {};
 
 TEST_P(NPCSetterTest, FleeingTurnsIntoAConfrontationOnlyForTheFearless) {
     const SetterCase& c = GetParam();
+    // The fearless one's scream is a random pick; a fixed draw keeps the case apart from the tests before it.
+    engine::Random::initState(1);
     NpcWorld w;
     w.start(NPCAIState::Searching);
     NPCController& npc = w.controller();
