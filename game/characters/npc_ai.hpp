@@ -345,6 +345,8 @@ public:
     bool CheckIfCanDodgeRight();
     bool CheckIfCanSideLeft(engine::Vector3 sidePointCast, engine::Vector3 sidePoint);
     bool CheckIfCanSideRight(engine::Vector3 sidePointCast, engine::Vector3 sidePoint);
+    /// The landing `distanceAhead` beyond `target` on the line from the NPC, when a complete path reaches it;
+    /// else zero. Zero stays the "none" vector here too: a landing exactly at the world origin reads as none.
     engine::Vector3 CheckIfCanYangireFlip(engine::Ref<NPCDetectionTag> target, float distanceAhead);
 
     // -- probes for objects and characters --

@@ -96,7 +96,8 @@ void NPCAI::SearchForStalkPoints() {
 engine::Sequence NPCAI::searchForStalkPoints() {
     prevStakPoint = chosenStalkPoint;
     std::vector<Ref<StalkPoint>> valid;
-    for (const Ref<StalkPoint>& candidate : GetClosestStalkPointsWithInRangeFromPlayer(kStalkSearchRange)) {
+    const std::vector<Ref<StalkPoint>> available = GetClosestStalkPointsWithInRangeFromPlayer(kStalkSearchRange);
+    for (const Ref<StalkPoint>& candidate : available) {
         StalkPoint* point = candidate.get();
         NPCDetectionTag* who = target();
         const Transform* head = who != nullptr ? who->npcHead.get() : nullptr;

@@ -1,15 +1,16 @@
 // An NPC brain's senses: its sight rays, line of sight to characters and objects, which way others face,
 // and hearing the characters around it.
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/debug_draw.hpp"
+#include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/antagonist/mind/sense_rules.hpp"
 #include "game/antagonist/mind/sight_rules.hpp"
 #include "game/characters/body_hit_collider.hpp"
 #include "game/characters/npc_ai.hpp"
-#include "game/antagonist/controller/darozur_controller.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/player/player_controller.hpp"
 

@@ -1,10 +1,15 @@
-// An NPC's searches for a waypoint to search and to run to, over a navigation mesh; and its path lengths.
+// An NPC's searches for a waypoint to search, a waypoint to run to and a stalk point, over a navigation
+// mesh; and its path lengths.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/sphere_collider.hpp"
+#include "game/antagonist/mind/stalk_point.hpp"
+#include "game/antagonist/mind/stalk_point_group.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 #include "game/antagonist/mind/waypoint_group.hpp"
 #include "game/world/ai_room.hpp"
@@ -122,6 +127,54 @@ TEST(NPCAIPathTest, APathMeasuresItsCornersAndNoPathMeasuresZero) {
     EXPECT_GT(around, 6.5f);  // the wall makes the path longer than the straight 6
     EXPECT_EQ(brain.GetDistanceWithNavmeshPathFinding({-3.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, 0.0f}, "enemy"), 0.0f);
     EXPECT_EQ(brain.GetDistanceWithNavmeshPathFinding({0.0f, 50.0f, 300.0f}, {3.0f, 0.0f, 0.0f}, "player"), 0.0f);
+}
+
+/// The target at the origin with his "head" collider, the NPC 12 ahead; a stalk point 9 from the target
+/// faces him, sees his head from its eye point, and a plate hides its upright head point from him.
+struct AIStalkWorld : AISearchWorld {
+    StalkPointGroup& stalkGroup = cw.tw.create("StalkPoints").addComponent<StalkPointGroup>();
+    StalkPoint* point = nullptr;
+
+    AIStalkWorld() {
+        npc.root.transform().setPosition({0.0f, 0.0f, 12.0f});
+        engine::GameObject& head = cw.tw.create("head");
+        head.transform().setParent(&you.head, false);
+        head.addComponent<engine::SphereCollider>().setRadius(0.15f);
+        brain().stalkPoints = &stalkGroup;
+        engine::GameObject& at = cw.tw.create("Stalk");
+        at.transform().setPosition({0.0f, 0.0f, 9.0f});
+        at.transform().setRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
+        point = &at.addComponent<StalkPoint>();
+        point->midPoint = &cw.point("Eye", at, {-1.5f, 1.6f, 0.0f});
+        point->stalkMid = {0.0f, 2.0f, 9.0f};
+        stalkGroup.StalkPoints.push_back(point);
+        engine::GameObject& plate = cw.tw.create("Plate");
+        plate.transform().setPosition({0.0f, 1.96f, 8.0f});
+        plate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.1f});
+    }
+
+    void searchStalk() {
+        brain().SearchForStalkPoints();
+        for (int frames = 0; brain().searchingForStalkPoints && frames < 1000; ++frames) cw.tw.step();
+    }
+};
+
+TEST(NPCAIStalkSearchTest, AHiddenPointThatSeesTheTargetIsChosen) {
+    AIStalkWorld s;
+    s.searchStalk();
+    EXPECT_EQ(s.brain().chosenStalkPoint.get(), s.point);
+    EXPECT_NEAR(s.point->distance, 9.0f, 0.01f);
+    EXPECT_TRUE(s.brain().CheckIfChosenPointIsStillValid());
+}
+
+TEST(NPCAIStalkSearchTest, WithoutAValidPointTheChoiceStays) {
+    AIStalkWorld s;
+    s.point->canUseToHide = false;
+    StalkPoint& old = s.cw.tw.create("Old").addComponent<StalkPoint>();
+    s.brain().chosenStalkPoint = &old;
+    s.searchStalk();
+    EXPECT_EQ(s.brain().chosenStalkPoint.get(), &old);
+    EXPECT_EQ(s.brain().prevStakPoint.get(), &old);
 }
 
 }  // namespace
