@@ -541,6 +541,9 @@ public:
     bool CanReachPathNew(engine::Vector3 position);
     engine::Vector3 PointAlongDirection(engine::Vector3 origin, engine::Vector3 direction, float distance);
     void CheckFloorTile();
+    /// The target stands on a floor marked as a room. A target without a floor marker (none found yet,
+    /// or a character that keeps none) counts as not on a room floor.
+    static bool IsTargetOnRoomFloor(engine::Ref<NPCDetectionTag> target);
     bool SearchingForAmbushPoint();
     void GoToPlayerSpotPoint();
     bool IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> door);
