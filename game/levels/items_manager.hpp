@@ -10,6 +10,8 @@
 #include "game/items/skeleton_body.hpp"
 #include "game/world/key_name_tag.hpp"
 
+class HallwayGenerator;
+
 class ItemsManager : public engine::Behaviour {
 public:
     inline static engine::Ref<ItemsManager> instance;
@@ -23,6 +25,8 @@ public:
     void AddItemsToItemsInVicinity(engine::Ref<PickableItem> item);
     /// Appends a skeleton remain that characters may take a part from.
     void AddSkeletonRemain(engine::Ref<SkeletonBody> skeletonRemain);
+    /// Places the forest's body parts and meat at its tagged spawn points, one item per tile.
+    void SpawnAllItems(engine::Ref<HallwayGenerator> generator);
 
     void onCreate() override { instance = this; }
 
