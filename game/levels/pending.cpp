@@ -32,10 +32,6 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
 
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
-void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
-    engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
-}
-
 void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
 }
