@@ -36,12 +36,5 @@ void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, 
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
 }
 
-engine::GameObject* HallwayGenerator::RandomGenerateLevelLayout() {
-    engine::log::info("not built yet: HallwayGenerator::RandomGenerateLevelLayout");
-    return nullptr;
-}
 
-engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
-    engine::log::info("not built yet: HallwayGenerator::PutHallwayStart");
-    return {};
-}
+void ItemsManager::SpawnAllItems(engine::Ref<HallwayGenerator>) { engine::log::info("not built yet: ItemsManager::SpawnAllItems"); }
