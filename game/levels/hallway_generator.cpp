@@ -1,6 +1,7 @@
 #include "game/levels/hallway_generator.hpp"
 
 #include "engine/core/field_codecs.hpp"
+#include "engine/render/quality_settings.hpp"
 #include "game/levels/forest_tile_manager.hpp"
 
 void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
@@ -28,4 +29,9 @@ void HallwayGenerator::onCreate() {
     forestTileManager = gameObject().getComponent<ForestTileManager>();
     // Only the hallway generator answers door mazes; the forest one is reached through the level changer.
     if (tileType == TileType::Hallway) instance = this;
+}
+
+void HallwayGenerator::onFirstFrame() {
+    if (engine::QualitySettings::getQualityLevel() > 2) lowQualityPrefabs = true;
+    if (debugSpawn) RandomGenerateLevelLayout();
 }

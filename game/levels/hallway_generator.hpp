@@ -89,6 +89,8 @@ public:
     std::vector<engine::Ref<HallwayTeleporter>> listOfEndTeleporterSpawned;
 
     void onCreate() override;
+    /// Low-quality tiles above graphics level 2; the debug level grows at once when `debugSpawn` is set.
+    void onFirstFrame() override;
 
     void PrintPattern(HallWayConnector& connector, PrintShape shape, DirectionForShape dir, int x, int y);
     PrintShape GetNextHallWayTypeToPut(std::array<int, 2> pos, DirectionForShape dir);

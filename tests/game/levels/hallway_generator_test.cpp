@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/quality_settings.hpp"
 #include "tests/game/levels/hallway_maze_fixture.hpp"
 
 namespace {
@@ -114,5 +115,35 @@ TEST(HallwayGeneratorTest, EndTeleportersAreTheFewerOfNumbersAndOpenEdgesTheRest
         EXPECT_EQ(w.manager->apartmentNumbers.size(), static_cast<std::size_t>(3 - ends));
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct QualityCase {
+    const char* name;
+    int level;
+    bool lowQuality;
+};
+
+class HallwayGeneratorStartTest : public ::testing::TestWithParam<QualityCase> {};
+
+// Only the cheapest graphics level (above 2) switches every placement to the low-quality tiles.
+TEST_P(HallwayGeneratorStartTest, LowQualityTilesOnlyAboveGraphicsLevelTwo) {
+    HallwayMazeWorld w;
+    const int before = engine::QualitySettings::getQualityLevel();
+    engine::QualitySettings::setQualityLevel(GetParam().level);
+    engine::GameObject& other = w.tw.create("LaterGenerator");
+    HallwayGenerator& gen = other.addComponent<HallwayGenerator>();
+    w.tw.step();
+    engine::QualitySettings::setQualityLevel(before);
+    EXPECT_EQ(gen.lowQualityPrefabs, GetParam().lowQuality);
+    EXPECT_FALSE(gen.isGenerating()) << "no maze grows on start without the debug flag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HallwayGeneratorStartTest,
+                         ::testing::Values(QualityCase{"Ultra", 0, false}, QualityCase{"Low", 2, false},
+                                           QualityCase{"Mobile", 3, true}),
+                         [](const ::testing::TestParamInfo<QualityCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
