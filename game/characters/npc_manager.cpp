@@ -9,6 +9,8 @@
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/framework/zemt_game_manager.hpp"
+#include "game/levels/forest_tile.hpp"
+#include "game/levels/hallway_generator.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/levels/items_manager.hpp"
 #include "game/levels/level_changer.hpp"
@@ -104,6 +106,36 @@ void NPCManager::place(NPCController& npc, AIRoomManager& area, const engine::Tr
     npc.SetNewNPCState(NPCAIState::Searching);
     npc.gameObject().setActive(true);
     canStartSpawningNPC = false;
+}
+
+void NPCManager::SpawnDeadNareiInForest() {
+    AIRoomManager* area = loadedForestArea("SpawnDeadNareiInForest");
+    LevelChanger* changer = LevelChanger::instance.get();
+    HallwayGenerator* generator = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
+    HallwayTeleporter* start = generator != nullptr ? generator->startingHallway.get() : nullptr;
+    if (area == nullptr) return;
+    if (start == nullptr) {
+        engine::log::warning("SpawnDeadNareiInForest: the forest has no start tile, nothing placed");
+        return;
+    }
+    ForestTile* tile = start->gameObject().getComponent<ForestTile>();
+    engine::Ref<engine::Transform> point = tile != nullptr ? tile->deadNareiSpawnPoint : engine::Ref<engine::Transform>();
+    if (!debug && onChallenge(ChallengeChosen::Hard)) point = generator->GetFurthestNPCPointToSpawnNPC(&start->transform());
+    MoveDeadNareiToPosition(area, point);
+}
+
+void NPCManager::SpawnDuzInForest() {
+    AIRoomManager* area = loadedForestArea("SpawnDuzInForest");
+    LevelChanger* changer = LevelChanger::instance.get();
+    HallwayGenerator* generator = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
+    HallwayTeleporter* start = generator != nullptr ? generator->startingHallway.get() : nullptr;
+    if (area == nullptr) return;
+    if (start == nullptr) {
+        engine::log::warning("SpawnDuzInForest: the forest has no start tile, nothing placed");
+        return;
+    }
+    MoveDuzToPosition(area, onChallenge(ChallengeChosen::Hard) ? generator->GetFurthestNPCPointToSpawnNPCForReal(&start->transform())
+                                                              : generator->GetFurthestNPCPointToSpawnNPC(&start->transform()));
 }
 
 void NPCManager::MoveDeadNareiToPosition(engine::Ref<AIRoomManager> roomManager, engine::Ref<engine::Transform> position) {

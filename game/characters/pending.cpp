@@ -7,10 +7,6 @@
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/npc_skin_manager.hpp"
 
-void NPCManager::SpawnDeadNareiInForest() { engine::log::info("not built yet: NPCManager::SpawnDeadNareiInForest"); }
-
-void NPCManager::SpawnDuzInForest() { engine::log::info("not built yet: NPCManager::SpawnDuzInForest"); }
-
 void NPCSkinManager::SwitchIntoUndeadSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoUndeadSkin"); }
 
 void NPCSkinManager::SwitchIntoNormalSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoNormalSkin"); }

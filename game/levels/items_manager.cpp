@@ -56,4 +56,5 @@ void ItemsManager::describe(engine::TypeInfo<ItemsManager>& t) {
     t.method("AddItemsToItemsInVicinity", &ItemsManager::AddItemsToItemsInVicinity);
     t.method("AddSkeletonRemain", &ItemsManager::AddSkeletonRemain);
     t.method("SpawnForestExitKeyUnderParent", &ItemsManager::SpawnForestExitKeyUnderParent);
+    t.method("SpawnAllItems", &ItemsManager::SpawnAllItems);
 }

@@ -37,4 +37,3 @@ void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, 
 }
 
 
-void ItemsManager::SpawnAllItems(engine::Ref<HallwayGenerator>) { engine::log::info("not built yet: ItemsManager::SpawnAllItems"); }

@@ -10,6 +10,8 @@
 #include "../antagonist/mind/characters_fixture.hpp"
 #include "engine/scene/prefab.hpp"
 #include "game/framework/game_data.hpp"
+#include "game/levels/forest_tile.hpp"
+#include "game/levels/hallway_generator.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/levels/items_manager.hpp"
 #include "game/levels/level_changer.hpp"
@@ -223,6 +225,69 @@ TEST(NPCManagerPlacementTest, PlacementAtAnIndexTakesThePositionOnly) {
     EXPECT_EQ(w.zazive.root.transform().rotation(), before);
     EXPECT_EQ(w.zazive.controller.activeRoomManager.get(), &w.forest);
 }
+
+/// A grown forest as the placements see it: the start tile with the dead girl's point, and two dead ends
+/// with their NPC points, one 25 m away (the nearest past 20 m) and one 60 m away (the farthest).
+struct GrownForestWorld : ForestWorld {
+    HallwayGenerator& generator = cw.tw.create("ForestGenerator").addComponent<HallwayGenerator>();
+    mind_test::NPCBody girl = cw.npc("ZombieNarei", NPCCharacter::ZombieNarei, {0.0f, 0.0f, 80.0f});
+    engine::Transform* startPoint = nullptr;
+    engine::Transform* nearPoint = nullptr;
+    engine::Transform* farPoint = nullptr;
+
+    engine::Transform& tileWithPoint(const std::string& name, float x, bool deadEnd) {
+        engine::GameObject& object = cw.tw.create(name);
+        object.transform().setPosition({x, 0.0f, 0.0f});
+        ForestTile& tile = object.addComponent<ForestTile>();
+        engine::Transform& at = cw.point(name + "Point", object, {0.0f, 0.0f, 1.0f});
+        if (deadEnd) {
+            tile.npcSpawnPoint = &at;
+            generator.smallEndPortals.push_back(&object.addComponent<HallWayConnector>());
+        } else {
+            tile.deadNareiSpawnPoint = &at;
+            generator.startingHallway = &object.addComponent<HallwayTeleporter>();
+        }
+        return at;
+    }
+
+    GrownForestWorld() {
+        changer.forestLevelGenerator = &generator;
+        manager.deadNarei = &girl.controller;
+        girl.root.setActive(false);
+        startPoint = &tileWithPoint("StartTile", 0.0f, false);
+        nearPoint = &tileWithPoint("NearEnd", 25.0f, true);
+        farPoint = &tileWithPoint("FarEnd", 60.0f, true);
+    }
+};
+
+struct ForestPointCase {
+    std::string name;
+    ChallengeChosen challenge;
+    bool debug;
+    char girlAt, duzAt;  // 's' the start tile, 'n' the nearer dead end, 'f' the farther one
+};
+
+class NPCManagerForestPointTest : public ::testing::TestWithParam<ForestPointCase> {};
+
+TEST_P(NPCManagerForestPointTest, TheDeadGirlAndDuzTakeTheirPoints) {
+    const ForestPointCase& c = GetParam();
+    GrownForestWorld w;
+    w.data.challengeChosen = c.challenge;
+    w.manager.debug = c.debug;
+    const auto pointOf = [&](char which) { return which == 's' ? w.startPoint : which == 'n' ? w.nearPoint : w.farPoint; };
+    w.manager.SpawnDeadNareiInForest();
+    w.manager.SpawnDuzInForest();
+    EXPECT_EQ(w.girl.root.transform().position(), pointOf(c.girlAt)->position());
+    EXPECT_EQ(w.duz.root.transform().position(), pointOf(c.duzAt)->position());
+    EXPECT_TRUE(SpawnWorld::boundTo(w.duz, w.forest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Challenges, NPCManagerForestPointTest,
+    ::testing::Values(ForestPointCase{"Normal", ChallengeChosen::Normal, false, 's', 'n'},
+                      ForestPointCase{"HardSendsBothToTheDeadEnds", ChallengeChosen::Hard, false, 'n', 'f'},
+                      ForestPointCase{"DebugKeepsTheGirlAtTheStartOnHard", ChallengeChosen::Hard, true, 's', 'f'}),
+    [](const ::testing::TestParamInfo<ForestPointCase>& info) { return info.param.name; });
 
 struct FaultCase {
     std::string name;
