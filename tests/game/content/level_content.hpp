@@ -21,6 +21,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/items/interact_manager.hpp"
+#include "game/levels/level_changer.hpp"
 #include "tests/game/framework/save_test_support.hpp"
 
 namespace content_rules {
@@ -28,14 +29,18 @@ namespace content_rules {
 /// A level of the default content by its scene name.
 struct Level {
     std::string scene;
+    /// The levels the level changer makes later in the running scene are made too.
+    bool laterLevels = false;
 };
 
-inline void PrintTo(const Level& level, std::ostream* os) { *os << level.scene; }
+inline std::string levelLabel(const Level& level) { return level.scene + (level.laterLevels ? "WithLaterLevels" : ""); }
+
+inline void PrintTo(const Level& level, std::ostream* os) { *os << levelLabel(level); }
 
 /// The levels a player plays; every rule runs over each.
-inline std::vector<Level> levels() { return {{"School"}, {"TestLevel"}}; }
+inline std::vector<Level> levels() { return {{"School"}, {"TestLevel"}, {"School", true}}; }
 
-inline std::string levelName(const ::testing::TestParamInfo<Level>& info) { return info.param.scene; }
+inline std::string levelName(const ::testing::TestParamInfo<Level>& info) { return levelLabel(info.param); }
 
 /// The object's path from its root, for the failure messages.
 inline std::string pathOf(const engine::GameObject& object) {
@@ -53,7 +58,7 @@ struct LoadedLevel {
     InteractManager* ray = nullptr;
 
     /// Loads the scene and runs its first frame; a failure, with the log, when it does not load cleanly.
-    ::testing::AssertionResult load(const std::string& scene) {
+    ::testing::AssertionResult load(const std::string& scene, bool laterLevels = false) {
         engine::registerEngineTypes();
         narei::registerGameTypes();
         tw.world().system<engine::NavigationSystem>();
@@ -61,6 +66,13 @@ struct LoadedLevel {
         if (!engine::SceneManager::setContentRoot(NAREI_DEFAULT_CONTENT)) return ::testing::AssertionFailure() << "no content";
         if (!engine::SceneManager::loadScene(scene)) return ::testing::AssertionFailure() << tw.logText();
         tw.step(1);
+        if (laterLevels) {
+            LevelChanger* changer = LevelChanger::instance.get();
+            if (changer == nullptr) return ::testing::AssertionFailure() << "no level changer in " << scene;
+            changer->SpawnApartment();
+            changer->SpawnNareiApartment();
+            tw.step(1);
+        }
         for (const engine::testing::LogRecord& r : tw.log())
             if (r.text.find(".json: ") != std::string::npos || r.text.find("Exception in ") != std::string::npos)
                 return ::testing::AssertionFailure() << tw.logText();
@@ -101,7 +113,7 @@ private:
 /// A fixture per level; the level loads once per test.
 struct LevelTest : ::testing::TestWithParam<Level> {
     LoadedLevel level;
-    void SetUp() override { ASSERT_TRUE(level.load(GetParam().scene)); }
+    void SetUp() override { ASSERT_TRUE(level.load(GetParam().scene, GetParam().laterLevels)); }
 };
 
 /// Fails with every fault listed, one a line.
