@@ -108,16 +108,30 @@ void NPCManager::place(NPCController& npc, AIRoomManager& area, const engine::Tr
     canStartSpawningNPC = false;
 }
 
+HallwayTeleporter* NPCManager::forestStart(const char* what, HallwayGenerator*& generator) {
+    LevelChanger* changer = LevelChanger::instance.get();
+    generator = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
+    HallwayTeleporter* start = generator != nullptr ? generator->startingHallway.get() : nullptr;
+    if (start == nullptr) engine::log::warning(std::string(what) + ": the forest has no start tile, nothing placed");
+    return start;
+}
+
+NPCController* NPCManager::placeAwake(int index, AIRoomManager* area, engine::Transform* point, const char* what) {
+    NPCController* npc = slot(index, what);
+    if (npc == nullptr) return nullptr;
+    if (area == nullptr || point == nullptr) {
+        engine::log::warning(std::string(what) + ": no area or point, nothing placed");
+        return nullptr;
+    }
+    place(*npc, *area, *point, true, true);
+    return npc;
+}
+
 void NPCManager::SpawnDeadNareiInForest() {
     AIRoomManager* area = loadedForestArea("SpawnDeadNareiInForest");
-    LevelChanger* changer = LevelChanger::instance.get();
-    HallwayGenerator* generator = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
-    HallwayTeleporter* start = generator != nullptr ? generator->startingHallway.get() : nullptr;
-    if (area == nullptr) return;
-    if (start == nullptr) {
-        engine::log::warning("SpawnDeadNareiInForest: the forest has no start tile, nothing placed");
-        return;
-    }
+    HallwayGenerator* generator = nullptr;
+    HallwayTeleporter* start = area != nullptr ? forestStart("SpawnDeadNareiInForest", generator) : nullptr;
+    if (start == nullptr) return;
     ForestTile* tile = start->gameObject().getComponent<ForestTile>();
     engine::Ref<engine::Transform> point = tile != nullptr ? tile->deadNareiSpawnPoint : engine::Ref<engine::Transform>();
     if (!debug && onChallenge(ChallengeChosen::Hard)) point = generator->GetFurthestNPCPointToSpawnNPC(&start->transform());
@@ -126,14 +140,9 @@ void NPCManager::SpawnDeadNareiInForest() {
 
 void NPCManager::SpawnDuzInForest() {
     AIRoomManager* area = loadedForestArea("SpawnDuzInForest");
-    LevelChanger* changer = LevelChanger::instance.get();
-    HallwayGenerator* generator = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
-    HallwayTeleporter* start = generator != nullptr ? generator->startingHallway.get() : nullptr;
-    if (area == nullptr) return;
-    if (start == nullptr) {
-        engine::log::warning("SpawnDuzInForest: the forest has no start tile, nothing placed");
-        return;
-    }
+    HallwayGenerator* generator = nullptr;
+    HallwayTeleporter* start = area != nullptr ? forestStart("SpawnDuzInForest", generator) : nullptr;
+    if (start == nullptr) return;
     MoveDuzToPosition(area, onChallenge(ChallengeChosen::Hard) ? generator->GetFurthestNPCPointToSpawnNPCForReal(&start->transform())
                                                               : generator->GetFurthestNPCPointToSpawnNPC(&start->transform()));
 }
@@ -155,15 +164,8 @@ void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform> npcSpawnPoint) 
 }
 
 void NPCManager::MoveDuzToPosition(engine::Ref<AIRoomManager> roomManager, engine::Ref<engine::Transform> position) {
-    AIRoomManager* area = roomManager.get();
-    engine::Transform* point = position.get();
-    NPCController* duz = slot(1, "MoveDuzToPosition");
+    NPCController* duz = placeAwake(1, roomManager.get(), position.get(), "MoveDuzToPosition");
     if (duz == nullptr) return;
-    if (area == nullptr || point == nullptr) {
-        engine::log::warning("MoveDuzToPosition: no area or point, nothing placed");
-        return;
-    }
-    place(*duz, *area, *point, true, true);
     PlayerController* pc = player();
     if (pc != nullptr) pc->npcController = duz;
     if (ItemsManager* items = ItemsManager::instance.get()) items->SpawnForestExitKeyUnderParent(duz->keyPocket, duz);
@@ -178,15 +180,7 @@ void NPCManager::SpawnUlmiraInForest(engine::Ref<engine::Transform> npcSpawnPoin
 }
 
 void NPCManager::MoveUlmiraToPosition(engine::Ref<AIRoomManager> roomManager, engine::Ref<engine::Transform> position) {
-    AIRoomManager* area = roomManager.get();
-    engine::Transform* point = position.get();
-    NPCController* sister = slot(3, "MoveUlmiraToPosition");
-    if (sister == nullptr) return;
-    if (area == nullptr || point == nullptr) {
-        engine::log::warning("MoveUlmiraToPosition: no area or point, nothing placed");
-        return;
-    }
-    place(*sister, *area, *point, true, true);
+    if (placeAwake(3, roomManager.get(), position.get(), "MoveUlmiraToPosition") == nullptr) return;
     // Deliberately Duz (slot 1), as her own placement does: the player's partner stays Duz.
     if (PlayerController* pc = player()) pc->npcController = npcs.size() > 1 ? npcs[1] : engine::Ref<NPCController>();
 }
