@@ -5,6 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/mesh.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/testing/test_world.hpp"
 #include "game/levels/forest_tree.hpp"
 #include "game/world/elevator_control.hpp"
@@ -110,6 +114,30 @@ TEST(ForestTileTest, TheGrabPointNearerToTheCharacterWinsAndATieGoesToTheSecond)
     ASSERT_EQ(tree.pointsLeftAndRightRotationPoints.size(), 2u);
     EXPECT_NEAR(tree.pointsLeftAndRightRotationPoints[0]->localPosition().x, -0.5f, 1e-6f);
     EXPECT_NEAR(tree.pointsLeftAndRightRotationPoints[1]->localPosition().z, 0.01f, 1e-6f);
+}
+
+TEST(ForestTileTest, TheDryLookSwapsTheBushesTheGroundAndEveryTrunk) {
+    TileWorld w;
+    engine::GameObject& bush = w.child("Bush", true);
+    bush.addComponent<engine::MeshFilter>();
+    w.tile->bushesTiles.push_back(&bush.addComponent<engine::MeshRenderer>());
+    w.tile->tileMeshRenderer = &w.child("Ground", true).addComponent<engine::MeshRenderer>();
+    engine::GameObject& trunk = w.child("Trunk", true);
+    auto& trunkMesh = trunk.addComponent<engine::MeshFilter>();
+    auto& trunkRenderer = trunk.addComponent<engine::MeshRenderer>();
+    auto& tree = w.child("Tree", true).addComponent<ForestTree>();
+    tree.treeMeshes.push_back(&trunkMesh);
+    w.tile->trees.push_back(&tree);
+    w.tile->dryBushMesh = std::make_shared<engine::Mesh>();
+    w.tile->bushesDryMats = {std::make_shared<engine::Material>("DryLeaves")};
+    w.tile->dryTileMat = std::make_shared<engine::Material>("DryGrass");
+    w.tile->treeDryMat = std::make_shared<engine::Material>("DryBark");
+
+    w.tile->SetForestDry();
+    EXPECT_EQ(bush.getComponent<engine::MeshFilter>()->mesh(), w.tile->dryBushMesh);
+    EXPECT_EQ(w.tile->bushesTiles[0]->sharedMaterials, w.tile->bushesDryMats);
+    EXPECT_EQ(w.tile->tileMeshRenderer->sharedMaterial(), w.tile->dryTileMat);
+    EXPECT_EQ(trunkRenderer.sharedMaterial(), w.tile->treeDryMat);
 }
 
 }  // namespace
