@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -30,6 +31,26 @@ bool bundleTrees(const ForestTile& tile, std::size_t k, ForestTree* (&out)[kTree
     return true;
 }
 
+/// Every tree of the bundle points that see the target, on tiles nearer to it than range.
+void forEachTreeOfSeeingBundles(ForestTileManager& manager, engine::Ref<NPCDetectionTag> npcTag, float range, bool logTiles,
+                                const std::function<void(ForestTree&)>& visit) {
+    NPCDetectionTag& target = *npcTag;
+    const engine::Vector3 at = target.transform().position();
+    for (const engine::Ref<ForestTile>& entry : manager.tiles) {
+        const ForestTile* tile = entry.get();
+        if (tile == nullptr || tile->pointOfRayCastBundle.empty()) continue;
+        if (engine::Vector3::distance(tile->transform().position(), at) >= range) continue;
+        if (logTiles) engine::log::info("tile found");
+        for (std::size_t k = 0; k < tile->pointOfRayCastBundle.size(); ++k) {
+            const engine::Transform* point = tile->pointOfRayCastBundle[k].get();
+            ForestTree* group[kTreesPerBundle];
+            if (point == nullptr || !manager.RayCastToAndFrom(point->position(), target.npcHead->position(), npcTag)) continue;
+            if (!bundleTrees(*tile, k, group)) continue;
+            for (ForestTree* tree : group) visit(*tree);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<engine::Ref<ForestTree>> ForestTileManager::GetClosestStalkableTrees(engine::Ref<NPCDetectionTag> npcTag) {
@@ -37,21 +58,10 @@ std::vector<engine::Ref<ForestTree>> ForestTileManager::GetClosestStalkableTrees
     NPCDetectionTag* target = npcTag.get();
     if (target == nullptr || target->npcHead.get() == nullptr) return found;
     const engine::Vector3 at = target->transform().position();
-    for (const engine::Ref<ForestTile>& entry : tiles) {
-        const ForestTile* tile = entry.get();
-        if (tile == nullptr || tile->pointOfRayCastBundle.empty()) continue;
-        if (engine::Vector3::distance(tile->transform().position(), at) >= kNearTileRange) continue;
-        for (std::size_t k = 0; k < tile->pointOfRayCastBundle.size(); ++k) {
-            const engine::Transform* point = tile->pointOfRayCastBundle[k].get();
-            ForestTree* group[kTreesPerBundle];
-            if (point == nullptr || !RayCastToAndFrom(point->position(), target->npcHead->position(), npcTag)) continue;
-            if (!bundleTrees(*tile, k, group)) continue;
-            for (ForestTree* tree : group) {
-                tree->RotateTowardsObject(at);
-                if (DoesTreeCanSeeTarget(tree, npcTag)) found.push_back(tree);
-            }
-        }
-    }
+    forEachTreeOfSeeingBundles(*this, npcTag, kNearTileRange, false, [&](ForestTree& tree) {
+        tree.RotateTowardsObject(at);
+        if (DoesTreeCanSeeTarget(&tree, npcTag)) found.push_back(&tree);
+    });
     if (!found.empty()) engine::log::info("stalkable trees : " + std::to_string(found.size()));
     return found;
 }
@@ -64,29 +74,17 @@ std::vector<engine::Ref<ForestTree>> ForestTileManager::GetClosestStalkableTrees
     NPCDetectionTag* target = npcTag.get();
     if (target == nullptr || target->npcHead.get() == nullptr) return found;
     const engine::Vector3 at = target->transform().position();
-    for (const engine::Ref<ForestTile>& entry : tiles) {
-        const ForestTile* tile = entry.get();
-        if (tile == nullptr || tile->pointOfRayCastBundle.empty()) continue;
-        if (engine::Vector3::distance(tile->transform().position(), at) >= kRingTileRange) continue;
-        engine::log::info("tile found");
-        for (std::size_t k = 0; k < tile->pointOfRayCastBundle.size(); ++k) {
-            const engine::Transform* point = tile->pointOfRayCastBundle[k].get();
-            ForestTree* group[kTreesPerBundle];
-            if (point == nullptr || !RayCastToAndFrom(point->position(), target->npcHead->position(), npcTag)) continue;
-            if (!bundleTrees(*tile, k, group)) continue;
-            for (ForestTree* tree : group) {
-                engine::log::info("found point of tile");
-                tree->RotateTowardsObject(at);
-                if (!DoesTreeCanSeeTarget(tree, npcTag)) continue;
-                engine::log::info("found point of tree");
-                const float d = engine::Vector3::distance(tree->transform().position(), at);
-                if (!(minDistance < d && d < maxDistance)) continue;
-                if (cantGoBackSide && target->isInNpcBodyFOVOnObject(&tree->gameObject(), kBackSideView)) continue;
-                if (tree == chosenPoint.get()) continue;
-                found.push_back(tree);
-            }
-        }
-    }
+    forEachTreeOfSeeingBundles(*this, npcTag, kRingTileRange, true, [&](ForestTree& tree) {
+        engine::log::info("found point of tile");
+        tree.RotateTowardsObject(at);
+        if (!DoesTreeCanSeeTarget(&tree, npcTag)) return;
+        engine::log::info("found point of tree");
+        const float d = engine::Vector3::distance(tree.transform().position(), at);
+        if (!(minDistance < d && d < maxDistance)) return;
+        if (cantGoBackSide && target->isInNpcBodyFOVOnObject(&tree.gameObject(), kBackSideView)) return;
+        if (&tree == chosenPoint.get()) return;
+        found.push_back(&tree);
+    });
     return found;
 }
 
