@@ -241,7 +241,7 @@ TEST(ForestTileManagerTest, OnlyTheCountOfTheChainDecidesWhetherItChanged) {
 
 // -- which low side point of a tree sees the player --
 
-TEST(ForestTileManagerTest, SideQueryAnswersMinusOneWhenNeitherSideSeesAndTheSeeingSideOtherwise) {
+TEST(ForestTileManagerTest, SideQueryAnswersMinusOneWhenNeitherSideSees) {
     ForestWorld w;
     ForestTree& t = w.tree("Tree", {0.0f, kHead, -6.0f});
     w.tw.step();
