@@ -7,39 +7,6 @@
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/npc_skin_manager.hpp"
 
-engine::Sequence NPCManager::spawnTimer() {
-    engine::log::info("not built yet: NPCManager::spawnTimer");
-    co_return;
-}
-
-void NPCManager::SpawnDeadNareiInForest() { engine::log::info("not built yet: NPCManager::SpawnDeadNareiInForest"); }
-
-void NPCManager::MoveDeadNareiToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveDeadNareiToPosition");
-}
-
-void NPCManager::SpawnDuzInForest() { engine::log::info("not built yet: NPCManager::SpawnDuzInForest"); }
-
-void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::SpawnDuzInForest");
-}
-
-void NPCManager::MoveDuzToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveDuzToPosition");
-}
-
-void NPCManager::SpawnUlmiraInForest(engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::SpawnUlmiraInForest");
-}
-
-void NPCManager::MoveUlmiraToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveUlmiraToPosition");
-}
-
-void NPCManager::MoveNPCToPositionAtIndex(engine::Ref<AIRoomManager>, int, int) {
-    engine::log::info("not built yet: NPCManager::MoveNPCToPositionAtIndex");
-}
-
 void NPCSkinManager::SwitchIntoUndeadSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoUndeadSkin"); }
 
 void NPCSkinManager::SwitchIntoNormalSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoNormalSkin"); }

@@ -17,6 +17,7 @@
 #include "game/levels/items_manager.hpp"
 #include "game/levels/hallway_trigger.hpp"
 #include "game/levels/apartment_number.hpp"
+#include "game/levels/forest_tile_manager.hpp"
 
 void registerLevelsTypes() {
     engine::TypeRegistry::add<NightmareSwitcher>("NightmareSwitcher");
@@ -35,4 +36,8 @@ void registerLevelsTypes() {
     engine::TypeRegistry::add<ItemsManager>("ItemsManager");
     engine::TypeRegistry::add<HallwayTrigger>("HallwayTrigger");
     engine::TypeRegistry::add<ApartmentNumber>("ApartmentNumber");
+    engine::TypeRegistry::add<ForestTileManager>("ForestTileManager");
+    engine::TypeRegistry::add<ForestTile>("ForestTile");
+    engine::TypeRegistry::add<ForestTree>("ForestTree");
+    engine::TypeRegistry::add<PointToSpawnForTile>("PointToSpawnForTile");
 }

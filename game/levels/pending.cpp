@@ -36,20 +36,8 @@ void PageSpawnManager::RespawnJournal(engine::Ref<engine::Transform>) {
 
 void LevelColorSettings::SetupNormalProfile() { engine::log::info("not built yet: LevelColorSettings::SetupNormalProfile"); }
 
-void ItemsManager::AddSkeletonRemain(engine::Ref<SkeletonBody>) {
-    engine::log::info("not built yet: ItemsManager::AddSkeletonRemain");
-}
-
 void ApartmentMorpher::MorphApartment(LevelColorProfile, SoundTypeChosen, bool, float) {
     engine::log::info("not built yet: ApartmentMorpher::MorphApartment");
 }
 
-engine::GameObject* HallwayGenerator::RandomGenerateLevelLayout() {
-    engine::log::info("not built yet: HallwayGenerator::RandomGenerateLevelLayout");
-    return nullptr;
-}
 
-engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
-    engine::log::info("not built yet: HallwayGenerator::PutHallwayStart");
-    return {};
-}
