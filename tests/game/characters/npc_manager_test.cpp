@@ -8,6 +8,9 @@
 #include <string>
 
 #include "../antagonist/mind/characters_fixture.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "game/characters/npc_facial_controller.hpp"
+#include "tests/game/antagonist/mind/face_fixture.hpp"
 #include "engine/scene/prefab.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/levels/forest_tile.hpp"
@@ -174,10 +177,21 @@ struct ForestWorld : SpawnWorld {
 };
 
 TEST(NPCManagerPlacementTest, DuzGoesToThePointSearchingWithTheExitKeyAsThePlayersPartner) {
+    engine::registerAudioTypes();
     for (ChallengeChosen challenge : {ChallengeChosen::Normal, ChallengeChosen::Easy}) {
         ForestWorld w;
         w.data.challengeChosen = challenge;
+        w.duz.root.addComponent<engine::AudioSource>().playOnAwake = false;
+        engine::LipSync& lips = w.duz.root.addComponent<engine::LipSync>();
+        NPCFacialController& face = w.duz.root.addComponent<NPCFacialController>();
+        face.lipSync = &lips;
+        face.controller_ = &w.duz.controller;
+        face.aI = &w.duz.brain;
+        face.foundPlayer = mind_test::lines("found", 2, 0.5f);
+        w.duz.controller.facial = &face;
         w.manager.SpawnDuzInForest(&w.point);
+        EXPECT_EQ(lips.isPlaying() && lips.clip && lips.clip->name() == "found 1", challenge == ChallengeChosen::Easy)
+            << "only on Easy she greets the player";
         EXPECT_TRUE(SpawnWorld::boundTo(w.duz, w.forest));
         EXPECT_EQ(w.duz.root.transform().position(), w.point.position());
         EXPECT_EQ(w.duz.root.transform().rotation(), w.point.rotation());
