@@ -252,6 +252,8 @@ TEST(NPCControllerFrameTest, LostSightDropsTheKnowledgeAfterOneSecondAndInvestig
     NpcWorld w;
     w.start(NPCAIState::FoundPlayer);
     NPCController& npc = w.controller();
+    // The lost-target rule keeps a target out of sight; without any the meeting gives way to a search.
+    npc.currentTarget = &w.you.tag;
     npc.npcKnows = true;
     npc.lastTimeDetected = 1.0f - kStep;
     w.physicsStep();
