@@ -540,9 +540,10 @@ public:
     bool CanReachPathNew(engine::Vector3 position);
     engine::Vector3 PointAlongDirection(engine::Vector3 origin, engine::Vector3 direction, float distance);
     void CheckFloorTile();
+    /// The target stands on a floor marked as a room. A target without a floor marker (none found yet,
+    /// or a character that keeps none) counts as not on a room floor.
+    static bool IsTargetOnRoomFloor(engine::Ref<NPCDetectionTag> target);
     bool SearchingForAmbushPoint();
-    /// True when the character stands on a floor of type Room; a missing floor marker counts as not.
-    bool IsTargetStandingOnRoomFloor(engine::Ref<NPCDetectionTag> tag);
     void GoToPlayerSpotPoint();
     bool IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> door);
     void RunDoorCheckUp(engine::Ref<AIInteractibleObject> door);

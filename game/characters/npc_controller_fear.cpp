@@ -3,7 +3,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/navigation/nav_mesh.hpp"
-#include "game/antagonist/mind/custom_tag.hpp"
 #include "game/antagonist/mind/stalk_point.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 #include "game/characters/npc_ai.hpp"
@@ -27,13 +26,6 @@ bool onHalloween() {
 }
 
 }  // namespace
-
-bool NPCController::IsTargetStandingOnRoomFloor(engine::Ref<NPCDetectionTag> tag) {
-    NPCDetectionTag* who = tag.get();
-    if (who == nullptr) return false;
-    const CustomTag* floor = who->GetFloorTag().get();
-    return floor != nullptr && floor->aiFloorType == AIFloor::Room;
-}
 
 void NPCController::sayFearLine(bool backingOff) {
     const NPCDetectionTag* target = currentTarget.get();
@@ -171,7 +163,7 @@ bool NPCController::branchFindingAmbushSpot() {
         meetTargetOrSearch();
         return false;
     }
-    if (IsTargetStandingOnRoomFloor(currentTarget)) return false;
+    if (IsTargetOnRoomFloor(currentTarget)) return false;
     NPCAI* brain = npcAI.get();
     if (!brain->searchingForStalkPoints) {
         brain->searchingForStalkPoints = true;

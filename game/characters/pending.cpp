@@ -60,60 +60,6 @@ void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NP
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
-    notBuiltYet("npcsDetectedInViews");
-    return {};
-}
-
-bool NPCController::PlayerFoundDetection() {
-    notBuiltYet("PlayerFoundDetection");
-    return false;
-}
-
-void NPCController::FoundPlayer() { notBuiltYet("FoundPlayer"); }
-
-bool NPCController::CanBeScared() {
-    notBuiltYet("CanBeScared");
-    return false;
-}
-
-bool NPCController::CanBeScared(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CanBeScared");
-    return false;
-}
-
-bool NPCController::IsMainTarget(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("IsMainTarget");
-    return false;
-}
-
-void NPCController::ToggleLookingAroundScared(bool) { notBuiltYet("ToggleLookingAroundScared"); }
-
-void NPCController::PlayScaredBySound(engine::Ref<NPCDetectionTag>) { notBuiltYet("PlayScaredBySound"); }
-
-void NPCController::AlertAllNearbyNPCDetectionTags(float, bool) { notBuiltYet("AlertAllNearbyNPCDetectionTags"); }
-
-void NPCController::HeardSoundInVicinity(engine::Vector3) { notBuiltYet("HeardSoundInVicinity"); }
-
-void NPCController::StopAgent(bool) { notBuiltYet("StopAgent"); }
-
-bool NPCController::CanReachPath(engine::Vector3) {
-    notBuiltYet("CanReachPath");
-    return false;
-}
-
-bool NPCController::CanReachPathNew(engine::Vector3) {
-    notBuiltYet("CanReachPathNew");
-    return false;
-}
-
-bool NPCController::SearchingForAmbushPoint() {
-    notBuiltYet("SearchingForAmbushPoint");
-    return false;
-}
-
-void NPCController::GoToPlayerSpotPoint() { notBuiltYet("GoToPlayerSpotPoint"); }
-
 engine::Sequence NPCController::playCombineAction() {
     notBuiltYet("playCombineAction");
     co_return;
