@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_room_manager.hpp"
 #include "npc_fixture.hpp"
@@ -288,6 +289,9 @@ TEST_P(NPCSetterTest, FleeingTurnsIntoAConfrontationOnlyForTheFearless) {
     const SetterCase& c = GetParam();
     NpcWorld w;
     w.start(NPCAIState::Searching);
+    // A fearless NPC faced by its target screams at it or up close at random; the close-up scream holds
+    // it in a stand-still action, so the draw is fixed to the scream at the target.
+    engine::Random::initState(1);
     NPCController& npc = w.controller();
     npc.isFearLess = c.fearless;
     // The player stands at the origin facing the NPC five metres ahead.
