@@ -160,6 +160,56 @@ TEST(NPCEverydayTest, ATargetSeenBeyondSeventeenIsInvestigatedWithoutTheSetter) 
     EXPECT_EQ(r.agent->speed(), r.npc().patrolSpeed);
 }
 
+struct SearchHearingCase {
+    const char* name;
+    bool good;
+    bool playerInLocker;
+    int steps;
+    bool reacts;
+    bool walks;
+    bool runs;
+};
+
+class NPCSearchHearingTest : public ::testing::TestWithParam<SearchHearingCase> {};
+
+// The player runs some 5 m from the searching NPC, out of its sight.
+TEST_P(NPCSearchHearingTest, ASoundHeardLongEnoughIsTurnedToWalkedToOrRunTo) {
+    const SearchHearingCase& c = GetParam();
+    NpcRig r;
+    r.start(NPCAIState::Searching);
+    NPCController& npc = r.npc();
+    npc.charType = c.good ? NPCController::CharacterType::Good : NPCController::CharacterType::Evil;
+    npc.npcDetected = {&r.w.you.tag};
+    r.w.you.controller.run = true;
+    r.w.you.controller.isInLocker = c.playerInLocker;
+    r.w.you.root.transform().setPosition({2.0f, 0.0f, 0.0f});  // a sound at the world origin counts as none
+    npc.lastPositionToLook = {20.0f, 0.0f, 20.0f};
+    const engine::Vector3 away{10.0f, 0.0f, 20.0f};
+    r.agent->setDestination(away);
+    r.agent->setSpeed(1.0f);
+    const engine::Vector3 before = npc.lastPositionToLook;
+    r.steps(c.steps);
+    const engine::Vector3 player = r.w.you.root.transform().position();
+    EXPECT_EQ((npc.lastPositionToLook - player).magnitude() < 2.0f, c.reacts);
+    if (c.reacts) {
+        EXPECT_EQ(npc.wayPointChosenLocation, npc.lastPositionToLook);
+        EXPECT_EQ(r.agent->stoppingDistance(), 0.0f);
+    } else {
+        EXPECT_EQ(npc.lastPositionToLook, before);
+    }
+    EXPECT_EQ((r.agent->destination() - away).magnitude() > 1.0f, c.walks) << "only an evil NPC walks to it";
+    EXPECT_EQ(r.agent->speed(), c.runs ? npc.runSpeed : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, NPCSearchHearingTest,
+    ::testing::Values(SearchHearingCase{"NotYetAFifthOfASecond", false, false, 12, false, false, false},
+                      SearchHearingCase{"EvilWalksToIt", false, false, 14, true, true, false},
+                      SearchHearingCase{"GoodOnlyTurns", true, false, 14, true, false, false},
+                      SearchHearingCase{"FromThreeSecondsItRuns", false, false, 193, true, true, true},
+                      SearchHearingCase{"NotWhileThePlayerHidesInALocker", false, true, 193, true, true, false}),
+    [](const ::testing::TestParamInfo<SearchHearingCase>& info) { return std::string(info.param.name); });
+
 // -- meeting a target ---------------------------------------------------------------------------------
 
 struct NearCase {
