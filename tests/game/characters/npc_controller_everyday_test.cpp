@@ -248,6 +248,34 @@ INSTANTIATE_TEST_SUITE_P(Distances, NPCMeetingDistanceTest,
                          ::testing::Values(NearCase{"Two", 2.0f, true}, NearCase{"JustOverTwo", 2.05f, false}),
                          [](const ::testing::TestParamInfo<NearCase>& info) { return std::string(info.param.name); });
 
+struct FrightCase {
+    const char* name;
+    float distance;
+    bool flees;
+};
+
+class NPCMeetingFrightTest : public ::testing::TestWithParam<FrightCase> {};
+
+// An unarmed NPC faced by the player with a knife in hand flees only while he is farther than 3.
+TEST_P(NPCMeetingFrightTest, AFrighteningPlayerWithinThreeIsNotFled) {
+    const FrightCase& c = GetParam();
+    SightRig r;
+    r.start(NPCAIState::FoundPlayer);
+    r.w.you.controller.hasKnifeInHand = true;
+    r.place({0.0f, 0.0f, c.distance});
+    r.step();
+    EXPECT_EQ(r.brain().currentState, c.flees ? NPCAIState::LookingToEscape : NPCAIState::FoundPlayer);
+    EXPECT_EQ(r.saying(), c.flees ? "voice 6" : "");
+    if (c.flees) {
+        EXPECT_EQ(r.brain().chosenPoint.get(), nullptr);
+        EXPECT_EQ(r.npc().relaxTimer, 10.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, NPCMeetingFrightTest,
+                         ::testing::Values(FrightCase{"Three", 3.0f, false}, FrightCase{"JustOverThree", 3.1f, true}),
+                         [](const ::testing::TestParamInfo<FrightCase>& info) { return std::string(info.param.name); });
+
 TEST(NPCEverydayTest, BranchesThatNeedATargetSearchWithoutOne) {
     for (NPCAIState state : {NPCAIState::FoundPlayer, NPCAIState::RunAway, NPCAIState::LookingToEscape,
                              NPCAIState::FindingAmbushSpot, NPCAIState::AmbushOnCorner, NPCAIState::TeleportBehindPlayer}) {
@@ -294,6 +322,27 @@ TEST(NPCEverydayTest, TheAmbushSideIsSetOnceFromThePointsRightFlag) {
     r.step();
     EXPECT_TRUE(npc.IsAmbushLeft) << "reaching the point again changes nothing";
     EXPECT_EQ(npc.timeBeforeFindingPlaceToAmbush, 0.0f);
+}
+
+TEST(NPCEverydayTest, APhoneCallWithoutAPhoneToRingFailsItsTaskOnceTheCallRuns) {
+    NpcRig r;
+    r.start(NPCAIState::CallPlayerWithMobile);
+    NPCController& npc = r.npc();
+    auto call = task("Call", TaskPriority::Normal, NPCAIState::CallPlayerWithMobile);
+    npc.currentTask = call;
+    r.step();
+    EXPECT_TRUE(r.animator->getBool("TakeOutMobile"));
+    EXPECT_EQ(npc.actionDelay, 1.0f);
+    EXPECT_TRUE(npc.dontLookForced);
+    r.steps(10);
+    EXPECT_FALSE(call->goalFailed) << "nothing is tested before the call runs";
+    npc.inCall = true;  // the clip's call event
+    r.steps(64);
+    EXPECT_EQ(npc.currentTask, call);
+    r.step();
+    EXPECT_EQ(npc.currentTask, nullptr) << "the failed call is set aside by the step's bookkeeping";
+    EXPECT_FALSE(call->activated);
+    EXPECT_TRUE(r.w.cw.tw.logContains("no phone to call on: the call fails"));
 }
 
 // -- the walk to an action ---------------------------------------------------------------------------------
