@@ -370,6 +370,25 @@ TEST(NPCDoorTest, ADoorOpenedWhileItWaitsEndsEachWait) {
     }
 }
 
+TEST(NPCDoorTest, ADoorOpenedWhileItWaitsMeetsTheTarget) {
+    for (NPCAIState waiting : {NPCAIState::AskToOpenDoor, NPCAIState::TrappedInRoom, NPCAIState::WaitingForPlayerToOpenDoor}) {
+        SCOPED_TRACE(std::string(engine::enumName(waiting)));
+        DoorRig r;
+        r.start(waiting);
+        NPCController& npc = r.npc();
+        npc.charType = NPCController::CharacterType::Good;  // a good character chases the target it meets
+        npc.playerInteractedDoor = r.door;
+        npc.currentTask = task("Wait", TaskPriority::Normal, waiting);
+        npc.currentTask->delayActionTime = 30.0f;
+        npc.numberOfTimeNareiLoosePatience = 7;
+        npc.timeBeforeNareiLoosePatience = 5.0f;
+        r.leaf->isOpened = true;
+        r.step();
+        EXPECT_EQ(r.brain().currentState, NPCAIState::FoundPlayer);
+        EXPECT_EQ(npc.lastPositionToLook, r.w.you.root.transform().position());
+    }
+}
+
 TEST(NPCDoorTest, WaitingForThePlayerFailsItsTaskWhenTheDelayRunsOut) {
     DoorRig r;
     r.start(NPCAIState::WaitingForPlayerToOpenDoor);
