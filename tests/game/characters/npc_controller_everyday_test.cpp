@@ -290,6 +290,42 @@ TEST(NPCEverydayTest, BranchesThatNeedATargetSearchWithoutOne) {
 
 // -- the fear chain ---------------------------------------------------------------------------------
 
+struct BackOffCase {
+    const char* name;
+    engine::Vector3 backPoint;
+    bool moves;
+};
+
+class NPCBackOffTest : public ::testing::TestWithParam<BackOffCase> {};
+
+// Frightened by the player's knife, it backs off towards its back point; a back point with no mesh within
+// 4 m gives no destination, and it keeps the one it has.
+TEST_P(NPCBackOffTest, ItBacksOffOnlyToAPointOnTheMesh) {
+    const BackOffCase& c = GetParam();
+    SightRig r;
+    r.start(NPCAIState::LookingToEscape);
+    NPCController& npc = r.npc();
+    r.w.you.controller.hasKnifeInHand = true;
+    npc.backPoint = &r.w.cw.point("Back", r.w.cw.tw.create("BackRoot"), c.backPoint);
+    const engine::Vector3 before{5.0f, 0.0f, 5.0f};
+    r.agent->setDestination(before);
+    r.step();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::LookingToEscape);
+    EXPECT_FALSE(r.agent->updateRotation());
+    EXPECT_EQ(r.agent->speed(), npc.patrolSpeed);
+    if (c.moves) {
+        EXPECT_LT((r.agent->destination() - c.backPoint).magnitude(), 0.1f);
+    } else {
+        EXPECT_EQ(r.agent->destination(), before);
+    }
+    EXPECT_TRUE(r.brain().isSearchingForWayPointsToRun) << "and it looks for a way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(BackPoints, NPCBackOffTest,
+                         ::testing::Values(BackOffCase{"OnTheMesh", {0.0f, 0.0f, 9.0f}, true},
+                                           BackOffCase{"FarOffTheMesh", {0.0f, 0.0f, 60.0f}, false}),
+                         [](const ::testing::TestParamInfo<BackOffCase>& info) { return std::string(info.param.name); });
+
 TEST(NPCEverydayTest, AFlightEndsInSearchingWhenNothingFrightensItForItsRelaxTime) {
     NpcRig r;
     r.start(NPCAIState::RunAway);
