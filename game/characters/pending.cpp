@@ -27,30 +27,6 @@ void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NP
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-bool NPCController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject>) {
-    notBuiltYet("IsDoorCanBeInteracted");
-    return false;
-}
-
-void NPCController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { notBuiltYet("RunDoorCheckUp"); }
-
-void NPCController::AskToOpenDoorListOfLines() { notBuiltYet("AskToOpenDoorListOfLines"); }
-
-void NPCController::UseElevatorOnThatFloor() { notBuiltYet("UseElevatorOnThatFloor"); }
-
-void NPCController::TeleportBehindPlayer() { notBuiltYet("TeleportBehindPlayer"); }
-
-void NPCController::GoThroughPortalToAnotherPlace(engine::Ref<HallwayTeleporter>) { notBuiltYet("GoThroughPortalToAnotherPlace"); }
-
-void NPCController::MoveNPCToPositionAtIndex(engine::Ref<HallwayTeleporter>) { notBuiltYet("MoveNPCToPositionAtIndex"); }
-
-void NPCController::BangDoor() { notBuiltYet("BangDoor"); }
-
-void NPCController::PressCurrentDoorBell() { notBuiltYet("PressCurrentDoorBell"); }
-
-void NPCController::PressCurrentElevatorControlCallButton() { notBuiltYet("PressCurrentElevatorControlCallButton"); }
-
-void NPCController::PressFloorElevatorControlCallButton(int) { notBuiltYet("PressFloorElevatorControlCallButton"); }
 
 void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
 
@@ -355,73 +331,11 @@ bool NPCController::GoOnAndStealItem() {
 
 void NPCController::PushPlayerDown(bool) { notBuiltYet("PushPlayerDown"); }
 
-bool NPCController::branchInvestigating() {
-    notBuiltYet("Investigating");
-    return false;
-}
-
-bool NPCController::branchFoundPlayer() {
-    notBuiltYet("FoundPlayer");
-    return false;
-}
-
-bool NPCController::branchInteractWithDoor() {
-    notBuiltYet("InteractWithDoor");
-    return false;
-}
-
-bool NPCController::branchInteractWithElevator() {
-    notBuiltYet("InteractWithElevator");
-    return false;
-}
-
-bool NPCController::branchCallPlayerWithMobile() {
-    notBuiltYet("CallPlayerWithMobile");
-    return false;
-}
-
-bool NPCController::branchWaitingForPlayerToOpenDoor() {
-    notBuiltYet("WaitingForPlayerToOpenDoor");
-    return false;
-}
-
-bool NPCController::branchAskToOpenDoor() {
-    notBuiltYet("AskToOpenDoor");
-    return false;
-}
-
-bool NPCController::branchDialogue() {
-    notBuiltYet("Dialogue");
-    return false;
-}
-
-bool NPCController::branchTeleportBehindPlayer() {
-    notBuiltYet("TeleportBehindPlayer");
-    return false;
-}
-
-bool NPCController::branchCheckLevel() {
-    notBuiltYet("CheckLevel");
-    return false;
-}
-
 bool NPCController::branchGunAiming() {
     notBuiltYet("GunAiming");
     return false;
 }
 
-bool NPCController::branchSearching() {
-    notBuiltYet("Searching");
-    return false;
-}
-
-bool NPCController::branchRunAway() {
-    notBuiltYet("RunAway");
-    return false;
-}
-
-bool NPCController::branchLookingToEscape() {
-    notBuiltYet("LookingToEscape");
     return false;
 }
 
@@ -435,33 +349,8 @@ bool NPCController::branchGotGun() {
     return false;
 }
 
-bool NPCController::branchFindingAmbushSpot() {
-    notBuiltYet("FindingAmbushSpot");
-    return false;
-}
-
-bool NPCController::branchAmbushOnCorner() {
-    notBuiltYet("AmbushOnCorner");
-    return false;
-}
-
-bool NPCController::branchTrappedInRoom() {
-    notBuiltYet("TrappedInRoom");
-    return false;
-}
-
-bool NPCController::branchScaredByVoice() {
-    notBuiltYet("ScaredByVoice");
-    return false;
-}
-
 bool NPCController::branchCombatMode() {
     notBuiltYet("CombatMode");
-    return false;
-}
-
-bool NPCController::branchGoThroughPortal() {
-    notBuiltYet("GoThroughPortal");
     return false;
 }
 
@@ -492,11 +381,6 @@ bool NPCController::branchGoPickUpOwnHead() {
 
 bool NPCController::branchInteractWithSkeletonRemains() {
     notBuiltYet("InteractWithSkeletonRemains");
-    return false;
-}
-
-bool NPCController::branchActionEnum() {
-    notBuiltYet("ActionEnum");
     return false;
 }
 
