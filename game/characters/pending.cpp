@@ -336,9 +336,6 @@ bool NPCController::branchGunAiming() {
     return false;
 }
 
-    return false;
-}
-
 bool NPCController::branchPushPlayerDown() {
     notBuiltYet("PushPlayerDown");
     return false;
