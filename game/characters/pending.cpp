@@ -139,31 +139,6 @@ void NPCController::PressCurrentElevatorControlCallButton() { notBuiltYet("Press
 
 void NPCController::PressFloorElevatorControlCallButton(int) { notBuiltYet("PressFloorElevatorControlCallButton"); }
 
-engine::Sequence NPCController::playCombineAction() {
-    notBuiltYet("playCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playDarozurCombineAction() {
-    notBuiltYet("playDarozurCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playNPCCombineAction() {
-    notBuiltYet("playNPCCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playCombineActionForPlayer(bool) {
-    notBuiltYet("playCombineActionForPlayer");
-    co_return;
-}
-
-engine::Sequence NPCController::playCombineActionForAnimator(engine::Ref<engine::Animator>) {
-    notBuiltYet("playCombineActionForAnimator");
-    co_return;
-}
-
 void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
 
 void NPCController::ComboAttack(bool) { notBuiltYet("ComboAttack"); }
@@ -218,46 +193,6 @@ bool NPCController::inAttackCollider() {
     notBuiltYet("inAttackCollider");
     return false;
 }
-
-void NPCController::InstaKillPlayer(bool) { notBuiltYet("InstaKillPlayer"); }
-
-void NPCController::KillPlayer(KillType, engine::Vector3, bool, bool, bool) { notBuiltYet("KillPlayer"); }
-
-void NPCController::MortalWoundPlayer(engine::Vector3, bool, bool) { notBuiltYet("MortalWoundPlayer"); }
-
-void NPCController::ExecutePlayerWithGun() { notBuiltYet("ExecutePlayerWithGun"); }
-
-void NPCController::ExecutePlayerWithGunBack() { notBuiltYet("ExecutePlayerWithGunBack"); }
-
-void NPCController::ExecuteDarozurWithGun() { notBuiltYet("ExecuteDarozurWithGun"); }
-
-void NPCController::ExecuteDarozurWithGunBack() { notBuiltYet("ExecuteDarozurWithGunBack"); }
-
-void NPCController::ExecuteNPCWithGun() { notBuiltYet("ExecuteNPCWithGun"); }
-
-void NPCController::ExecuteNPCWithGunBack() { notBuiltYet("ExecuteNPCWithGunBack"); }
-
-void NPCController::MortallyWoundDarozur() { notBuiltYet("MortallyWoundDarozur"); }
-
-void NPCController::MortallyWoundDarozurBack() { notBuiltYet("MortallyWoundDarozurBack"); }
-
-void NPCController::MortalWoundNPC() { notBuiltYet("MortalWoundNPC"); }
-
-void NPCController::MortalWoundNPCBack() { notBuiltYet("MortalWoundNPCBack"); }
-
-void NPCController::GetsKilled() { notBuiltYet("GetsKilled"); }
-
-void NPCController::ScratchMe(float) { notBuiltYet("ScratchMe"); }
-
-void NPCController::GetsShoved() { notBuiltYet("GetsShoved"); }
-
-void NPCController::AreYouGoingToHurtFriend() { notBuiltYet("AreYouGoingToHurtFriend"); }
-
-void NPCController::SwitchFromAllyToHostile() { notBuiltYet("SwitchFromAllyToHostile"); }
-
-void NPCController::ExecutedByNPC() { notBuiltYet("ExecutedByNPC"); }
-
-void NPCController::MortallyWoundedByNPC() { notBuiltYet("MortallyWoundedByNPC"); }
 
 void NPCController::SetZombieNareiNPC() { notBuiltYet("SetZombieNareiNPC"); }
 
@@ -567,16 +502,6 @@ bool NPCController::branchSearching() {
     return false;
 }
 
-bool NPCController::branchExecutePlayer() {
-    notBuiltYet("ExecutePlayer");
-    return false;
-}
-
-bool NPCController::branchGetsKilled() {
-    notBuiltYet("GetsKilled");
-    return false;
-}
-
 bool NPCController::branchRunAway() {
     notBuiltYet("RunAway");
     return false;
@@ -639,16 +564,6 @@ bool NPCController::branchStandStillAction() {
 
 bool NPCController::branchStalkingBack() {
     notBuiltYet("StalkingBack");
-    return false;
-}
-
-bool NPCController::branchMortalAttack() {
-    notBuiltYet("MortalAttack");
-    return false;
-}
-
-bool NPCController::branchGetsMortalWounded() {
-    notBuiltYet("GetsMortalWounded");
     return false;
 }
 

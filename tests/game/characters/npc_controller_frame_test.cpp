@@ -389,7 +389,10 @@ TEST_P(NPCPortalTest, ItFollowsThePlayerThroughAPortalExceptWhileKillingDyingOrP
     npc.currentTask->goalAchieved = true;
     w.physicsStep();
     EXPECT_EQ(w.cw.tw.logContains("tele room found : FarEnd"), c.follows);
-    EXPECT_EQ(npc.currentTask != nullptr, c.follows) << "following ends the step before the postlude";
+    // The killing, dying and stunned branches end the step themselves: no postlude either way.
+    const bool branchEndsStep = c.state == NPCAIState::ExecutePlayer || c.state == NPCAIState::MortalAttack ||
+                                c.state == NPCAIState::GetsMortalWounded;
+    EXPECT_EQ(npc.currentTask != nullptr, c.follows || branchEndsStep) << "following ends the step before the postlude";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NPCPortalTest,
