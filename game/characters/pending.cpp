@@ -139,61 +139,6 @@ void NPCController::PressCurrentElevatorControlCallButton() { notBuiltYet("Press
 
 void NPCController::PressFloorElevatorControlCallButton(int) { notBuiltYet("PressFloorElevatorControlCallButton"); }
 
-void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
-
-void NPCController::ComboAttack(bool) { notBuiltYet("ComboAttack"); }
-
-void NPCController::ComboAttackMissed() { notBuiltYet("ComboAttackMissed"); }
-
-void NPCController::GotCombatTired() { notBuiltYet("GotCombatTired"); }
-
-void NPCController::GotRunningTired() { notBuiltYet("GotRunningTired"); }
-
-void NPCController::BullyNPCNow() { notBuiltYet("BullyNPCNow"); }
-
-void NPCController::AggroToPlayerAttacker() { notBuiltYet("AggroToPlayerAttacker"); }
-
-void NPCController::MortalKickInGutsStunNPC() { notBuiltYet("MortalKickInGutsStunNPC"); }
-
-void NPCController::DropCurrentHoldingWeapon() { notBuiltYet("DropCurrentHoldingWeapon"); }
-
-void NPCController::DropCurrentHoldingWeaponForced() { notBuiltYet("DropCurrentHoldingWeaponForced"); }
-
-void NPCController::SetHeadlessBody() { notBuiltYet("SetHeadlessBody"); }
-
-void NPCController::StopComboAttack() { notBuiltYet("StopComboAttack"); }
-
-void NPCController::CloseComboConnect() { notBuiltYet("CloseComboConnect"); }
-
-void NPCController::DelayTauntTarget() { notBuiltYet("DelayTauntTarget"); }
-
-void NPCController::ComboConnect() { notBuiltYet("ComboConnect"); }
-
-void NPCController::BlockBreakerComboConnect() { notBuiltYet("BlockBreakerComboConnect"); }
-
-void NPCController::SideComboConnect() { notBuiltYet("SideComboConnect"); }
-
-void NPCController::ComboAttackSucceed() { notBuiltYet("ComboAttackSucceed"); }
-
-void NPCController::GoBerserk() { notBuiltYet("GoBerserk"); }
-
-void NPCController::StopBerserk() { notBuiltYet("StopBerserk"); }
-
-void NPCController::BatStrikeOnHead() { notBuiltYet("BatStrikeOnHead"); }
-
-void NPCController::MakeTargetBleedWithScissor() { notBuiltYet("MakeTargetBleedWithScissor"); }
-
-void NPCController::MakeTargetDropWeapon() { notBuiltYet("MakeTargetDropWeapon"); }
-
-void NPCController::SetPlayerHeadless() { notBuiltYet("SetPlayerHeadless"); }
-
-void NPCController::AttackPlayer(bool, bool, bool) { notBuiltYet("AttackPlayer"); }
-
-bool NPCController::inAttackCollider() {
-    notBuiltYet("inAttackCollider");
-    return false;
-}
-
 void NPCController::SetZombieNareiNPC() { notBuiltYet("SetZombieNareiNPC"); }
 
 void NPCController::ReviveByHeartWithPlayer(bool) { notBuiltYet("ReviveByHeartWithPlayer"); }
@@ -542,11 +487,6 @@ bool NPCController::branchScaredByVoice() {
     return false;
 }
 
-bool NPCController::branchCombatMode() {
-    notBuiltYet("CombatMode");
-    return false;
-}
-
 bool NPCController::branchGoThroughPortal() {
     notBuiltYet("GoThroughPortal");
     return false;
@@ -554,11 +494,6 @@ bool NPCController::branchGoThroughPortal() {
 
 bool NPCController::branchFollowPlayer() {
     notBuiltYet("FollowPlayer");
-    return false;
-}
-
-bool NPCController::branchStandStillAction() {
-    notBuiltYet("StandStillAction");
     return false;
 }
 
@@ -624,11 +559,6 @@ bool NPCController::branchOfferGift() {
 
 bool NPCController::branchPickingUpItemFromGround() {
     notBuiltYet("PickingUpItemFromGround");
-    return false;
-}
-
-bool NPCController::branchGetsTired() {
-    notBuiltYet("GetsTired");
     return false;
 }
 
