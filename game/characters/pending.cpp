@@ -40,24 +40,6 @@ void NPCManager::MoveNPCToPositionAtIndex(engine::Ref<AIRoomManager>, int, int) 
     engine::log::info("not built yet: NPCManager::MoveNPCToPositionAtIndex");
 }
 
-void NPCSkinManager::SwitchIntoUndeadSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoUndeadSkin"); }
-
-void NPCSkinManager::SwitchIntoNormalSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoNormalSkin"); }
-
-void NPCSkinManager::SetHeadBlendShape(bool) { engine::log::info("not built yet: NPCSkinManager::SetHeadBlendShape"); }
-
-void NPCSkinManager::ChangeLayerOfDeattachedHead() {
-    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHead");
-}
-
-void NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal() {
-    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal");
-}
-
-void NPCSkinManager::NightmareHairUp() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUp"); }
-
-void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUDown"); }
-
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
 engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
