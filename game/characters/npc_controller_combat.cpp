@@ -391,6 +391,8 @@ void NPCController::DropCurrentHoldingWeaponForced() {
                 item->aiKnowsPos = true;
             if (ItemsManager* items = ItemsManager::instance.get()) items->ItemsInVicinity.emplace_back(item);
         }
+        // It lies where it fell, no longer carried along with the body.
+        held->transform().setParent(nullptr);
         if (const engine::GameObject* weapon = weaponObj.get()) held->transform().setPosition(weapon->transform().position());
         held->setActive(true);
     } else {

@@ -226,6 +226,8 @@ bool NPCController::endStandStillAction(int index) {
         standAgentStopped(*this, false);
         cantDoCombat = false;
         if (angerLevel > 60.0f) {
+            // Back to where the rage began first, so that relaxing returns there and not into this action.
+            SetNewNPCState(brain->stateBeforeAction);
             Relaxed();
             return true;
         }

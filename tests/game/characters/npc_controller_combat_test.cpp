@@ -336,6 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DuelWorld& w) {
                       EXPECT_EQ(w.npcc().currentStandStillAction, StandStillActionType::Relaxed);
                       EXPECT_EQ(w.npcc().angerLevel, 0.0f);
+                      EXPECT_EQ(w.duz.brain.stateBeforeAction, NPCAIState::Idle) << "relaxing returns where the rage began";
                   }},
         StandCase{"RagingReturns", StandStillActionType::Raging, [](DuelWorld&) {}, 1.6f, NPCAIState::Idle,
                   [](DuelWorld& w) { EXPECT_FALSE(w.npcc().cantDoCombat); }},
