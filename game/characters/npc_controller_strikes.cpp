@@ -73,8 +73,8 @@ void NPCController::AttackingPlayer() {
 void NPCController::ComboAttack(bool) {
     NPCDetectionTag* target = currentTarget.get();
     if (NPCFacialController* face = facial.get()) {
-        if (engine::Random::range(0, 4) == 0) {
-            if (face->timeBeforeCanSayVoiceAgain <= 0.0f) face->PlayCombatNumber(engine::Random::range(0, 3), false);
+        if (engine::Random::range(0, 4) == 0 && face->timeBeforeCanSayVoiceAgain <= 0.0f) {
+            face->PlayCombatNumber(engine::Random::range(0, 3), false);
         } else if (!face->attackVoice.empty()) {
             face->PlayAttackNumber(engine::Random::range(0, static_cast<int>(face->attackVoice.size())));
         }
