@@ -902,6 +902,19 @@ private:
     bool branchClosestTreeMove();
     bool branchScarePlayer();
 
+    // Pieces of the CombatMode step (true: the step ends at once).
+    bool undeadGrabsTiredNPC();
+    bool combatFlight(NPCDetectionTag& target);
+    void offerCombatLine();
+    /// 1 when a strike or kill started (the step ends at once), else 0.
+    int combatStrikeTiming(NPCDetectionTag& target);
+    /// True when the side-step test held (the state step ends).
+    bool combatSideStep(NPCDetectionTag& target, float distance);
+    /// A hit event of a strike clip: with the hit sweep or without, and with the kill of a weakened player.
+    void resolveHit(bool sweep, bool killWhenLow);
+    /// The end of the running stand-still action (its row by index); true: the step ends at once.
+    bool endStandStillAction(int index);
+
     std::unordered_set<const char*> notBuiltLogged_;
     std::unordered_set<const char*> warnedMissing_;
     /// A button index off the panel has been logged once.

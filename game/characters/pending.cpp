@@ -7,81 +7,9 @@
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/npc_skin_manager.hpp"
 
-void NPCSkinManager::SwitchIntoUndeadSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoUndeadSkin"); }
-
-void NPCSkinManager::SwitchIntoNormalSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoNormalSkin"); }
-
-void NPCSkinManager::SetHeadBlendShape(bool) { engine::log::info("not built yet: NPCSkinManager::SetHeadBlendShape"); }
-
-void NPCSkinManager::ChangeLayerOfDeattachedHead() {
-    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHead");
-}
-
-void NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal() {
-    engine::log::info("not built yet: NPCSkinManager::ChangeLayerOfDeattachedHeadBackToNormal");
-}
-
-void NPCSkinManager::NightmareHairUp() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUp"); }
-
-void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NPCSkinManager::NightmareHairUDown"); }
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-
-void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
-
-void NPCController::ComboAttack(bool) { notBuiltYet("ComboAttack"); }
-
-void NPCController::ComboAttackMissed() { notBuiltYet("ComboAttackMissed"); }
-
-void NPCController::GotCombatTired() { notBuiltYet("GotCombatTired"); }
-
-void NPCController::GotRunningTired() { notBuiltYet("GotRunningTired"); }
-
-void NPCController::BullyNPCNow() { notBuiltYet("BullyNPCNow"); }
-
-void NPCController::AggroToPlayerAttacker() { notBuiltYet("AggroToPlayerAttacker"); }
-
-void NPCController::MortalKickInGutsStunNPC() { notBuiltYet("MortalKickInGutsStunNPC"); }
-
-void NPCController::DropCurrentHoldingWeapon() { notBuiltYet("DropCurrentHoldingWeapon"); }
-
-void NPCController::DropCurrentHoldingWeaponForced() { notBuiltYet("DropCurrentHoldingWeaponForced"); }
-
-void NPCController::SetHeadlessBody() { notBuiltYet("SetHeadlessBody"); }
-
-void NPCController::StopComboAttack() { notBuiltYet("StopComboAttack"); }
-
-void NPCController::CloseComboConnect() { notBuiltYet("CloseComboConnect"); }
-
-void NPCController::DelayTauntTarget() { notBuiltYet("DelayTauntTarget"); }
-
-void NPCController::ComboConnect() { notBuiltYet("ComboConnect"); }
-
-void NPCController::BlockBreakerComboConnect() { notBuiltYet("BlockBreakerComboConnect"); }
-
-void NPCController::SideComboConnect() { notBuiltYet("SideComboConnect"); }
-
-void NPCController::ComboAttackSucceed() { notBuiltYet("ComboAttackSucceed"); }
-
-void NPCController::GoBerserk() { notBuiltYet("GoBerserk"); }
-
-void NPCController::StopBerserk() { notBuiltYet("StopBerserk"); }
-
-void NPCController::BatStrikeOnHead() { notBuiltYet("BatStrikeOnHead"); }
-
-void NPCController::MakeTargetBleedWithScissor() { notBuiltYet("MakeTargetBleedWithScissor"); }
-
-void NPCController::MakeTargetDropWeapon() { notBuiltYet("MakeTargetDropWeapon"); }
-
-void NPCController::SetPlayerHeadless() { notBuiltYet("SetPlayerHeadless"); }
-
-void NPCController::AttackPlayer(bool, bool, bool) { notBuiltYet("AttackPlayer"); }
-
-bool NPCController::inAttackCollider() {
-    notBuiltYet("inAttackCollider");
-    return false;
-}
 
 void NPCController::SetZombieNareiNPC() { notBuiltYet("SetZombieNareiNPC"); }
 
@@ -346,18 +274,11 @@ bool NPCController::branchGotGun() {
     return false;
 }
 
-bool NPCController::branchCombatMode() {
-    notBuiltYet("CombatMode");
     return false;
 }
 
 bool NPCController::branchFollowPlayer() {
     notBuiltYet("FollowPlayer");
-    return false;
-}
-
-bool NPCController::branchStandStillAction() {
-    notBuiltYet("StandStillAction");
     return false;
 }
 
@@ -418,11 +339,6 @@ bool NPCController::branchOfferGift() {
 
 bool NPCController::branchPickingUpItemFromGround() {
     notBuiltYet("PickingUpItemFromGround");
-    return false;
-}
-
-bool NPCController::branchGetsTired() {
-    notBuiltYet("GetsTired");
     return false;
 }
 

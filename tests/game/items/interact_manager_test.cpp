@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](InteractWorld& w) {
                        Character c = w.character(NPCCharacter::ZombieNarei, NPCAIState::StandStillAction);
                        c.npc->currentStandStillAction = StandStillActionType::WantHeadPat;
+                       // Held in her pose: her own step would end a request nobody is near enough to answer.
+                       c.npc->isActive = false;
                    },
                    "-", "L14"},
         PromptCase{"HungryCharacterSeeingThePlayerTakesMeat",
@@ -262,6 +264,8 @@ TEST(InteractManagerRayTest, ACharacterInFrontOfTheObjectAimedAtTakesItsPlace) {
     engine::GameObject& lamp = w.ahead("Lamp", 2.5f);
     Character girl = w.character(NPCCharacter::ZombieNarei, NPCAIState::StandStillAction);
     girl.npc->currentStandStillAction = StandStillActionType::WantHeadPat;
+    // Held in her pose: her own step would end a request nobody is near enough to answer.
+    girl.npc->isActive = false;
     girl.object->transform().setPosition({0.0f, 5.0f, 1.5f});
     w.start();
     w.tw.step(1);
@@ -278,6 +282,10 @@ TEST(InteractManagerRayTest, ABodyPartLeadsToItsCharacter) {
     InteractWorld w;
     Character girl = w.character(NPCCharacter::ZombieNarei, NPCAIState::StandStillAction);
     girl.npc->currentStandStillAction = StandStillActionType::WantHeadPat;
+    // Held in her pose: her own step would end a request nobody is near enough to answer.
+    girl.npc->isActive = false;
+    // Held in her pose: her own step would end a request nobody is near enough to answer.
+    girl.npc->isActive = false;
     girl.object->transform().setPosition({0.0f, 5.0f, 1.5f});
     engine::GameObject& arm = w.ahead("Arm", 1.4f, false, "Flesh");
     arm.addComponent<BodyHitCollider>().parentObject = girl.object;
