@@ -274,9 +274,6 @@ bool NPCController::branchGotGun() {
     return false;
 }
 
-    return false;
-}
-
 bool NPCController::branchFollowPlayer() {
     notBuiltYet("FollowPlayer");
     return false;
