@@ -110,7 +110,5 @@ void NightmareSwitcher::swap(NightmareSwitch variant) {
     her->gameObject().setActive(true);
     if (DarozurAI* mind = her->aI.get()) mind->currentState = AIState::FoundYou;
     her->isActive = true;
-    engine::Vector3 facing = player->transform().position();
-    facing.y = stood.y;
-    if ((facing - stood).sqrMagnitude() > 0.0f) her->transform().lookAt(facing);
+    her->RotateTowardsObject(player->transform().position());
 }
