@@ -313,7 +313,11 @@ public:
     bool SamplePointValid(engine::Vector3 position, float dist, int layermask);
 
     // -- hearing --
+    /// Scans the perceivable characters, skipping the guarded one and the stealthy; `lastSoundPos` gets the
+    /// position of the nearest one heard, else zero. Zero stays the "none" vector: a character heard
+    /// standing exactly at the world origin counts as not heard.
     bool PlayerAttactAI(engine::Vector3& lastSoundPos);
+    /// Whether `npc` is heard, measured by the distance to the current target; false without a target.
     bool PlayerAttactAI(engine::Ref<NPCDetectionTag> npc);
 
     // -- stalk points and trees --
@@ -341,6 +345,8 @@ public:
     bool CheckIfCanDodgeRight();
     bool CheckIfCanSideLeft(engine::Vector3 sidePointCast, engine::Vector3 sidePoint);
     bool CheckIfCanSideRight(engine::Vector3 sidePointCast, engine::Vector3 sidePoint);
+    /// The landing `distanceAhead` beyond `target` on the line from the NPC, when a complete path reaches it;
+    /// else zero. Zero stays the "none" vector here too: a landing exactly at the world origin reads as none.
     engine::Vector3 CheckIfCanYangireFlip(engine::Ref<NPCDetectionTag> target, float distanceAhead);
 
     // -- probes for objects and characters --
@@ -371,5 +377,19 @@ public:
     void notBuiltYet(const char* what);
 
 private:
+    /// `npc` makes enough noise at `distance` to be heard.
+    bool hears(NPCDetectionTag& npc, float distance);
+    /// The object a heard character's noise comes from: its controller's.
+    static const engine::Transform& noiseSource(NPCDetectionTag& npc);
+    /// Nothing on `dodgeMask` within `reach` from `dodgeRayCast[0]` towards `dodgeRayCast[towards]`.
+    bool dodgeWayFree(std::size_t towards, float reach);
+    /// The dodge ray `ray` is free and the landing `dodgePoints[landing]` can be reached.
+    bool canDodgeTo(std::size_t ray, std::size_t landing);
+    bool sideStepFree(const engine::Vector3& sidePointCast, const engine::Vector3& sidePoint);
+    /// The controller's current target, none without one.
+    NPCDetectionTag* target() const;
+    /// The stalk spot test of `point` for `npc`; false when either is missing.
+    bool peeksAt(const StalkPoint* point, const NPCDetectionTag* npc) const;
+
     std::unordered_set<const char*> notBuiltLogged_;
 };

@@ -125,6 +125,8 @@ void NPCController::SetNewNPCState(NPCAIState state) {
         relaxTimer = 10.0f;
         scaredTimer = 20.0f;
     }
+    if (brain->currentState == NPCAIState::InteractWithElevator && state != NPCAIState::InteractWithElevator)
+        leaveElevatorRide();
     brain->prevState = brain->currentState;
     brain->currentState = state;
 }

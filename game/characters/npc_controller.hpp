@@ -36,6 +36,7 @@ class NPCFacialController;
 class NPCSkinManager;
 class DarozurController;
 class AIRoomManager;
+class AIRoom;
 class AIInteractibleObject;
 class ElevatorControl;
 class HallwayTeleporter;
@@ -541,6 +542,9 @@ public:
     bool CanReachPathNew(engine::Vector3 position);
     engine::Vector3 PointAlongDirection(engine::Vector3 origin, engine::Vector3 direction, float distance);
     void CheckFloorTile();
+    /// The target stands on a floor marked as a room. A target without a floor marker (none found yet,
+    /// or a character that keeps none) counts as not on a room floor.
+    static bool IsTargetOnRoomFloor(engine::Ref<NPCDetectionTag> target);
     bool SearchingForAmbushPoint();
     void GoToPlayerSpotPoint();
     bool IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject> door);
@@ -827,6 +831,25 @@ private:
     void rememberLostTarget();
     /// Writes a yaw-only rotation, normalised.
     void faceYaw(const engine::Quaternion& rotation);
+    /// The room of the floor under it, or none.
+    engine::Ref<AIRoom> ownRoom();
+    /// Faces the spot's point of interaction `index` as a door point is faced.
+    void facePointOf(AIInteractibleObject& spot, int index);
+    /// Presses button `index` of the handled panel; an index off the panel presses nothing.
+    void pressPanelButton(int index);
+    /// The reaction on meeting its target; without a target it searches.
+    void meetTargetOrSearch();
+    /// A ride left by any path gives the agent back and leaves the car.
+    void leaveElevatorRide();
+    /// The fear chain's flight start and confrontation.
+    void startFleeing();
+    void confront();
+    /// The kill or stun that ends a meeting close by; ends the step.
+    bool killChoice();
+    /// Turns or walks to a heard sound, and runs once it has been heard long enough.
+    void reactToHeardSound(engine::Vector3 sound);
+    /// The fear line of a flight for the target's kind, in flight or while backing off.
+    void sayFearLine(bool backingOff);
 
     // One branch per state.
     bool branchIdle();
@@ -881,6 +904,8 @@ private:
 
     std::unordered_set<const char*> notBuiltLogged_;
     std::unordered_set<const char*> warnedMissing_;
+    /// A button index off the panel has been logged once.
+    bool warnedButtonIndex_ = false;
     /// The per-step log line, built in place.
     std::string stepLine_;
 };

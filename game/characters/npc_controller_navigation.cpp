@@ -1,4 +1,5 @@
 // The NPC's agent speed, destinations, arrival tests, facing and floor probe.
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -20,6 +21,14 @@ bool arrivedAt(const engine::NavMeshAgent& agent, const engine::Vector3& goal, f
     return true;
 }
 
+/// A failed mesh sample answers an infinite point; such a point never becomes a destination, and the
+/// agent keeps the one it had.
+bool unusableDestination(const engine::Vector3& point) {
+    if (std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z)) return false;
+    engine::log::warning("NPC destination ignored: no navigation-mesh point was found there");
+    return true;
+}
+
 }  // namespace
 
 void NPCController::SetAgentSpeed(float speedToSet) {
@@ -33,7 +42,7 @@ void NPCController::SetAgentSpeed(float speedToSet) {
 
 void NPCController::SetNewDestination(engine::Vector3 destination) {
     engine::NavMeshAgent* agent = playerAgent.get();
-    if (agent == nullptr || !agent->enabled() || !agent->isOnNavMesh()) return;
+    if (agent == nullptr || !agent->enabled() || !agent->isOnNavMesh() || unusableDestination(destination)) return;
     agent->setUpdateRotation(true);
     wayPointChosenLocation = destination;
     if (const NPCDetectionTag* target = currentTarget.get()) {
@@ -46,7 +55,7 @@ void NPCController::SetNewDestination(engine::Vector3 destination) {
 
 void NPCController::SetDestinationOnly(engine::Vector3 destination, float stopDistance) {
     engine::NavMeshAgent* agent = playerAgent.get();
-    if (agent == nullptr) return;
+    if (agent == nullptr || unusableDestination(destination)) return;
     agent->setUpdateRotation(true);
     wayPointChosenLocation = destination;
     lastPositionToLook = destination;
@@ -56,7 +65,7 @@ void NPCController::SetDestinationOnly(engine::Vector3 destination, float stopDi
 
 void NPCController::SetDestinationOnly(engine::Vector3 destination) {
     engine::NavMeshAgent* agent = playerAgent.get();
-    if (agent == nullptr) return;
+    if (agent == nullptr || unusableDestination(destination)) return;
     agent->setUpdateRotation(true);
     wayPointChosenLocation = destination;
     lastPositionToLook = destination;

@@ -1,4 +1,4 @@
-// What an NPC sees: its view cones and sight range, and its brain's sight rays and line of sight.
+// What an NPC sees: its view cones and sight range; its brain holds the sight rays.
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -75,60 +75,4 @@ bool NPCController::IsInViewRange(engine::Ref<engine::GameObject> obj) {
 bool NPCController::IsInBodyViewRange(engine::Ref<NPCDetectionTag> tag) {
     NPCAI* brain = npcAI.get();
     return !hasNoEyes && isInNpcBodyFOV(tag) && isInSeeDistance(tag) && brain != nullptr && brain->PlayerCanDetectAI(tag);
-}
-
-// -- the brain's sight rays --------------------------------------------------------------------------
-
-bool NPCAI::RayCastToAndFrom(engine::Vector3 From, engine::Vector3 To, engine::Ref<NPCDetectionTag> tag) {
-    const NPCDetectionTag* who = tag.get();
-    if (who == nullptr) return false;
-    const engine::GameObject* first = sight::firstHit(From, To, mask);
-    return first != nullptr && sight::namesCharacter(first->name(), who->type);
-}
-
-bool NPCAI::RayCastToAndFrom(engine::Vector3 From, engine::Vector3 To, engine::Ref<engine::GameObject> obj) {
-    return RayCastToAndFrom(From, To, obj, mask);
-}
-
-bool NPCAI::RayCastToAndFrom(engine::Vector3 From, engine::Vector3 To, engine::Ref<engine::GameObject> obj, int masker) {
-    const engine::GameObject* first = sight::firstHit(From, To, masker);
-    return first != nullptr && first == obj.get();
-}
-
-engine::Ref<engine::GameObject> NPCAI::RayCastToAndFrom(engine::Vector3 From, engine::Vector3 To, int masker) {
-    return sight::firstHit(From, To, masker);
-}
-
-bool NPCAI::RayCastToAndFromShort(engine::Vector3 From, engine::Vector3 To, int dMask) {
-    return sight::firstHit(From, To, dMask, 2.5f) != nullptr;
-}
-
-// -- the brain's line of sight -----------------------------------------------------------------------
-
-bool NPCAI::PlayerCanDetectAI(engine::Ref<NPCDetectionTag> npc) {
-    const NPCController* own = controller.get();
-    NPCDetectionTag* who = npc.get();
-    if (own == nullptr || own->hasNoEyes || who == nullptr || sight::hiddenInClosedLocker(*who)) return false;
-    const engine::Transform* eye = own->headPos.get();
-    const engine::Transform* head = who->npcHead.get();
-    if (eye == nullptr || head == nullptr) return false;
-    return RayCastToAndFrom(eye->position(), head->position(), npc);
-}
-
-bool NPCAI::PlayerCanDetectAIHead(engine::Ref<NPCDetectionTag> npc) { return PlayerCanDetectAI(npc); }
-
-bool NPCAI::PlayerCanDetectAIHead(engine::Ref<engine::GameObject> obj) {
-    const NPCController* own = controller.get();
-    engine::GameObject* object = obj.get();
-    const engine::Transform* eye = own != nullptr ? own->headPos.get() : nullptr;
-    if (own == nullptr || own->hasNoEyes || object == nullptr || eye == nullptr) return false;
-    return RayCastToAndFrom(eye->position(), object->transform().position(), obj);
-}
-
-bool NPCAI::PlayerCanDetectObject(engine::Ref<engine::Transform> objectInView) {
-    const NPCController* own = controller.get();
-    engine::Transform* target = objectInView.get();
-    const engine::Transform* eye = own != nullptr ? own->headPos.get() : nullptr;
-    if (own == nullptr || own->hasNoEyes || target == nullptr || eye == nullptr) return false;
-    return RayCastToAndFrom(eye->position(), target->position(), &target->gameObject());
 }

@@ -11,6 +11,7 @@
 #include "game/characters/npc_controller.hpp"
 
 class AIRoomManager;
+class HallwayGenerator;
 class HallwayTeleporter;
 
 class NPCManager : public engine::Behaviour {
@@ -48,4 +49,22 @@ public:
     void MoveNPCToPositionAtIndex(engine::Ref<AIRoomManager> roomManager, int index, int spawnIndex);
 
     static void describe(engine::TypeInfo<NPCManager>& t);
+
+private:
+    /// Seconds between two roll-out passes.
+    static constexpr float kRollOutSeconds = 5.0f;
+
+    /// One roll-out pass: parks a pool NPC when a maze asks for one, binds the parked one once its
+    /// portal is linked.
+    void rollOutTick();
+    /// The shared placement: off, into the area at the point, searching, on; clears the roll-out flag.
+    void place(NPCController& npc, AIRoomManager& area, const engine::Transform& point, bool withRotation, bool activate);
+    /// The shared placement of slot index with its controller woken; null (logged) when nothing is placed.
+    NPCController* placeAwake(int index, AIRoomManager* area, engine::Transform* point, const char* what);
+    /// The forest's start tile and its generator; null (logged) when the forest has none.
+    static HallwayTeleporter* forestStart(const char* what, HallwayGenerator*& generator);
+    /// The controller in slot index; null (logged) when the slot is missing or empty.
+    NPCController* slot(int index, const char* what) const;
+    /// The loaded forest level's area; null (logged) when the forest is not loaded.
+    static AIRoomManager* loadedForestArea(const char* what);
 };

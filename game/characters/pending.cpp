@@ -7,39 +7,6 @@
 #include "game/characters/npc_manager.hpp"
 #include "game/characters/npc_skin_manager.hpp"
 
-engine::Sequence NPCManager::spawnTimer() {
-    engine::log::info("not built yet: NPCManager::spawnTimer");
-    co_return;
-}
-
-void NPCManager::SpawnDeadNareiInForest() { engine::log::info("not built yet: NPCManager::SpawnDeadNareiInForest"); }
-
-void NPCManager::MoveDeadNareiToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveDeadNareiToPosition");
-}
-
-void NPCManager::SpawnDuzInForest() { engine::log::info("not built yet: NPCManager::SpawnDuzInForest"); }
-
-void NPCManager::SpawnDuzInForest(engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::SpawnDuzInForest");
-}
-
-void NPCManager::MoveDuzToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveDuzToPosition");
-}
-
-void NPCManager::SpawnUlmiraInForest(engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::SpawnUlmiraInForest");
-}
-
-void NPCManager::MoveUlmiraToPosition(engine::Ref<AIRoomManager>, engine::Ref<engine::Transform>) {
-    engine::log::info("not built yet: NPCManager::MoveUlmiraToPosition");
-}
-
-void NPCManager::MoveNPCToPositionAtIndex(engine::Ref<AIRoomManager>, int, int) {
-    engine::log::info("not built yet: NPCManager::MoveNPCToPositionAtIndex");
-}
-
 void NPCSkinManager::SwitchIntoUndeadSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoUndeadSkin"); }
 
 void NPCSkinManager::SwitchIntoNormalSkin() { engine::log::info("not built yet: NPCSkinManager::SwitchIntoNormalSkin"); }
@@ -60,109 +27,6 @@ void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NP
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-engine::Ref<NPCDetectionTag> NPCController::npcsDetectedInViews() {
-    notBuiltYet("npcsDetectedInViews");
-    return {};
-}
-
-bool NPCController::PlayerFoundDetection() {
-    notBuiltYet("PlayerFoundDetection");
-    return false;
-}
-
-void NPCController::FoundPlayer() { notBuiltYet("FoundPlayer"); }
-
-bool NPCController::CanBeScared() {
-    notBuiltYet("CanBeScared");
-    return false;
-}
-
-bool NPCController::CanBeScared(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CanBeScared");
-    return false;
-}
-
-bool NPCController::IsMainTarget(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("IsMainTarget");
-    return false;
-}
-
-void NPCController::ToggleLookingAroundScared(bool) { notBuiltYet("ToggleLookingAroundScared"); }
-
-void NPCController::PlayScaredBySound(engine::Ref<NPCDetectionTag>) { notBuiltYet("PlayScaredBySound"); }
-
-void NPCController::AlertAllNearbyNPCDetectionTags(float, bool) { notBuiltYet("AlertAllNearbyNPCDetectionTags"); }
-
-void NPCController::HeardSoundInVicinity(engine::Vector3) { notBuiltYet("HeardSoundInVicinity"); }
-
-void NPCController::StopAgent(bool) { notBuiltYet("StopAgent"); }
-
-bool NPCController::CanReachPath(engine::Vector3) {
-    notBuiltYet("CanReachPath");
-    return false;
-}
-
-bool NPCController::CanReachPathNew(engine::Vector3) {
-    notBuiltYet("CanReachPathNew");
-    return false;
-}
-
-bool NPCController::SearchingForAmbushPoint() {
-    notBuiltYet("SearchingForAmbushPoint");
-    return false;
-}
-
-void NPCController::GoToPlayerSpotPoint() { notBuiltYet("GoToPlayerSpotPoint"); }
-
-bool NPCController::IsDoorCanBeInteracted(engine::Ref<AIInteractibleObject>) {
-    notBuiltYet("IsDoorCanBeInteracted");
-    return false;
-}
-
-void NPCController::RunDoorCheckUp(engine::Ref<AIInteractibleObject>) { notBuiltYet("RunDoorCheckUp"); }
-
-void NPCController::AskToOpenDoorListOfLines() { notBuiltYet("AskToOpenDoorListOfLines"); }
-
-void NPCController::UseElevatorOnThatFloor() { notBuiltYet("UseElevatorOnThatFloor"); }
-
-void NPCController::TeleportBehindPlayer() { notBuiltYet("TeleportBehindPlayer"); }
-
-void NPCController::GoThroughPortalToAnotherPlace(engine::Ref<HallwayTeleporter>) { notBuiltYet("GoThroughPortalToAnotherPlace"); }
-
-void NPCController::MoveNPCToPositionAtIndex(engine::Ref<HallwayTeleporter>) { notBuiltYet("MoveNPCToPositionAtIndex"); }
-
-void NPCController::BangDoor() { notBuiltYet("BangDoor"); }
-
-void NPCController::PressCurrentDoorBell() { notBuiltYet("PressCurrentDoorBell"); }
-
-void NPCController::PressCurrentElevatorControlCallButton() { notBuiltYet("PressCurrentElevatorControlCallButton"); }
-
-void NPCController::PressFloorElevatorControlCallButton(int) { notBuiltYet("PressFloorElevatorControlCallButton"); }
-
-engine::Sequence NPCController::playCombineAction() {
-    notBuiltYet("playCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playDarozurCombineAction() {
-    notBuiltYet("playDarozurCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playNPCCombineAction() {
-    notBuiltYet("playNPCCombineAction");
-    co_return;
-}
-
-engine::Sequence NPCController::playCombineActionForPlayer(bool) {
-    notBuiltYet("playCombineActionForPlayer");
-    co_return;
-}
-
-engine::Sequence NPCController::playCombineActionForAnimator(engine::Ref<engine::Animator>) {
-    notBuiltYet("playCombineActionForAnimator");
-    co_return;
-}
 
 void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
 
@@ -218,46 +82,6 @@ bool NPCController::inAttackCollider() {
     notBuiltYet("inAttackCollider");
     return false;
 }
-
-void NPCController::InstaKillPlayer(bool) { notBuiltYet("InstaKillPlayer"); }
-
-void NPCController::KillPlayer(KillType, engine::Vector3, bool, bool, bool) { notBuiltYet("KillPlayer"); }
-
-void NPCController::MortalWoundPlayer(engine::Vector3, bool, bool) { notBuiltYet("MortalWoundPlayer"); }
-
-void NPCController::ExecutePlayerWithGun() { notBuiltYet("ExecutePlayerWithGun"); }
-
-void NPCController::ExecutePlayerWithGunBack() { notBuiltYet("ExecutePlayerWithGunBack"); }
-
-void NPCController::ExecuteDarozurWithGun() { notBuiltYet("ExecuteDarozurWithGun"); }
-
-void NPCController::ExecuteDarozurWithGunBack() { notBuiltYet("ExecuteDarozurWithGunBack"); }
-
-void NPCController::ExecuteNPCWithGun() { notBuiltYet("ExecuteNPCWithGun"); }
-
-void NPCController::ExecuteNPCWithGunBack() { notBuiltYet("ExecuteNPCWithGunBack"); }
-
-void NPCController::MortallyWoundDarozur() { notBuiltYet("MortallyWoundDarozur"); }
-
-void NPCController::MortallyWoundDarozurBack() { notBuiltYet("MortallyWoundDarozurBack"); }
-
-void NPCController::MortalWoundNPC() { notBuiltYet("MortalWoundNPC"); }
-
-void NPCController::MortalWoundNPCBack() { notBuiltYet("MortalWoundNPCBack"); }
-
-void NPCController::GetsKilled() { notBuiltYet("GetsKilled"); }
-
-void NPCController::ScratchMe(float) { notBuiltYet("ScratchMe"); }
-
-void NPCController::GetsShoved() { notBuiltYet("GetsShoved"); }
-
-void NPCController::AreYouGoingToHurtFriend() { notBuiltYet("AreYouGoingToHurtFriend"); }
-
-void NPCController::SwitchFromAllyToHostile() { notBuiltYet("SwitchFromAllyToHostile"); }
-
-void NPCController::ExecutedByNPC() { notBuiltYet("ExecutedByNPC"); }
-
-void NPCController::MortallyWoundedByNPC() { notBuiltYet("MortallyWoundedByNPC"); }
 
 void NPCController::SetZombieNareiNPC() { notBuiltYet("SetZombieNareiNPC"); }
 
@@ -507,83 +331,8 @@ bool NPCController::GoOnAndStealItem() {
 
 void NPCController::PushPlayerDown(bool) { notBuiltYet("PushPlayerDown"); }
 
-bool NPCController::branchInvestigating() {
-    notBuiltYet("Investigating");
-    return false;
-}
-
-bool NPCController::branchFoundPlayer() {
-    notBuiltYet("FoundPlayer");
-    return false;
-}
-
-bool NPCController::branchInteractWithDoor() {
-    notBuiltYet("InteractWithDoor");
-    return false;
-}
-
-bool NPCController::branchInteractWithElevator() {
-    notBuiltYet("InteractWithElevator");
-    return false;
-}
-
-bool NPCController::branchCallPlayerWithMobile() {
-    notBuiltYet("CallPlayerWithMobile");
-    return false;
-}
-
-bool NPCController::branchWaitingForPlayerToOpenDoor() {
-    notBuiltYet("WaitingForPlayerToOpenDoor");
-    return false;
-}
-
-bool NPCController::branchAskToOpenDoor() {
-    notBuiltYet("AskToOpenDoor");
-    return false;
-}
-
-bool NPCController::branchDialogue() {
-    notBuiltYet("Dialogue");
-    return false;
-}
-
-bool NPCController::branchTeleportBehindPlayer() {
-    notBuiltYet("TeleportBehindPlayer");
-    return false;
-}
-
-bool NPCController::branchCheckLevel() {
-    notBuiltYet("CheckLevel");
-    return false;
-}
-
 bool NPCController::branchGunAiming() {
     notBuiltYet("GunAiming");
-    return false;
-}
-
-bool NPCController::branchSearching() {
-    notBuiltYet("Searching");
-    return false;
-}
-
-bool NPCController::branchExecutePlayer() {
-    notBuiltYet("ExecutePlayer");
-    return false;
-}
-
-bool NPCController::branchGetsKilled() {
-    notBuiltYet("GetsKilled");
-    return false;
-}
-
-bool NPCController::branchRunAway() {
-    notBuiltYet("RunAway");
-    return false;
-}
-
-bool NPCController::branchLookingToEscape() {
-    notBuiltYet("LookingToEscape");
     return false;
 }
 
@@ -597,33 +346,8 @@ bool NPCController::branchGotGun() {
     return false;
 }
 
-bool NPCController::branchFindingAmbushSpot() {
-    notBuiltYet("FindingAmbushSpot");
-    return false;
-}
-
-bool NPCController::branchAmbushOnCorner() {
-    notBuiltYet("AmbushOnCorner");
-    return false;
-}
-
-bool NPCController::branchTrappedInRoom() {
-    notBuiltYet("TrappedInRoom");
-    return false;
-}
-
-bool NPCController::branchScaredByVoice() {
-    notBuiltYet("ScaredByVoice");
-    return false;
-}
-
 bool NPCController::branchCombatMode() {
     notBuiltYet("CombatMode");
-    return false;
-}
-
-bool NPCController::branchGoThroughPortal() {
-    notBuiltYet("GoThroughPortal");
     return false;
 }
 
@@ -642,16 +366,6 @@ bool NPCController::branchStalkingBack() {
     return false;
 }
 
-bool NPCController::branchMortalAttack() {
-    notBuiltYet("MortalAttack");
-    return false;
-}
-
-bool NPCController::branchGetsMortalWounded() {
-    notBuiltYet("GetsMortalWounded");
-    return false;
-}
-
 bool NPCController::branchBlindNPC() {
     notBuiltYet("BlindNPC");
     return false;
@@ -664,11 +378,6 @@ bool NPCController::branchGoPickUpOwnHead() {
 
 bool NPCController::branchInteractWithSkeletonRemains() {
     notBuiltYet("InteractWithSkeletonRemains");
-    return false;
-}
-
-bool NPCController::branchActionEnum() {
-    notBuiltYet("ActionEnum");
     return false;
 }
 
@@ -739,293 +448,14 @@ bool NPCController::branchScarePlayer() {
 
 // -- the NPC brain: each logs once per brain -------------------------------------------------------
 
-bool NPCAI::RayCastToAndFromHasParent(engine::Vector3, engine::Vector3, engine::Ref<engine::GameObject>, int) {
-    notBuiltYet("RayCastToAndFromHasParent");
-    return false;
-}
-
-bool NPCAI::RayCastToAndFromRange(engine::Vector3, engine::Vector3, int, float) {
-    notBuiltYet("RayCastToAndFromRange");
-    return false;
-}
-
-bool NPCAI::RayCastToAndFromNoMask(engine::Vector3, engine::Vector3, engine::Ref<engine::GameObject>) {
-    notBuiltYet("RayCastToAndFromNoMask");
-    return false;
-}
-
-bool NPCAI::RayCastToAndFromSenpaiBody() {
-    notBuiltYet("RayCastToAndFromSenpaiBody");
-    return false;
-}
-
-bool NPCAI::playerLookingAt(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("playerLookingAt");
-    return false;
-}
-
-bool NPCAI::playerLookingAtPoint(engine::Vector3, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("playerLookingAtPoint");
-    return false;
-}
-
-bool NPCAI::playerLookingAtStairPoint(engine::Vector3, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("playerLookingAtStairPoint");
-    return false;
-}
-
-float NPCAI::GetAngleBetweenAIandPlayer(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("GetAngleBetweenAIandPlayer");
-    return 0.0f;
-}
-
-bool NPCAI::isOnDifferentFloor() {
-    notBuiltYet("isOnDifferentFloor");
-    return false;
-}
-
-float NPCAI::GetDistanceWithNavmeshPathFinding(engine::Vector3, engine::Vector3, std::string_view) {
-    notBuiltYet("GetDistanceWithNavmeshPathFinding");
-    return 0.0f;
-}
-
-float NPCAI::GetPathLength(const engine::NavMeshPath&, std::string_view) {
-    notBuiltYet("GetPathLength");
-    return 0.0f;
-}
-
-bool NPCAI::GetPath(engine::NavMeshPath&, engine::Vector3, engine::Vector3, int) {
-    notBuiltYet("GetPath");
-    return false;
-}
-
-void NPCAI::DebugNavmeshPathFinding(engine::Vector3, engine::Vector3, engine::Color) { notBuiltYet("DebugNavmeshPathFinding"); }
-
-engine::Vector3 NPCAI::RandomNavSphere(engine::Vector3, float, int) {
-    notBuiltYet("RandomNavSphere");
-    return {};
-}
-
-engine::Vector3 NPCAI::GetSampledPoint(engine::Vector3, float, int) {
-    notBuiltYet("GetSampledPoint");
-    return {};
-}
-
-bool NPCAI::SamplePointValid(engine::Vector3, float, int) {
-    notBuiltYet("SamplePointValid");
-    return false;
-}
-
-bool NPCAI::PlayerAttactAI(engine::Vector3&) {
-    notBuiltYet("PlayerAttactAI");
-    return false;
-}
-
-bool NPCAI::PlayerAttactAI(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("PlayerAttactAI");
-    return false;
-}
-
-bool NPCAI::CheckIfChosenPointIsStillValid() {
-    notBuiltYet("CheckIfChosenPointIsStillValid");
-    return false;
-}
-
-bool NPCAI::CheckIfChosenPointIsStillValid(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfChosenPointIsStillValid");
-    return false;
-}
-
-bool NPCAI::CheckIfChosenPointIsStillValidForTease(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfChosenPointIsStillValidForTease");
-    return false;
-}
-
-bool NPCAI::CheckIfChosenPointIsStillValidForHidding(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfChosenPointIsStillValidForHidding");
-    return false;
-}
-
-bool NPCAI::CheckIfStalkPointIsStillValid(engine::Ref<StalkPoint>, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfStalkPointIsStillValid");
-    return false;
-}
-
-bool NPCAI::CheckIfNewStalkBecomeValid(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfNewStalkBecomeValid");
-    return false;
-}
-
-bool NPCAI::IfStalkingPlayer(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("IfStalkingPlayer");
-    return false;
-}
-
-bool NPCAI::CheckIfSpookPointIsValid(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckIfSpookPointIsValid");
-    return false;
-}
-
-bool NPCAI::CheckDistanceBetweenAllHideBackPoints(float, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("CheckDistanceBetweenAllHideBackPoints");
-    return false;
-}
-
-bool NPCAI::stalkPointFacing(engine::Ref<StalkPoint>) {
-    notBuiltYet("stalkPointFacing");
-    return false;
-}
-
-bool NPCAI::IsAIFurthestFromPointFromPlayer(engine::Ref<StalkPoint>) {
-    notBuiltYet("IsAIFurthestFromPointFromPlayer");
-    return false;
-}
-
 bool NPCAI::IsCurrentStalkTreePointValidWithDistance(float) {
     notBuiltYet("IsCurrentStalkTreePointValidWithDistance");
     return false;
 }
 
-std::vector<engine::Ref<StalkPoint>> NPCAI::GetClosestStalkPointsWithInRangeFromPlayer(float) {
-    notBuiltYet("GetClosestStalkPointsWithInRangeFromPlayer");
-    return {};
-}
-
-std::vector<engine::Ref<StalkPoint>> NPCAI::GetClosestStalkPointsWithInRangeFromPlayer(float, engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("GetClosestStalkPointsWithInRangeFromPlayer");
-    return {};
-}
-
-bool NPCAI::CheckRightToMove() {
-    notBuiltYet("CheckRightToMove");
-    return false;
-}
-
-bool NPCAI::CheckLeftToMove() {
-    notBuiltYet("CheckLeftToMove");
-    return false;
-}
-
-bool NPCAI::CheckBackToMove() {
-    notBuiltYet("CheckBackToMove");
-    return false;
-}
-
-bool NPCAI::CheckIfCanDodgeBack() {
-    notBuiltYet("CheckIfCanDodgeBack");
-    return false;
-}
-
-bool NPCAI::CheckIfCanDodgeLeft() {
-    notBuiltYet("CheckIfCanDodgeLeft");
-    return false;
-}
-
-bool NPCAI::CheckIfCanDodgeRight() {
-    notBuiltYet("CheckIfCanDodgeRight");
-    return false;
-}
-
-bool NPCAI::CheckIfCanSideLeft(engine::Vector3, engine::Vector3) {
-    notBuiltYet("CheckIfCanSideLeft");
-    return false;
-}
-
-bool NPCAI::CheckIfCanSideRight(engine::Vector3, engine::Vector3) {
-    notBuiltYet("CheckIfCanSideRight");
-    return false;
-}
-
-engine::Vector3 NPCAI::CheckIfCanYangireFlip(engine::Ref<NPCDetectionTag>, float) {
-    notBuiltYet("CheckIfCanYangireFlip");
-    return {};
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::DetectObjectWithName(std::string_view, float) {
-    notBuiltYet("DetectObjectWithName");
-    return {};
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::DetectObjectWithName(std::string_view, float, engine::Vector3) {
-    notBuiltYet("DetectObjectWithName");
-    return {};
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::DetectDoor(bool) {
-    notBuiltYet("DetectDoor");
-    return {};
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::DetectLocker() {
-    notBuiltYet("DetectLocker");
-    return {};
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::DetectDoorAllSide() {
-    notBuiltYet("DetectDoorAllSide");
-    return {};
-}
-
-engine::Ref<NPCDetectionTag> NPCAI::DetectAnotherNPCDetectionTag(float) {
-    notBuiltYet("DetectAnotherNPCDetectionTag");
-    return {};
-}
-
-engine::Ref<NPCDetectionTag> NPCAI::DetectCharacter() {
-    notBuiltYet("DetectCharacter");
-    return {};
-}
-
-engine::Ref<NPCDetectionTag> NPCAI::DetectAnotherNPCDetectionTagWithSphereCast(float) {
-    notBuiltYet("DetectAnotherNPCDetectionTagWithSphereCast");
-    return {};
-}
-
-bool NPCAI::DetectSolid(float, engine::Vector3) {
-    notBuiltYet("DetectSolid");
-    return false;
-}
-
-bool NPCAI::DetectSolidObjectsAround() {
-    notBuiltYet("DetectSolidObjectsAround");
-    return false;
-}
-
-engine::Ref<AIInteractibleObject> NPCAI::CheckDynamicObjectAround(std::string_view) {
-    notBuiltYet("CheckDynamicObjectAround");
-    return {};
-}
-
-bool NPCAI::DetectDoorInFront(float, engine::Vector3) {
-    notBuiltYet("DetectDoorInFront");
-    return false;
-}
-
-bool NPCAI::GetTargetFacingAngle(engine::Ref<AIInteractibleObject>) {
-    notBuiltYet("GetTargetFacingAngle");
-    return false;
-}
-
-void NPCAI::SearchForStalkPoints() { notBuiltYet("SearchForStalkPoints"); }
-
 void NPCAI::SearchForTreeStalkPoints(engine::Ref<NPCDetectionTag>) { notBuiltYet("SearchForTreeStalkPoints"); }
-
-engine::Sequence NPCAI::searchForStalkPoints() {
-    notBuiltYet("searchForStalkPoints");
-    co_return;
-}
 
 engine::Sequence NPCAI::searchForTreeStalkPoints(engine::Ref<NPCDetectionTag>) {
     notBuiltYet("searchForTreeStalkPoints");
-    co_return;
-}
-
-engine::Sequence NPCAI::getNextPointToSearch() {
-    notBuiltYet("getNextPointToSearch");
-    co_return;
-}
-
-engine::Sequence NPCAI::getNextPointToRunTo() {
-    notBuiltYet("getNextPointToRunTo");
     co_return;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/field_codecs.hpp"
 #include "engine/render/quality_settings.hpp"
+#include "game/levels/forest_tile_manager.hpp"
 
 void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
     t.field("levelLayout", &HallwayGenerator::levelLayout);
@@ -13,6 +14,7 @@ void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
     t.field("hallwayLevels", &HallwayGenerator::hallwayLevels);
     t.field("debugSpawn", &HallwayGenerator::debugSpawn);
     t.field("tileType", &HallwayGenerator::tileType);
+    t.field("forestTileManager", &HallwayGenerator::forestTileManager);
     t.field("currentGeneratingRoomManager", &HallwayGenerator::currentGeneratingRoomManager);
     t.field("numberOfOpenings", &HallwayGenerator::numberOfOpenings);
     t.field("connectionEmpty", &HallwayGenerator::connectionEmpty);
@@ -24,6 +26,7 @@ void HallwayGenerator::describe(engine::TypeInfo<HallwayGenerator>& t) {
 }
 
 void HallwayGenerator::onCreate() {
+    forestTileManager = gameObject().getComponent<ForestTileManager>();
     // Only the hallway generator answers door mazes; the forest one is reached through the level changer.
     if (tileType == TileType::Hallway) instance = this;
 }

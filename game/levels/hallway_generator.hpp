@@ -15,6 +15,9 @@
 #include "game/levels/hallway_teleporter.hpp"
 #include "game/world/ai_room_manager.hpp"
 
+class ForestTileManager;
+class ForestTree;
+
 /// The maze grid, indexed [x][y], holding PrintShape values (0 a free cell), and the pure rules over it.
 namespace hallway_grid {
 
@@ -70,6 +73,8 @@ public:
     std::vector<engine::Ref<AIRoomManager>> hallwayLevels;
     bool debugSpawn = false;
     TileType tileType = TileType::Hallway;
+    /// The forest's tiles and tree queries, on the generator's own object.
+    engine::Ref<ForestTileManager> forestTileManager;
     engine::Ref<AIRoomManager> currentGeneratingRoomManager;
     /// Exits of the growing maze not yet resolved.
     int numberOfOpenings = 1;
@@ -106,6 +111,22 @@ public:
     engine::Ref<HallWayConnector> PutHallwayCaveEnd(const ConnectionData& edge);
     engine::Ref<HallWayConnector> PutHallwaySmallEnd(const ConnectionData& edge);
 
+    /// Forest queries over the dead ends (3-D distances from origin); null, logged, when there is none.
+    /// The farthest dead end, first in list order on ties.
+    engine::Ref<HallWayConnector> GetTheFurthestEndTile(engine::Ref<engine::Transform> origin);
+    /// The nearest dead end more than 20 m away, or dead end 0 when none is.
+    engine::Ref<HallWayConnector> GetTheClosestEndTile(engine::Ref<engine::Transform> origin);
+    engine::Ref<ForestTree> GetRandomTreeFromFurthestEndTile(engine::Ref<engine::Transform> origin);
+    engine::Ref<ForestTree> GetRandomTreeFromClosestEndTile(engine::Ref<engine::Transform> origin);
+    /// The NPC spawn point of the closest query's dead end.
+    engine::Ref<engine::Transform> GetFurthestNPCPointToSpawnNPC(engine::Ref<engine::Transform> origin);
+    /// The NPC spawn point of the farthest query's dead end.
+    engine::Ref<engine::Transform> GetFurthestNPCPointToSpawnNPCForReal(engine::Ref<engine::Transform> origin);
+
+    /// The forest's step of the end nodes (not on Halloween): caves at the open edges farthest from the
+    /// start tile, to the school and to her apartment, taken out of `connectionEmpty`.
+    void putForestCaves();
+
     engine::Ref<HallwayTeleporter> GetHallwayTeleporterFromAlreadySpawnedList(const std::string& placementId) const;
     bool CheckIfKeyIdContainsInAlreadySpawnedHallwayPortal(const std::string& placementId) const;
 
@@ -123,6 +144,7 @@ private:
     /// The portal a tile carries, if any.
     static HallwayTeleporter* portalOf(HallWayConnector* tile);
 
+    engine::Sequence forestRun();
     engine::Sequence doorMazeRun(std::string startingId, engine::Ref<HallwayTeleporter> tele);
     engine::Sequence startGeneratingConnectors();
     engine::Sequence generateANode(engine::Ref<HallWayConnector> tile);

@@ -29,6 +29,7 @@ engine::Sequence HallwayGenerator::generateEndNodes() {
     const GameData* data = GameData::instance.get();
     engine::log::info("difficulty chosen : " +
                       std::string(data != nullptr ? engine::enumName(data->difficultyChosen) : std::string_view("none")));
+    putForestCaves();
     AIRoomManager* room = currentGeneratingRoomManager.get();
     for (int i = 0; i < numberOfEndHallWays && !connectionEmpty.empty(); ++i) {
         const auto drawn = static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(connectionEmpty.size())));

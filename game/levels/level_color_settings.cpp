@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/levels/apartment_morpher.hpp"
+#include "game/levels/forest_tile_manager.hpp"
 
 void LevelColorSettings::describe(engine::TypeInfo<LevelColorSettings>& t) {
     using S = LevelColorSettings;
@@ -103,6 +104,10 @@ bool hasColors(const LevelColorProfile& p, const char* what) {
     return false;
 }
 
+void changeForestMusic(ForestType type) {
+    if (ForestTileManager* forest = ForestTileManager::instance.get()) forest->ChangeMusicBasedOnLevel(type);
+}
+
 void putTexture(const std::shared_ptr<engine::Material>& mat, const std::vector<std::shared_ptr<engine::Texture>>& list,
                 int index, const char* listName) {
     if (!mat) return;
@@ -145,9 +150,15 @@ void LevelColorSettings::SetupProfile() {
     case DifficultyChosen::Nightmare: apply(3); return;
     case DifficultyChosen::Halloween:
     case DifficultyChosen::DebugMode:
-        if (challenge == ChallengeChosen::Extreme) apply(7);
-        else if (challenge == ChallengeChosen::Practice) apply(8);
-        else apply(6);
+        if (challenge == ChallengeChosen::Extreme) {
+            apply(7);
+            changeForestMusic(ForestType::Dry);
+        } else if (challenge == ChallengeChosen::Practice) {
+            apply(8);
+            changeForestMusic(ForestType::Morning);
+        } else {
+            apply(6);
+        }
         return;
     case DifficultyChosen::Normal:
     case DifficultyChosen::Easy: apply(1); return;

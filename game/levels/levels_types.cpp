@@ -26,6 +26,7 @@
 #include "game/levels/scene_controller.hpp"
 #include "game/levels/teleporter.hpp"
 #include "game/levels/trigger_ending.hpp"
+#include "game/levels/forest_tile_manager.hpp"
 
 void registerLevelsTypes() {
     engine::TypeRegistry::add<NightmareSwitcher>("NightmareSwitcher");
@@ -53,4 +54,8 @@ void registerLevelsTypes() {
     engine::TypeRegistry::add<EndGameTrigger>("EndGameTrigger");
     engine::TypeRegistry::add<TriggerEnding>("TriggerEnding");
     engine::TypeRegistry::add<ExitPlayerRunner>("ExitPlayerRunner");
+    engine::TypeRegistry::add<ForestTileManager>("ForestTileManager");
+    engine::TypeRegistry::add<ForestTile>("ForestTile");
+    engine::TypeRegistry::add<ForestTree>("ForestTree");
+    engine::TypeRegistry::add<PointToSpawnForTile>("PointToSpawnForTile");
 }

@@ -533,6 +533,7 @@ void DarozurController::describeOther(engine::TypeInfo<DarozurController>& t) {
     t.method("DestroyAllKeysInVicinity", &DarozurController::DestroyAllKeysInVicinity);
     t.method("SpawnTrapInRoom", &DarozurController::SpawnTrapInRoom);
     t.field("backSpot", &DarozurController::backSpot);
+    t.field("frontKillPoint", &DarozurController::frontKillPoint);
     t.field("hasScissor", &DarozurController::hasScissor);
     t.method("CanDodgeAttack", &DarozurController::CanDodgeAttack);
     t.method("DodgeAttack", &DarozurController::DodgeAttack);

@@ -836,6 +836,8 @@ public:
     void SpawnKeyInNareiFromStolen(engine::Ref<engine::GameObject> key);
     /// The point behind her.
     engine::Ref<engine::Transform> backSpot;
+    /// Where an NPC stands to kill or wound her from the front.
+    engine::Ref<engine::Transform> frontKillPoint;
     bool hasScissor = false;
     /// Chooses a free dodge direction; false when none is free.
     bool CanDodgeAttack();

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "game/antagonist/controller/darozur_controller.hpp"
+#include "game/antagonist/mind/sense_rules.hpp"
 #include "game/antagonist/mind/sight_rules.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/world/ai_interactible_object.hpp"
@@ -20,10 +21,7 @@ namespace {
 using sight::hiddenInClosedLocker;
 
 /// Degrees between the character's facing and the direction from it to the point.
-float facingAngle(const NPCDetectionTag& npc, const Vector3& point) {
-    const engine::Transform& t = npc.transform();
-    return Vector3::angle(t.forward(), point - t.position());
-}
+float facingAngle(const NPCDetectionTag& npc, const Vector3& point) { return sense::facingAngle(npc.transform(), point); }
 
 }  // namespace
 
@@ -109,9 +107,7 @@ bool DarozurAI::RayCastToAndFromNoMask(Vector3 From, Vector3 To, engine::Ref<eng
 }
 
 bool DarozurAI::RayCastToAndFromSenpaiBody() {
-    const DoorAndKeyManager* keys = DoorAndKeyManager::instance.get();
-    const SenpaiBody* body = keys != nullptr ? keys->SenpaiBody.get() : nullptr;
-    const engine::Transform* point = body != nullptr ? body->pointToCheck.get() : nullptr;
+    const engine::Transform* point = sense::senpaiBodyPoint();
     const engine::Transform* from = eye();
     if (point == nullptr || from == nullptr) return false;
     const engine::GameObject* first = firstHit(from->position(), point->position(), senpaibodymask);
@@ -181,20 +177,14 @@ bool DarozurAI::PlayerAttactAI() {
     const float d = GetPlayerDistance(who);
     // Shoes are loud: running is heard from farther, and so is walking.
     const bool shoes = who->HasShoes();
-    if (who->Run() && d < (shoes ? 60.0f : 40.0f)) return true;
-    const float walkingRange = shoes ? 20.0f : 10.0f;
-    if (who->VelocityMagnitude() > 2.0f && d < walkingRange) return PlayerCanDetectAI(who);
-    return false;
+    return sense::heardMoving(who->Run(), who->VelocityMagnitude(), d, shoes ? 60.0f : 40.0f, shoes ? 20.0f : 10.0f,
+                              [&] { return PlayerCanDetectAI(who); });
 }
 
 // -- floors -------------------------------------------------------------------------------------
 
 // Deliberate: every pair of heights counts as in range, so near the target she always looks around.
-bool DarozurAI::isOnDifferentFloor() {
-    constexpr bool inRange = true;
-    engine::log::info(std::string("Is in y range : ") + (inRange ? "True" : "False"));
-    return inRange;
-}
+bool DarozurAI::isOnDifferentFloor() { return sense::isInYRange(); }
 
 // -- type table ---------------------------------------------------------------------------------
 

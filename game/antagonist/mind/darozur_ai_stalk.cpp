@@ -1,11 +1,12 @@
 // Her choice of a stalk point from which to peek at her target, and the re-checks while she stalks.
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/antagonist/mind/darozur_ai.hpp"
+#include "game/antagonist/mind/nav_queries.hpp"
+#include "game/antagonist/mind/sense_rules.hpp"
 #include "game/antagonist/mind/stalk_point.hpp"
 #include "game/antagonist/mind/stalk_point_group.hpp"
 
@@ -28,11 +29,7 @@ Vector3 aiStalkPositionOf(const NPCDetectionTag& who) { return who.transform().p
 
 bool DarozurAI::peeksAt(const StalkPoint& point, const Ref<NPCDetectionTag>& npc) {
     const NPCDetectionTag* who = npc.get();
-    const engine::Transform* mid = point.midPoint.get();
-    const engine::Transform* head = who != nullptr ? who->npcHead.get() : nullptr;
-    if (mid == nullptr || head == nullptr) return false;
-    return RayCastToAndFrom(mid->position(), head->position(), npc) &&
-           !RayCastToAndFrom(point.stalkMid, head->position(), npc);
+    return who != nullptr && sense::peeksFrom(point, *who, mask);
 }
 
 // -- searches -----------------------------------------------------------------------------------
@@ -147,10 +144,7 @@ bool DarozurAI::IsAIFurthestFromPointFromPlayer(Ref<StalkPoint> point) {
     const StalkPoint* p = point.get();
     const NPCDetectionTag* who = target();
     if (p == nullptr || who == nullptr) return false;
-    const Vector3 at = p->transform().position();
-    const float hers = reachableLength(transform().position(), at);
-    if (std::isinf(hers)) return true;
-    return reachableLength(aiStalkPositionOf(*who), at) < hers;
+    return nav::otherNearerByPath(transform().position(), aiStalkPositionOf(*who), p->transform().position());
 }
 
 bool DarozurAI::CheckIfStalkPointIsStillValid(Ref<StalkPoint> point) {

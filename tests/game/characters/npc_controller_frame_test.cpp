@@ -253,6 +253,8 @@ TEST(NPCControllerFrameTest, LostSightDropsTheKnowledgeAfterOneSecondAndInvestig
     NpcWorld w;
     w.start(NPCAIState::FoundPlayer);
     NPCController& npc = w.controller();
+    // The lost-target rule keeps a target out of sight; without any the meeting gives way to a search.
+    npc.currentTarget = &w.you.tag;
     npc.npcKnows = true;
     npc.lastTimeDetected = 1.0f - kStep;
     w.physicsStep();
@@ -290,6 +292,9 @@ TEST_P(NPCSetterTest, FleeingTurnsIntoAConfrontationOnlyForTheFearless) {
     engine::Random::initState(1);
     NpcWorld w;
     w.start(NPCAIState::Searching);
+    // A fearless NPC faced by its target screams at it or up close at random; the close-up scream holds
+    // it in a stand-still action, so the draw is fixed to the scream at the target.
+    engine::Random::initState(1);
     NPCController& npc = w.controller();
     npc.isFearLess = c.fearless;
     // The player stands at the origin facing the NPC five metres ahead.
@@ -389,7 +394,10 @@ TEST_P(NPCPortalTest, ItFollowsThePlayerThroughAPortalExceptWhileKillingDyingOrP
     npc.currentTask->goalAchieved = true;
     w.physicsStep();
     EXPECT_EQ(w.cw.tw.logContains("tele room found : FarEnd"), c.follows);
-    EXPECT_EQ(npc.currentTask != nullptr, c.follows) << "following ends the step before the postlude";
+    // The killing, dying and stunned branches end the step themselves: no postlude either way.
+    const bool branchEndsStep = c.state == NPCAIState::ExecutePlayer || c.state == NPCAIState::MortalAttack ||
+                                c.state == NPCAIState::GetsMortalWounded;
+    EXPECT_EQ(npc.currentTask != nullptr, c.follows || branchEndsStep) << "following ends the step before the postlude";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NPCPortalTest,

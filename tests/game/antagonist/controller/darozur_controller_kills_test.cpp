@@ -409,6 +409,22 @@ TEST(DarozurControllerKillsTest, NPCPairingGivesUpAfterTwoSecondsOutOfReach) {
     EXPECT_EQ(w.victim.controller.healthState, HealthState::Healthy);
 }
 
+TEST(DarozurControllerKillsTest, HerKillOfAnNPCLeavesItsBodyDead) {
+    NPCWorld w(NPCCharacter::Zazive);
+    DarozurController& her = w.her();
+    her.agressionTimer = 100.0f;
+    w.tw.step();  // the victim's start takes its first task
+    w.victim.controller.callLater("DelayTauntTarget", 3.0f);
+    her.NeckStabNPC();
+    ASSERT_TRUE(w.runUntil([&] { return !her.isSequenceRunning("playNPCCombineAction"); }, 6.0f)) << w.tw.logText();
+    NPCController& body = w.victim.controller;
+    EXPECT_TRUE(body.isDead);
+    EXPECT_FALSE(body.isActive);
+    EXPECT_EQ(w.victim.brain.currentState, NPCAIState::GetsKilled);
+    EXPECT_FALSE(body.isCallingAny()) << "what it had set up for later died with it";
+    EXPECT_FALSE(w.victim.tag.isActive);
+}
+
 // ---- the fallen player stabbed on the ground ----
 
 struct GroundCase {
