@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "game/levels/forest_tile_manager.hpp"
+#include "game/levels/forest_tree.hpp"
+#include "game/levels/hallway_generator.hpp"
+#include "game/levels/level_changer.hpp"
 #include "game/antagonist/mind/nav_queries.hpp"
 #include "game/antagonist/mind/sense_rules.hpp"
 #include "game/antagonist/mind/waypoint_choice.hpp"
@@ -30,6 +34,13 @@ constexpr float kStalkHoldReach = 26.0f;
 constexpr float kTeaseHoldReach = 20.0f;
 /// Below this many degrees from the pointer's facing a stalk point faces the target.
 constexpr float kStalkFacingAngle = 45.0f;
+
+/// The tree queries of the forest generator; none while no forest generator or manager is set.
+ForestTileManager* forestManager() {
+    const LevelChanger* changer = LevelChanger::instance.get();
+    const HallwayGenerator* forest = changer != nullptr ? changer->forestLevelGenerator.get() : nullptr;
+    return forest != nullptr ? forest->forestTileManager.get() : nullptr;
+}
 
 }  // namespace
 
@@ -133,6 +144,66 @@ engine::Sequence NPCAI::searchForStalkPoints() {
     }
     co_await engine::nextFrame();
     searchingForStalkPoints = false;
+}
+
+// -- a forest tree ---------------------------------------------------------------------------------
+
+void NPCAI::SearchForTreeStalkPoints(Ref<NPCDetectionTag> ntag) {
+    searchingForStalkPoints = true;
+    startSequence(searchForTreeStalkPoints(ntag));
+}
+
+// Every tree is weighed in the same step; only the end waits a frame, as the stalk-point search does.
+engine::Sequence NPCAI::searchForTreeStalkPoints(Ref<NPCDetectionTag> ntag) {
+    prevTreePoint = chosenTreePoint;
+    const ForestTileManager* manager = forestManager();
+    std::vector<Ref<ForestTree>> trees;
+    if (manager != nullptr) {
+        for (const Ref<ForestTree>& tree : manager->nstalkables)
+            if (tree.get() != nullptr) trees.push_back(tree);
+    }
+    if (trees.empty()) {
+        engine::log::warning("tree search: the forest has no stalkable trees, the chosen tree stays");
+    } else {
+        const Ref<ForestTree> fallback = chosenTreePoint.get() != nullptr ? chosenTreePoint : trees.front();
+        std::vector<Ref<ForestTree>> valid;
+        if (const NPCDetectionTag* who = ntag.get()) {
+            const Vector3 self = transform().position();
+            const Vector3 at = who->transform().position();
+            const float m = Vector3::distance(self, at);
+            for (const Ref<ForestTree>& tree : trees) {
+                const Transform* spot = tree->npcPointToStalk.get();
+                const Vector3 s = spot != nullptr ? spot->position() : tree->transform().position();
+                const float p = Vector3::distance(at, s);
+                const float n = Vector3::distance(self, s);
+                if (n > m && n > p && p < distanceToGetClose) {
+                    tree->distance = p;
+                    valid.push_back(tree);
+                }
+            }
+        }
+        if (valid.empty()) {
+            chosenTreePoint = fallback;
+        } else {
+            std::stable_sort(valid.begin(), valid.end(),
+                             [](const Ref<ForestTree>& a, const Ref<ForestTree>& b) { return a->distance < b->distance; });
+            std::string found = "points that are found with in range to be used as stalk points with distance : ";
+            for (const Ref<ForestTree>& tree : valid) found += std::to_string(tree->distance) + " ";
+            engine::log::info(found);
+            chosenTreePoint = valid.back();
+        }
+    }
+    co_await engine::nextFrame();
+    searchingForStalkPoints = false;
+}
+
+bool NPCAI::IsCurrentStalkTreePointValidWithDistance(float dist) {
+    ForestTree* tree = chosenTreePoint.get();
+    NPCDetectionTag* who = target();
+    ForestTileManager* manager = forestManager();
+    if (tree == nullptr || who == nullptr || manager == nullptr) return false;
+    return Vector3::distance(tree->transform().position(), who->transform().position()) <= dist &&
+           manager->DoesTreeCanSeeTarget(tree, who);
 }
 
 std::vector<Ref<StalkPoint>> NPCAI::GetClosestStalkPointsWithInRangeFromPlayer(float range) {

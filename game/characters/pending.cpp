@@ -445,17 +445,3 @@ bool NPCController::branchScarePlayer() {
     notBuiltYet("ScarePlayer");
     return false;
 }
-
-// -- the NPC brain: each logs once per brain -------------------------------------------------------
-
-bool NPCAI::IsCurrentStalkTreePointValidWithDistance(float) {
-    notBuiltYet("IsCurrentStalkTreePointValidWithDistance");
-    return false;
-}
-
-void NPCAI::SearchForTreeStalkPoints(engine::Ref<NPCDetectionTag>) { notBuiltYet("SearchForTreeStalkPoints"); }
-
-engine::Sequence NPCAI::searchForTreeStalkPoints(engine::Ref<NPCDetectionTag>) {
-    notBuiltYet("searchForTreeStalkPoints");
-    co_return;
-}

@@ -12,6 +12,10 @@
 #include "game/antagonist/mind/stalk_point_group.hpp"
 #include "game/antagonist/mind/waypoint.hpp"
 #include "game/antagonist/mind/waypoint_group.hpp"
+#include "game/levels/forest_tile_manager.hpp"
+#include "game/levels/forest_tree.hpp"
+#include "game/levels/hallway_generator.hpp"
+#include "game/levels/level_changer.hpp"
 #include "game/world/ai_room.hpp"
 #include "npc_fixture.hpp"
 #include "tests/engine/navigation/nav_test_geometry.hpp"
@@ -176,5 +180,145 @@ TEST(NPCAIStalkSearchTest, WithoutAValidPointTheChoiceStays) {
     EXPECT_EQ(s.brain().chosenStalkPoint.get(), &old);
     EXPECT_EQ(s.brain().prevStakPoint.get(), &old);
 }
+
+/// The target at the origin, the NPC 5 ahead of him, and a forest generator whose manager holds the
+/// stalkable trees. A tree's stalk spot is where the search measures; the trunk stands 30 m behind it, so
+/// a search measuring from the trunks would find nothing within reach.
+struct AITreeWorld : AISearchWorld {
+    LevelChanger& changer = cw.tw.create("LevelChanger").addComponent<LevelChanger>();
+    HallwayGenerator& generator = cw.tw.create("ForestGenerator").addComponent<HallwayGenerator>();
+    ForestTileManager& forest = generator.gameObject().addComponent<ForestTileManager>();
+
+    AITreeWorld() {
+        LevelChanger::instance = &changer;
+        changer.forestLevelGenerator = &generator;
+        generator.forestTileManager = &forest;
+    }
+
+    ForestTree& tree(const std::string& name, const Vector3& spot) {
+        engine::GameObject& g = cw.tw.create(name);
+        g.transform().setPosition(spot + Vector3{0.0f, 0.0f, -30.0f});
+        ForestTree& t = g.addComponent<ForestTree>();
+        t.npcPointToStalk = &cw.point(name + "Stalk", g, {});
+        t.npcPointToStalk->setPosition(spot);
+        forest.nstalkables.push_back(&t);
+        return t;
+    }
+
+    /// Runs the tree search around the target to its end and names the chosen tree.
+    std::string searchTrees() {
+        brain().SearchForTreeStalkPoints(&you.tag);
+        for (int frames = 0; brain().searchingForStalkPoints && frames < 10; ++frames) cw.tw.step();
+        EXPECT_FALSE(brain().searchingForStalkPoints);
+        const ForestTree* chosen = brain().chosenTreePoint.get();
+        return chosen != nullptr ? chosen->gameObject().name() : "none";
+    }
+};
+
+struct TreeSearchCase {
+    std::string name;
+    std::vector<std::pair<std::string, Vector3>> spots;  // in the manager's order
+    std::string alreadyChosen;                           // empty for none
+    std::string chosen;
+};
+
+class NPCAITreeSearchTest : public ::testing::TestWithParam<TreeSearchCase> {};
+
+// A tree is valid when its spot is farther from the NPC than the target is (n > m), nearer to the target
+// than to the NPC (n > p) and within 25 of the target (p < 25); the farthest valid one wins.
+TEST_P(NPCAITreeSearchTest, TheValidTreeFarthestFromTheTargetIsChosen) {
+    const TreeSearchCase& c = GetParam();
+    AITreeWorld w;
+    for (const auto& [name, spot] : c.spots) {
+        ForestTree& t = w.tree(name, spot);
+        if (name == c.alreadyChosen) w.brain().chosenTreePoint = &t;
+    }
+    const ForestTree* before = w.brain().chosenTreePoint.get();
+    EXPECT_EQ(w.searchTrees(), c.chosen);
+    EXPECT_EQ(w.brain().prevTreePoint.get(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NPCAITreeSearchTest,
+    ::testing::Values(
+        TreeSearchCase{"FarthestWithinReach",
+                       {{"Near", {0.0f, 0.0f, -10.0f}}, {"Far", {0.0f, 0.0f, -20.0f}}, {"Beyond", {0.0f, 0.0f, -26.0f}}},
+                       "",
+                       "Far"},
+        // Beside the NPC: farther from it than the target (20 > 5) but nearer to it than to the target.
+        TreeSearchCase{"NearerToTheNpcThanToTheTarget",
+                       {{"BesideNpc", {20.0f, 0.0f, 5.0f}}, {"BehindTarget", {0.0f, 0.0f, -3.0f}}},
+                       "",
+                       "BehindTarget"},
+        // Between the two, nearer to the target than to the NPC, yet closer to the NPC than the target is.
+        TreeSearchCase{"BetweenThem",
+                       {{"Between", {0.0f, 0.0f, 2.0f}}, {"BehindTarget", {0.0f, 0.0f, -1.0f}}},
+                       "",
+                       "BehindTarget"},
+        TreeSearchCase{"NoneValidTakesTheFirstTree",
+                       {{"Between", {0.0f, 0.0f, 2.0f}}, {"AtReach", {0.0f, 0.0f, -25.0f}}},
+                       "",
+                       "Between"},
+        TreeSearchCase{"NoneValidKeepsTheChosenTree",
+                       {{"Between", {0.0f, 0.0f, 2.0f}}, {"AtReach", {0.0f, 0.0f, -25.0f}}},
+                       "AtReach",
+                       "AtReach"}),
+    [](const ::testing::TestParamInfo<TreeSearchCase>& info) { return info.param.name; });
+
+TEST(NPCAITreeSearchTest, TheTreesAreWeighedInOneStep) {
+    AITreeWorld w;
+    ForestTree& behind = w.tree("Behind", {0.0f, 0.0f, -10.0f});
+    w.brain().SearchForTreeStalkPoints(&w.you.tag);
+    EXPECT_TRUE(w.brain().searchingForStalkPoints);
+    w.cw.tw.step();
+    EXPECT_EQ(w.brain().chosenTreePoint.get(), &behind);
+    EXPECT_NEAR(behind.distance, 10.0f, 0.01f);
+}
+
+TEST(NPCAITreeSearchTest, AForestWithoutStalkableTreesChangesNothing) {
+    AITreeWorld w;
+    ForestTree& old = w.cw.tw.create("Old").addComponent<ForestTree>();
+    w.brain().chosenTreePoint = &old;
+    EXPECT_EQ(w.searchTrees(), "Old");
+    EXPECT_TRUE(w.cw.tw.logContains("the forest has no stalkable trees"));
+    w.changer.forestLevelGenerator = nullptr;  // no forest at all
+    EXPECT_EQ(w.searchTrees(), "Old");
+}
+
+struct TreeHoldCase {
+    std::string name;
+    float treeAt;  // on the line ahead of the target
+    bool trunkInTheWay;
+    float within;
+    bool holds;
+};
+
+class NPCAITreeHoldTest : public ::testing::TestWithParam<TreeHoldCase> {};
+
+TEST_P(NPCAITreeHoldTest, TheChosenTreeHoldsWhileNearAndSeeingTheTarget) {
+    const TreeHoldCase& c = GetParam();
+    AITreeWorld w;
+    engine::GameObject& head = w.cw.tw.create("head");
+    head.transform().setParent(&w.you.head, false);
+    head.addComponent<engine::SphereCollider>().setRadius(0.15f);
+    engine::GameObject& g = w.cw.tw.create("Tree");
+    g.transform().setPosition({0.0f, 0.0f, c.treeAt});
+    ForestTree& tree = g.addComponent<ForestTree>();
+    tree.pointOfRayCast = &w.cw.point("TreeSight", g, {0.0f, 1.6f, 0.0f});
+    if (c.trunkInTheWay) {
+        engine::GameObject& trunk = w.cw.tw.create("Trunk");
+        trunk.transform().setPosition({0.0f, 1.6f, c.treeAt / 2.0f});
+        trunk.addComponent<engine::BoxCollider>().setSize({1.0f, 4.0f, 1.0f});
+    }
+    w.brain().chosenTreePoint = &tree;
+    EXPECT_EQ(w.brain().IsCurrentStalkTreePointValidWithDistance(c.within), c.holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPCAITreeHoldTest,
+                         ::testing::Values(TreeHoldCase{"Within", -8.0f, false, 10.0f, true},
+                                           TreeHoldCase{"AtTheBound", -10.0f, false, 10.0f, true},
+                                           TreeHoldCase{"Beyond", -12.0f, false, 10.0f, false},
+                                           TreeHoldCase{"TrunkInTheWay", -8.0f, true, 10.0f, false}),
+                         [](const ::testing::TestParamInfo<TreeHoldCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -333,6 +333,7 @@ struct HitCase {
     bool hostileAfter;
     bool allyAfter;
     bool taunts;
+    bool scared = false;  // Duz unarmed, the player holding a knife
 };
 
 class PlayerHitTest : public ::testing::TestWithParam<HitCase> {};
@@ -342,6 +343,11 @@ TEST_P(PlayerHitTest, StunsThenSearchesAgainstTheAttacker) {
     KillWorld w;
     NPCController& npc = w.npcc();
     if (c.ally) w.duz.tag.allies.push_back(NPCCharacter::Player);
+    if (c.scared) {
+        npc.weaponType = NPCController::WeaponType::None;
+        w.you.controller.hasKnifeInHand = true;
+        ASSERT_TRUE(npc.CanBeScared());
+    }
     npc.lastTargetAttacked = &w.you.tag;
     if (c.shove) npc.GetsShoved();
     else npc.ScratchMe(1.0f);
@@ -359,7 +365,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HitCase{"AllyBatTurnsHostileLater", false, true, true, false, false},
                       HitCase{"AllyShoveStaysAnAlly", true, true, false, true, false},
                       HitCase{"StrangerBladeIsHostileAndAnswered", false, false, true, false, true},
-                      HitCase{"StrangerShoveIsHostileAndAnswered", true, false, true, false, true}),
+                      HitCase{"StrangerShoveIsHostileAndAnswered", true, false, true, false, true},
+                      HitCase{"ScaredByTheBladeIsHostileWithoutAnswer", false, false, true, false, false, true},
+                      HitCase{"ScaredShoveIsHostileWithoutAnswer", true, false, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NPCHitsTest, APairedStunAddsASecond) {
