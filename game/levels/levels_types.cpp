@@ -17,6 +17,15 @@
 #include "game/levels/items_manager.hpp"
 #include "game/levels/hallway_trigger.hpp"
 #include "game/levels/apartment_number.hpp"
+#include "game/levels/ai_spawner.hpp"
+#include "game/levels/end_game_trigger.hpp"
+#include "game/levels/exit_player_runner.hpp"
+#include "game/levels/extreme_yangire_activator.hpp"
+#include "game/levels/mode_switch.hpp"
+#include "game/levels/repeat_apartment_floor_trigger.hpp"
+#include "game/levels/scene_controller.hpp"
+#include "game/levels/teleporter.hpp"
+#include "game/levels/trigger_ending.hpp"
 #include "game/levels/forest_tile_manager.hpp"
 
 void registerLevelsTypes() {
@@ -36,6 +45,15 @@ void registerLevelsTypes() {
     engine::TypeRegistry::add<ItemsManager>("ItemsManager");
     engine::TypeRegistry::add<HallwayTrigger>("HallwayTrigger");
     engine::TypeRegistry::add<ApartmentNumber>("ApartmentNumber");
+    engine::TypeRegistry::add<ModeSwitch>("ModeSwitch");
+    engine::TypeRegistry::add<Teleporter>("Teleporter");
+    engine::TypeRegistry::add<RepeatApartmentFloorTrigger>("RepeatApartmentFloorTrigger");
+    engine::TypeRegistry::add<SceneController>("SceneController");
+    engine::TypeRegistry::add<AISpawner>("AISpawner");
+    engine::TypeRegistry::add<ExtremeYangireActivator>("ExtremeYangireActivator");
+    engine::TypeRegistry::add<EndGameTrigger>("EndGameTrigger");
+    engine::TypeRegistry::add<TriggerEnding>("TriggerEnding");
+    engine::TypeRegistry::add<ExitPlayerRunner>("ExitPlayerRunner");
     engine::TypeRegistry::add<ForestTileManager>("ForestTileManager");
     engine::TypeRegistry::add<ForestTile>("ForestTile");
     engine::TypeRegistry::add<ForestTree>("ForestTree");
