@@ -81,6 +81,11 @@ struct DuelWorld : mind_test::CharacterWorld {
     void physicsSteps(int n) {
         for (int i = 0; i < n; ++i) npcc().onPhysicsStep();
     }
+    /// Physics steps until the state is no longer `from` (at most n): the state it hands over to, before
+    /// the next step's senses react to the player standing before it.
+    void physicsStepsWhile(NPCAIState from, int n) {
+        for (int i = 0; i < n && state() == from; ++i) npcc().onPhysicsStep();
+    }
 };
 
 // -- a strike's pending end after the striker died ---------------------------------------------------
@@ -253,7 +258,7 @@ TEST(NpcTiredness, RestsUntilFullThenSearches) {
     c.stamina = 1.0f;
     w.tw.stepSeconds(2.2f);
     EXPECT_EQ(w.state(), NPCAIState::GetsTired);
-    w.tw.stepSeconds(0.1f);
+    for (int i = 0; i < 7 && w.state() == NPCAIState::GetsTired; ++i) w.tw.step();
     EXPECT_EQ(w.state(), NPCAIState::Searching);
     EXPECT_FALSE(w.duzAnim.getBool("CombatTired"));
 }
@@ -323,7 +328,7 @@ TEST_P(NpcStandStill, Ends) {
     w.duz.brain.stateBeforeAction = NPCAIState::Idle;
     w.duz.brain.currentState = NPCAIState::StandStillAction;
     s.setUp(w);
-    for (int i = 0; i < static_cast<int>(s.seconds / kStep + 0.5f); ++i) w.physicsSteps(1);
+    w.physicsStepsWhile(NPCAIState::StandStillAction, static_cast<int>(s.seconds / kStep + 0.5f));
     EXPECT_EQ(w.state(), s.state);
     s.check(w);
 }
@@ -350,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DuelWorld& w) {
                       EXPECT_FALSE(w.duzAnim.getBool("NPCWantHeadPat"));
                       EXPECT_EQ(w.npcc().coolDownHeadPat, 120.0f);
-                      w.physicsSteps(8);
+                      w.physicsStepsWhile(NPCAIState::StandStillAction, 8);
                       EXPECT_EQ(w.state(), NPCAIState::Idle);
                   }},
         StandCase{"CantSeeWithNobodyAheadSearches", StandStillActionType::CantSee,
