@@ -4,14 +4,21 @@
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
 #include "game/characters/npc_controller_steps.hpp"
+#include "game/items/mobile_device.hpp"
+#include "game/levels/apartment_morpher.hpp"
 
 using npc_steps::stepLength;
 
 namespace {
 
-/// Whether the phone the player is called on still rings; no level holds such a phone yet, so there is
-/// none to ring.
-const bool* ringingPhone() { return nullptr; }
+/// The ringing flag of the phone the player is called on (the apartment's first phone), or null while no
+/// level holds one.
+const bool* ringingPhone() {
+    ApartmentMorpher* morpher = ApartmentMorpher::instance.get();
+    if (morpher == nullptr) return nullptr;
+    MobileDevice* phone = morpher->GetActivePlayerMobileDevice().get();
+    return phone != nullptr ? &phone->isGettingCalled : nullptr;
+}
 
 }  // namespace
 
