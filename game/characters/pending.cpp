@@ -27,7 +27,6 @@ void NPCSkinManager::NightmareHairUDown() { engine::log::info("not built yet: NP
 
 // -- the NPC controller: each logs once per controller --------------------------------------------
 
-
 void NPCController::AttackingPlayer() { notBuiltYet("AttackingPlayer"); }
 
 void NPCController::ComboAttack(bool) { notBuiltYet("ComboAttack"); }
@@ -235,48 +234,6 @@ engine::Sequence NPCController::playZombieNPCGrabRoutine() {
     co_return;
 }
 
-void NPCController::StalkingTree() { notBuiltYet("StalkingTree"); }
-
-void NPCController::GoHideBehindTreeAndWait() { notBuiltYet("GoHideBehindTreeAndWait"); }
-
-void NPCController::GoHideBehindTreeAndWaitCloseBy() { notBuiltYet("GoHideBehindTreeAndWaitCloseBy"); }
-
-void NPCController::GoHideBehindTreeAndWaitCloseByWithOrigin(engine::Ref<engine::Transform>) { notBuiltYet("GoHideBehindTreeAndWaitCloseByWithOrigin"); }
-
-void NPCController::GoHideBehindTreeCloseToMe() { notBuiltYet("GoHideBehindTreeCloseToMe"); }
-
-void NPCController::GoHideBehindTreeCloseToOrigin(engine::Ref<NPCDetectionTag>) { notBuiltYet("GoHideBehindTreeCloseToOrigin"); }
-
-void NPCController::ChargingForJumpTree() { notBuiltYet("ChargingForJumpTree"); }
-
-void NPCController::JumpToTreeBranchCloseRightOrLeft() { notBuiltYet("JumpToTreeBranchCloseRightOrLeft"); }
-
-engine::Sequence NPCController::TargetMove() {
-    notBuiltYet("TargetMove");
-    co_return;
-}
-
-engine::Sequence NPCController::TargetLandBack(bool) {
-    notBuiltYet("TargetLandBack");
-    co_return;
-}
-
-bool NPCController::FindPlayfulStalkingPositionForCurrentTarget(engine::Ref<NPCDetectionTag>, float, float) {
-    notBuiltYet("FindPlayfulStalkingPositionForCurrentTarget");
-    return false;
-}
-
-bool NPCController::JumpToPlayfulStalkingPositionForCurrentTarget(bool, engine::Ref<NPCDetectionTag>, float, float) {
-    notBuiltYet("JumpToPlayfulStalkingPositionForCurrentTarget");
-    return false;
-}
-
-void NPCController::ScarePlayer() { notBuiltYet("ScarePlayer"); }
-
-void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
-
-void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
-
 bool NPCController::CanDodgeAttack() {
     notBuiltYet("CanDodgeAttack");
     return false;
@@ -361,11 +318,6 @@ bool NPCController::branchStandStillAction() {
     return false;
 }
 
-bool NPCController::branchStalkingBack() {
-    notBuiltYet("StalkingBack");
-    return false;
-}
-
 bool NPCController::branchBlindNPC() {
     notBuiltYet("BlindNPC");
     return false;
@@ -381,16 +333,6 @@ bool NPCController::branchInteractWithSkeletonRemains() {
     return false;
 }
 
-bool NPCController::branchTreeStalk() {
-    notBuiltYet("TreeStalk");
-    return false;
-}
-
-bool NPCController::branchFindingTreeStalk() {
-    notBuiltYet("FindingTreeStalk");
-    return false;
-}
-
 bool NPCController::branchLickingBlood() {
     notBuiltYet("LickingBlood");
     return false;
@@ -398,16 +340,6 @@ bool NPCController::branchLickingBlood() {
 
 bool NPCController::branchGoPickUpOwnArm() {
     notBuiltYet("GoPickUpOwnArm");
-    return false;
-}
-
-bool NPCController::branchGoHideBehindTree() {
-    notBuiltYet("GoHideBehindTree");
-    return false;
-}
-
-bool NPCController::branchBullyNPC() {
-    notBuiltYet("BullyNPC");
     return false;
 }
 
@@ -426,22 +358,3 @@ bool NPCController::branchGetsTired() {
     return false;
 }
 
-bool NPCController::branchHideBehindClosestTree() {
-    notBuiltYet("HideBehindClosestTree");
-    return false;
-}
-
-bool NPCController::branchPlayfullStalking() {
-    notBuiltYet("PlayfullStalking");
-    return false;
-}
-
-bool NPCController::branchClosestTreeMove() {
-    notBuiltYet("ClosestTreeMove");
-    return false;
-}
-
-bool NPCController::branchScarePlayer() {
-    notBuiltYet("ScarePlayer");
-    return false;
-}
