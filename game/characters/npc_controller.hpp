@@ -43,6 +43,7 @@ class HallwayTeleporter;
 class BloodOnFloor;
 class PickableItem;
 class SkeletonBody;
+class ForestTree;
 class Waypoint;
 struct NPCTask;
 enum class NPCAIState : int;
@@ -915,6 +916,23 @@ private:
     /// The end of the running stand-still action (its row by index); true: the step ends at once.
     bool endStandStillAction(int index);
 
+    // The forest stalker's shared steps.
+    void hideBehind(engine::Ref<ForestTree> tree, NPCAIState state);
+    bool hideAtTree(bool closest);
+    void leaveTreeCover();
+    /// The character stands inside its target's body view of `angle` degrees.
+    bool inTargetsFrontView(float angle);
+    void startTreeSearch();
+    void pounceFromTree();
+    /// The time the tree stalker must hold before it pounces, or below 0 when it may not.
+    float treePounceLimit();
+    void setStealth();
+    /// The agent and capsule off for a jump, and the jump sound.
+    void leaveGround();
+    bool mayPeek();
+    bool killFromBehind();
+    /// The back spot went out of reach while stalking from behind: the next step backs out.
+    bool backSpotLost_ = false;
     std::unordered_set<const char*> notBuiltLogged_;
     std::unordered_set<const char*> warnedMissing_;
     /// A button index off the panel has been logged once.

@@ -163,48 +163,6 @@ engine::Sequence NPCController::playZombieNPCGrabRoutine() {
     co_return;
 }
 
-void NPCController::StalkingTree() { notBuiltYet("StalkingTree"); }
-
-void NPCController::GoHideBehindTreeAndWait() { notBuiltYet("GoHideBehindTreeAndWait"); }
-
-void NPCController::GoHideBehindTreeAndWaitCloseBy() { notBuiltYet("GoHideBehindTreeAndWaitCloseBy"); }
-
-void NPCController::GoHideBehindTreeAndWaitCloseByWithOrigin(engine::Ref<engine::Transform>) { notBuiltYet("GoHideBehindTreeAndWaitCloseByWithOrigin"); }
-
-void NPCController::GoHideBehindTreeCloseToMe() { notBuiltYet("GoHideBehindTreeCloseToMe"); }
-
-void NPCController::GoHideBehindTreeCloseToOrigin(engine::Ref<NPCDetectionTag>) { notBuiltYet("GoHideBehindTreeCloseToOrigin"); }
-
-void NPCController::ChargingForJumpTree() { notBuiltYet("ChargingForJumpTree"); }
-
-void NPCController::JumpToTreeBranchCloseRightOrLeft() { notBuiltYet("JumpToTreeBranchCloseRightOrLeft"); }
-
-engine::Sequence NPCController::TargetMove() {
-    notBuiltYet("TargetMove");
-    co_return;
-}
-
-engine::Sequence NPCController::TargetLandBack(bool) {
-    notBuiltYet("TargetLandBack");
-    co_return;
-}
-
-bool NPCController::FindPlayfulStalkingPositionForCurrentTarget(engine::Ref<NPCDetectionTag>, float, float) {
-    notBuiltYet("FindPlayfulStalkingPositionForCurrentTarget");
-    return false;
-}
-
-bool NPCController::JumpToPlayfulStalkingPositionForCurrentTarget(bool, engine::Ref<NPCDetectionTag>, float, float) {
-    notBuiltYet("JumpToPlayfulStalkingPositionForCurrentTarget");
-    return false;
-}
-
-void NPCController::ScarePlayer() { notBuiltYet("ScarePlayer"); }
-
-void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
-
-void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
-
 bool NPCController::CanDodgeAttack() {
     notBuiltYet("CanDodgeAttack");
     return false;
@@ -279,11 +237,6 @@ bool NPCController::branchFollowPlayer() {
     return false;
 }
 
-bool NPCController::branchStalkingBack() {
-    notBuiltYet("StalkingBack");
-    return false;
-}
-
 bool NPCController::branchBlindNPC() {
     notBuiltYet("BlindNPC");
     return false;
@@ -299,16 +252,6 @@ bool NPCController::branchInteractWithSkeletonRemains() {
     return false;
 }
 
-bool NPCController::branchTreeStalk() {
-    notBuiltYet("TreeStalk");
-    return false;
-}
-
-bool NPCController::branchFindingTreeStalk() {
-    notBuiltYet("FindingTreeStalk");
-    return false;
-}
-
 bool NPCController::branchLickingBlood() {
     notBuiltYet("LickingBlood");
     return false;
@@ -316,16 +259,6 @@ bool NPCController::branchLickingBlood() {
 
 bool NPCController::branchGoPickUpOwnArm() {
     notBuiltYet("GoPickUpOwnArm");
-    return false;
-}
-
-bool NPCController::branchGoHideBehindTree() {
-    notBuiltYet("GoHideBehindTree");
-    return false;
-}
-
-bool NPCController::branchBullyNPC() {
-    notBuiltYet("BullyNPC");
     return false;
 }
 
@@ -339,22 +272,3 @@ bool NPCController::branchPickingUpItemFromGround() {
     return false;
 }
 
-bool NPCController::branchHideBehindClosestTree() {
-    notBuiltYet("HideBehindClosestTree");
-    return false;
-}
-
-bool NPCController::branchPlayfullStalking() {
-    notBuiltYet("PlayfullStalking");
-    return false;
-}
-
-bool NPCController::branchClosestTreeMove() {
-    notBuiltYet("ClosestTreeMove");
-    return false;
-}
-
-bool NPCController::branchScarePlayer() {
-    notBuiltYet("ScarePlayer");
-    return false;
-}
