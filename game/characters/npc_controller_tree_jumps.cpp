@@ -12,6 +12,7 @@
 #include "game/characters/npc_controller_steps.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/characters/npc_forest_access.hpp"
+#include "game/characters/npc_skin_manager.hpp"
 #include "game/characters/npc_sounds.hpp"
 #include "game/framework/math_parabola.hpp"
 
@@ -41,6 +42,7 @@ void NPCController::setStealth() {
 
 void NPCController::JumpToTreeBranchCloseRightOrLeft() {
     if (jumpedOnTree) return;
+    if (NPCSkinManager* skin = skinManager.get(); skin != nullptr && !skin->hasTurnedDark) skin->ToggleWhite(false);
     NPCAI* brain = npcAI.get();
     ForestTileManager* manager = npc_forest::manager();
     if (brain == nullptr || manager == nullptr) return;
@@ -195,6 +197,7 @@ engine::Sequence NPCController::TargetLandBack(bool jumpToPlayerBack) {
     for (;;) {
         if (!firstStep && !nearLanding && engine::Vector3::distance(transform().position(), landing) <= 1.0f) {
             nearLanding = true;
+            if (NPCSkinManager* skin = skinManager.get(); skin != nullptr && skin->hasTurnedDark) skin->ToggleWhite(true);
             npc_steps::trigger(anim.get(), "JumpEnd");
         }
         firstStep = false;

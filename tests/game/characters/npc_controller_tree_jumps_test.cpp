@@ -2,8 +2,11 @@
 // after each, no jump while one runs, the landing off the last tree, and a chain of one tree rebuilt.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/render/material.hpp"
+#include "game/characters/npc_skin_manager.hpp"
 #include "npc_stalker_fixture.hpp"
 
 namespace {
@@ -57,6 +60,24 @@ TEST(NPCTreeJumpTest, AChainOfThreeTakesOneTreePerJumpAndLandsOffTheLast) {
     EXPECT_TRUE(c.agent->enabled());
     ASSERT_EQ(c.pausesAfterJumps.size(), 4u);  // three jumps onto trees and the landing
     for (std::size_t i = 0; i + 1 < c.pausesAfterJumps.size(); ++i) EXPECT_NEAR(c.pausesAfterJumps[i], 2.0f, 0.02f);
+}
+
+TEST(NPCTreeJumpTest, TheHairFadesDarkForTheJumpsAndLightAgainAfterTheLanding) {
+    ChainWorld c(3);
+    NPCSkinManager& skin = c.w.npc.root.addComponent<NPCSkinManager>();
+    for (auto* mats : {&skin.hairMats, &skin.bodyMats, &skin.clothMats, &skin.weaponMats}) {
+        auto made = std::make_shared<engine::Material>("fade");
+        made->setColor("_MainColor", engine::Color::white());
+        mats->push_back(made);
+    }
+    c.npc().skinManager = &skin;
+    c.npc().JumpToTreeBranchCloseRightOrLeft();
+    c.run(150, [] { return false; });
+    EXPECT_TRUE(skin.hasTurnedDark) << "dark on the trees";
+    c.run(2000, [&] { return c.brain().currentState == NPCAIState::PlayfullStalking; });
+    c.frames(80);
+    EXPECT_FALSE(skin.hasTurnedDark) << "light again after the landing";
+    EXPECT_EQ(skin.hairMats[0]->getColor("_MainColor"), engine::Color::white());
 }
 
 TEST(NPCTreeJumpTest, OnAChainOfOneSeeingTheTargetRebuildsTheChainInsteadOfLanding) {
