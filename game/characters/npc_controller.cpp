@@ -826,6 +826,7 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("LaughLittle", &T::LaughLittle);
     t.method("PLayTaunt1", &T::PLayTaunt1);
     t.method("PlayTaunt2", &T::PlayTaunt2);
+    t.sequence("playFullBodyTauntAnimation", &T::playFullBodyTauntAnimation);
     t.method("GunShoot", &T::GunShoot);
     t.method("GunShootAnimation", &T::GunShootAnimation);
     t.method("StartGunSmoke", &T::StartGunSmoke);

@@ -787,6 +787,11 @@ public:
     void LaughLittle();
     void PLayTaunt1();
     void PlayTaunt2();
+    engine::Sequence dodgeAttack();
+    engine::Sequence sideAttack();
+    engine::Sequence yangireFlip(engine::Vector3 positionToMove);
+    engine::Sequence playTauntAnimation(float duration, int variant);
+    engine::Sequence playFullBodyTauntAnimation();
 
     // ======== guns and stealing ========
     void GunShoot();

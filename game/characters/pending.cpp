@@ -277,39 +277,6 @@ void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
 
 void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
 
-bool NPCController::CanDodgeAttack() {
-    notBuiltYet("CanDodgeAttack");
-    return false;
-}
-
-void NPCController::DodgeAttack() { notBuiltYet("DodgeAttack"); }
-
-bool NPCController::CanSideAttack() {
-    notBuiltYet("CanSideAttack");
-    return false;
-}
-
-void NPCController::SideAttack() { notBuiltYet("SideAttack"); }
-
-bool NPCController::CanYangireFlip() {
-    notBuiltYet("CanYangireFlip");
-    return false;
-}
-
-void NPCController::YangireFlip(engine::Vector3) { notBuiltYet("YangireFlip"); }
-
-void NPCController::PlayRandomTauntAnimation() { notBuiltYet("PlayRandomTauntAnimation"); }
-
-void NPCController::PlayTauntAnimation(int) { notBuiltYet("PlayTauntAnimation"); }
-
-void NPCController::PlayFullBodyTaunt() { notBuiltYet("PlayFullBodyTaunt"); }
-
-void NPCController::LaughLittle() { notBuiltYet("LaughLittle"); }
-
-void NPCController::PLayTaunt1() { notBuiltYet("PLayTaunt1"); }
-
-void NPCController::PlayTaunt2() { notBuiltYet("PlayTaunt2"); }
-
 void NPCController::GunShoot() { notBuiltYet("GunShoot"); }
 
 void NPCController::GunShootAnimation() { notBuiltYet("GunShootAnimation"); }
