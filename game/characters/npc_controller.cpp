@@ -834,6 +834,7 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("StopGunPointing", &T::StopGunPointing);
     t.method("LookingAroundWithGun", &T::LookingAroundWithGun);
     t.method("CancelLookingAroundWithGun", &T::CancelLookingAroundWithGun);
+    t.sequence("lookingAroundWithGun", &T::lookingAroundWithGun);
     t.method("GoOnAndStealItem", &T::GoOnAndStealItem);
     t.method("PushPlayerDown", &T::PushPlayerDown);
     t.method("CanBeScared", static_cast<bool (T::*)()>(&T::CanBeScared));

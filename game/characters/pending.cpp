@@ -277,31 +277,12 @@ void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
 
 void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
 
-void NPCController::GunShoot() { notBuiltYet("GunShoot"); }
-
-void NPCController::GunShootAnimation() { notBuiltYet("GunShootAnimation"); }
-
-void NPCController::StartGunSmoke() { notBuiltYet("StartGunSmoke"); }
-
-void NPCController::CancelAllGunAimingAnimations() { notBuiltYet("CancelAllGunAimingAnimations"); }
-
-void NPCController::StopGunPointing() { notBuiltYet("StopGunPointing"); }
-
-void NPCController::LookingAroundWithGun() { notBuiltYet("LookingAroundWithGun"); }
-
-void NPCController::CancelLookingAroundWithGun() { notBuiltYet("CancelLookingAroundWithGun"); }
-
 bool NPCController::GoOnAndStealItem() {
     notBuiltYet("GoOnAndStealItem");
     return false;
 }
 
 void NPCController::PushPlayerDown(bool) { notBuiltYet("PushPlayerDown"); }
-
-bool NPCController::branchGunAiming() {
-    notBuiltYet("GunAiming");
-    return false;
-}
 
 bool NPCController::branchPushPlayerDown() {
     notBuiltYet("PushPlayerDown");
