@@ -835,6 +835,7 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("LookingAroundWithGun", &T::LookingAroundWithGun);
     t.method("CancelLookingAroundWithGun", &T::CancelLookingAroundWithGun);
     t.sequence("lookingAroundWithGun", &T::lookingAroundWithGun);
+    t.sequence("stealingItem", &T::stealingItem);
     t.method("GoOnAndStealItem", &T::GoOnAndStealItem);
     t.method("PushPlayerDown", &T::PushPlayerDown);
     t.method("CanBeScared", static_cast<bool (T::*)()>(&T::CanBeScared));

@@ -810,6 +810,8 @@ public:
     /// `registerDamage` is set.
     void BulletMark(const engine::RaycastHit& hit, engine::Vector3 contact, engine::Quaternion rot, bool registerDamage);
     bool GoOnAndStealItem();
+    engine::Sequence stealingItem();
+    /// Pushes the player over; `forcedStealKey` marks a push that takes the player's gun.
     void PushPlayerDown(bool forcedStealKey);
 
     // ======== face and voice ========
@@ -861,6 +863,8 @@ private:
     bool killChoice();
     /// Turns or walks to a heard sound, and runs once it has been heard long enough.
     void reactToHeardSound(engine::Vector3 sound);
+    /// Both characters no longer busy and the NPC free to move again.
+    void releaseStealHold(NPCDetectionTag* playerTag);
     /// A shot's sound, muzzle flash, smoke and the alarm it raises around.
     void gunReport();
     /// The shot's ray from the muzzle past the aim reference, and its mark.

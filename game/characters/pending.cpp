@@ -277,23 +277,6 @@ void NPCController::StalkingBack() { notBuiltYet("StalkingBack"); }
 
 void NPCController::StalkingBackOut() { notBuiltYet("StalkingBackOut"); }
 
-bool NPCController::GoOnAndStealItem() {
-    notBuiltYet("GoOnAndStealItem");
-    return false;
-}
-
-void NPCController::PushPlayerDown(bool) { notBuiltYet("PushPlayerDown"); }
-
-bool NPCController::branchPushPlayerDown() {
-    notBuiltYet("PushPlayerDown");
-    return false;
-}
-
-bool NPCController::branchGotGun() {
-    notBuiltYet("GotGun");
-    return false;
-}
-
 bool NPCController::branchCombatMode() {
     notBuiltYet("CombatMode");
     return false;
