@@ -31,9 +31,9 @@ CameraMotionController* cameraOf(PlayerController* player) {
 /// Takes the key the player dropped out of the world: off its room's list and the items manager's
 /// nearby keys first, so nothing keeps reading it once it is gone.
 void destroyDroppedKey(PlayerController& player, int keyId) {
+    if (AIRoom* room = player.currentRoom.get()) room->RemoveKeyFromTheRoom(keyId);
     engine::GameObject* dropped = player.lastDroppedKey.get();
     if (dropped == nullptr) return;
-    if (AIRoom* room = player.currentRoom.get()) room->RemoveKeyFromTheRoom(keyId);
     if (ItemsManager* items = ItemsManager::instance.get()) {
         const KeyNameTag* tag = dropped->getComponentInChildren<KeyNameTag>(true);
         std::erase_if(items->keysInVicinity, [&](const engine::Ref<KeyNameTag>& k) { return !k || k.get() == tag; });

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_build_settings.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/player/health_manager.hpp"
+#include "game/world/ai_room.hpp"
 #include "npc_fixture.hpp"
 
 namespace {
@@ -68,6 +69,18 @@ TEST(StealTest, AHoldOfFiftyWaitsSucceedsAndPushesThePlayerOver) {
     EXPECT_EQ(s.w.brain().currentState, NPCAIState::PushPlayerDown);
     EXPECT_EQ(s.npc().slowDownType, SlowDownType::StealGun);
     EXPECT_FALSE(s.w.you.controller.controllable);
+}
+
+TEST(StealTest, DuzTakesTheKeyOutOfTheRoomItWasDroppedIn) {
+    StealWorld s;
+    s.w.controller().myDetectionTag->npcCharacter = NPCCharacter::Duz;
+    AIRoom& room = s.w.cw.tw.create("Room").addComponent<AIRoom>();
+    s.w.you.controller.currentRoom = &room;
+    s.w.you.controller.hasKeyInHand = true;
+    s.w.you.controller.currentKeyIdInHand = 30;
+    s.stealAndHold();
+    EXPECT_FALSE(s.w.you.controller.hasKeyInHand);
+    EXPECT_TRUE(room.keyObjects.empty());
 }
 
 TEST(StealTest, ASpotTheNPCCannotReachStartsNoSteal) {
