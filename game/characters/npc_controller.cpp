@@ -826,6 +826,7 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("LaughLittle", &T::LaughLittle);
     t.method("PLayTaunt1", &T::PLayTaunt1);
     t.method("PlayTaunt2", &T::PlayTaunt2);
+    t.sequence("playFullBodyTauntAnimation", &T::playFullBodyTauntAnimation);
     t.method("GunShoot", &T::GunShoot);
     t.method("GunShootAnimation", &T::GunShootAnimation);
     t.method("StartGunSmoke", &T::StartGunSmoke);
@@ -833,6 +834,8 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("StopGunPointing", &T::StopGunPointing);
     t.method("LookingAroundWithGun", &T::LookingAroundWithGun);
     t.method("CancelLookingAroundWithGun", &T::CancelLookingAroundWithGun);
+    t.sequence("lookingAroundWithGun", &T::lookingAroundWithGun);
+    t.sequence("stealingItem", &T::stealingItem);
     t.method("GoOnAndStealItem", &T::GoOnAndStealItem);
     t.method("PushPlayerDown", &T::PushPlayerDown);
     t.method("CanBeScared", static_cast<bool (T::*)()>(&T::CanBeScared));

@@ -31,6 +31,10 @@
 #include "game/player/heart_speed_controller.hpp"
 #include "game/player/player_controller.hpp"
 
+namespace engine {
+struct RaycastHit;
+}
+
 class NPCAI;
 class NPCFacialController;
 class NPCSkinManager;
@@ -788,6 +792,11 @@ public:
     void LaughLittle();
     void PLayTaunt1();
     void PlayTaunt2();
+    engine::Sequence dodgeAttack();
+    engine::Sequence sideAttack();
+    engine::Sequence yangireFlip(engine::Vector3 positionToMove);
+    engine::Sequence playTauntAnimation(float duration, int variant);
+    engine::Sequence playFullBodyTauntAnimation();
 
     // ======== guns and stealing ========
     void GunShoot();
@@ -797,7 +806,13 @@ public:
     void StopGunPointing();
     void LookingAroundWithGun();
     void CancelLookingAroundWithGun();
+    engine::Sequence lookingAroundWithGun();
+    /// Places the mark of the surface `hit` struck at `contact`; a flesh hit reports "GetHit" when
+    /// `registerDamage` is set.
+    void BulletMark(const engine::RaycastHit& hit, engine::Vector3 contact, engine::Quaternion rot, bool registerDamage);
     bool GoOnAndStealItem();
+    engine::Sequence stealingItem();
+    /// Pushes the player over; `forcedStealKey` marks a push that takes the player's gun.
     void PushPlayerDown(bool forcedStealKey);
 
     // ======== face and voice ========
@@ -849,6 +864,12 @@ private:
     bool killChoice();
     /// Turns or walks to a heard sound, and runs once it has been heard long enough.
     void reactToHeardSound(engine::Vector3 sound);
+    /// Both characters no longer busy and the NPC free to move again.
+    void releaseStealHold(NPCDetectionTag* playerTag);
+    /// A shot's sound, muzzle flash, smoke and the alarm it raises around.
+    void gunReport();
+    /// The shot's ray from the muzzle past the aim reference, and its mark.
+    void fireShotRay(bool registerDamage);
     /// The fear line of a flight for the target's kind, in flight or while backing off.
     void sayFearLine(bool backingOff);
 
