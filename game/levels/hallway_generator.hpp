@@ -143,6 +143,9 @@ private:
     void registerPoints(AIRoomManager& room);
     /// The portal a tile carries, if any.
     static HallwayTeleporter* portalOf(HallWayConnector* tile);
+    /// The start tile's portal made the maze's local way in: listed by the maze's room manager. Null, and
+    /// logged, when the tile carries no portal.
+    HallwayTeleporter* linkStartPortal(HallWayConnector& start, AIRoomManager& room);
 
     engine::Sequence forestRun();
     engine::Sequence doorMazeRun(std::string startingId, engine::Ref<HallwayTeleporter> tele);

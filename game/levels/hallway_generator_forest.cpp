@@ -80,15 +80,8 @@ engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
         }
     }
     t.setLocalPosition({-kForestCell * static_cast<float>(y), 0.0f, -kForestCell * static_cast<float>(x)});
-    HallwayTeleporter* portal = portalOf(start);
-    if (portal == nullptr) {
-        engine::log::error("HallwayGenerator: the start tile has no HallwayTeleporter");
-        return start;
-    }
-    startingHallway = portal;
-    portal->hallwayTeleportType = HallwayTeleporterType::LocalTeleport;
-    portal->connectedAIRoomManager = room;
-    room->AddToTeleportersOpened(portal);
+    HallwayTeleporter* portal = linkStartPortal(*start, *room);
+    if (portal == nullptr) return start;
     portal->SetupPortalNumber();
     return start;
 }

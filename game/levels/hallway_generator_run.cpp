@@ -108,6 +108,19 @@ void HallwayGenerator::RandomGenerateLevelLayout(const std::string& startingId, 
     startSequence("randomGenerateLevelLayout", doorMazeRun(startingId, std::move(tele)));
 }
 
+HallwayTeleporter* HallwayGenerator::linkStartPortal(HallWayConnector& start, AIRoomManager& room) {
+    HallwayTeleporter* portal = portalOf(&start);
+    if (portal == nullptr) {
+        engine::log::error("HallwayGenerator: the start tile has no HallwayTeleporter");
+        return nullptr;
+    }
+    startingHallway = portal;
+    portal->hallwayTeleportType = HallwayTeleporterType::LocalTeleport;
+    portal->connectedAIRoomManager = &room;
+    room.AddToTeleportersOpened(portal);
+    return portal;
+}
+
 engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart(const std::string& startingId,
                                                                 engine::Ref<HallwayTeleporter> tele) {
     HallWayConnector* start = placeTemplate(0, nullptr);
@@ -122,15 +135,8 @@ engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart(const std::strin
     if (levelSize <= 9) x = 0;
     PrintPattern(*start, PrintShape::TeleportStart, DirectionForShape::Right, x, y);
     t.setLocalPosition({-kCell * static_cast<float>(y), 0.0f, -kCell * static_cast<float>(x)});
-    HallwayTeleporter* portal = portalOf(start);
-    if (portal == nullptr) {
-        engine::log::error("HallwayGenerator: the start tile has no HallwayTeleporter");
-        return start;
-    }
-    startingHallway = portal;
-    portal->hallwayTeleportType = HallwayTeleporterType::LocalTeleport;
-    portal->connectedAIRoomManager = room;
-    room->AddToTeleportersOpened(portal);
+    HallwayTeleporter* portal = linkStartPortal(*start, *room);
+    if (portal == nullptr) return start;
     portal->targetHallwayTeleporter = tele;
     portal->spawnedHallwayNumber = startingId;
     portal->SetupPortalNumber();
