@@ -58,10 +58,10 @@ TEST_F(SchoolSenses, SheSeesHisSightCollidersAndNotHisCapsule) {
 TEST_F(SchoolSenses, TheClassroomWallHidesHimWhereHeWakes) {
     EXPECT_EQ(her->currentTarget.get(), player->npcDetect.get());
     EXPECT_FALSE(her->aI->PlayerCanDetectAI(player->npcDetect));
-    // The player, her, Zazive and Duz asleep at the spawn points and the sister asleep out of the way,
-    // whose handles take no part.
+    // The player, her, Zazive, the revolver Zazive and Duz asleep at the spawn points and the sister asleep
+    // out of the way, whose handles take no part.
     const std::vector<engine::Ref<NPCDetectionTag>>& tags = NPCTagManager::instance->npcTags;
-    EXPECT_EQ(tags.size(), 5u);
+    EXPECT_EQ(tags.size(), 6u);
     EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const engine::Ref<NPCDetectionTag>& t) { return t && t->isActive; }), 2);
 }
 
