@@ -143,6 +143,9 @@ private:
     void registerPoints(AIRoomManager& room);
     /// The portal a tile carries, if any.
     static HallwayTeleporter* portalOf(HallWayConnector* tile);
+    /// The start tile made from template `templateIndex`, turned to lead right, and the grid cell drawn for
+    /// it (y, then x; x is 0 on a grid of 9 or less). Null when the template is missing.
+    HallWayConnector* placeStartTile(int templateIndex, int& x, int& y);
     /// The start tile's portal made the maze's local way in: listed by the maze's room manager. Null, and
     /// logged, when the tile carries no portal.
     HallwayTeleporter* linkStartPortal(HallWayConnector& start, AIRoomManager& room);

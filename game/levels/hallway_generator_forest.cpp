@@ -55,16 +55,13 @@ engine::GameObject* HallwayGenerator::RandomGenerateLevelLayout() {
 engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart() {
     const bool debug = forestDifficulty() == DifficultyChosen::DebugMode;
     const bool forest = tileType == TileType::Forest;
-    HallWayConnector* start = placeTemplate(debug ? 14 : forest ? 12 : 0, nullptr);
+    int x = 0;
+    int y = 0;
+    HallWayConnector* start = placeStartTile(debug ? 14 : forest ? 12 : 0, x, y);
     AIRoomManager* room = currentGeneratingRoomManager.get();
     if (start == nullptr || room == nullptr) return {};
     engine::Transform& t = start->transform();
-    t.setLocalPosition(engine::Vector3::zero());
-    t.setLocalEulerAngles({-90.0f, 0.0f, 180.0f});
-    if (!start->connectionData.empty()) start->connectionData[0].dir = DirectionForShape::Right;
-    const int y = engine::Random::range(0, static_cast<int>(levelLayout.empty() ? 0 : levelLayout[0].size()));
-    int x = engine::Random::range(0, static_cast<int>(levelLayout.size()) / 2);
-    if (levelSize <= 9 || forest) x = 0;
+    if (forest) x = 0;
     if (!forest) {
         PrintPattern(*start, PrintShape::TeleportStart, DirectionForShape::Right, x, y);
     } else {

@@ -108,6 +108,19 @@ void HallwayGenerator::RandomGenerateLevelLayout(const std::string& startingId, 
     startSequence("randomGenerateLevelLayout", doorMazeRun(startingId, std::move(tele)));
 }
 
+HallWayConnector* HallwayGenerator::placeStartTile(int templateIndex, int& x, int& y) {
+    HallWayConnector* start = placeTemplate(templateIndex, nullptr);
+    if (start == nullptr || currentGeneratingRoomManager.get() == nullptr) return start;
+    engine::Transform& t = start->transform();
+    t.setLocalPosition(engine::Vector3::zero());
+    t.setLocalEulerAngles({-90.0f, 0.0f, 180.0f});
+    if (!start->connectionData.empty()) start->connectionData[0].dir = DirectionForShape::Right;
+    y = engine::Random::range(0, static_cast<int>(levelLayout.empty() ? 0 : levelLayout[0].size()));
+    x = engine::Random::range(0, static_cast<int>(levelLayout.size()) / 2);
+    if (levelSize <= 9) x = 0;
+    return start;
+}
+
 HallwayTeleporter* HallwayGenerator::linkStartPortal(HallWayConnector& start, AIRoomManager& room) {
     HallwayTeleporter* portal = portalOf(&start);
     if (portal == nullptr) {
@@ -123,16 +136,12 @@ HallwayTeleporter* HallwayGenerator::linkStartPortal(HallWayConnector& start, AI
 
 engine::Ref<HallWayConnector> HallwayGenerator::PutHallwayStart(const std::string& startingId,
                                                                 engine::Ref<HallwayTeleporter> tele) {
-    HallWayConnector* start = placeTemplate(0, nullptr);
+    int x = 0;
+    int y = 0;
+    HallWayConnector* start = placeStartTile(0, x, y);
     AIRoomManager* room = currentGeneratingRoomManager.get();
     if (start == nullptr || room == nullptr) return {};
     engine::Transform& t = start->transform();
-    t.setLocalPosition(engine::Vector3::zero());
-    t.setLocalEulerAngles({-90.0f, 0.0f, 180.0f});
-    if (!start->connectionData.empty()) start->connectionData[0].dir = DirectionForShape::Right;
-    const int y = engine::Random::range(0, static_cast<int>(levelLayout.empty() ? 0 : levelLayout[0].size()));
-    int x = engine::Random::range(0, static_cast<int>(levelLayout.size()) / 2);
-    if (levelSize <= 9) x = 0;
     PrintPattern(*start, PrintShape::TeleportStart, DirectionForShape::Right, x, y);
     t.setLocalPosition({-kCell * static_cast<float>(y), 0.0f, -kCell * static_cast<float>(x)});
     HallwayTeleporter* portal = linkStartPortal(*start, *room);
