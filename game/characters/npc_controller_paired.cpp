@@ -117,6 +117,17 @@ void stoppingDistance(NPCController& npc, float distance) {
     if (engine::NavMeshAgent* agent = npc.playerAgent.get()) agent->setStoppingDistance(distance);
 }
 
+/// After a pairing with another character: both handles out of the action, the NPC's own walk settings back.
+void releasePair(NPCController& npc, const engine::Ref<NPCDetectionTag>& partner) {
+    npc.npcKnows = false;
+    npc.playerKnows = false;
+    stoppingDistance(npc, 1.0f);
+    npc.dontLookForced = false;
+    npc.animationStarted = false;
+    busy(npc.myDetectionTag, false);
+    busy(partner, false);
+}
+
 void startClip(NPCController& npc) {
     npc.ResetAllTriggers();
     if (engine::Animator* animator = npc.anim.get()) animator->play(npc.combineActionName, 0, 0.0f);
@@ -432,13 +443,7 @@ engine::Sequence NPCController::playNPCCombineAction() {
     }
     them->ToggleCollision(false);
     victim->isActive = false;
-    npcKnows = false;
-    playerKnows = false;
-    stoppingDistance(*this, 1.0f);
-    dontLookForced = false;
-    animationStarted = false;
-    busy(myDetectionTag, false);
-    busy(victimRef, false);
+    releasePair(*this, victimRef);
     if (HeartSpeedController* heart = them->heartSpeedController.get()) heart->heartSpeed = 0.0f;
     engine::log::info("going here ");
     if (them->undead) {
@@ -508,13 +513,7 @@ engine::Sequence NPCController::playDarozurCombineAction() {
     if (wound) PlayFullLaughWithAnimation();
     target->isActive = false;
     her->isActive = false;
-    npcKnows = false;
-    playerKnows = false;
-    stoppingDistance(*this, 1.0f);
-    dontLookForced = false;
-    animationStarted = false;
-    busy(myDetectionTag, false);
-    busy(targetRef, false);
+    releasePair(*this, targetRef);
     if (!wound) {
         if (pairedCharacter(*this) == NPCCharacter::EvilZuzid) Relaxed();
         co_return;
