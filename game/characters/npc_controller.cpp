@@ -731,6 +731,8 @@ void NPCController::describe(engine::TypeInfo<NPCController>& t) {
     t.method("AtemptFixHunger", &T::AtemptFixHunger);
     t.method("DropDownOnBlood", &T::DropDownOnBlood);
     t.method("ChangeNPCSkin", &T::ChangeNPCSkin);
+    t.method("GettingArmFromSkeleton", &T::GettingArmFromSkeleton);
+    t.method("GettingFootFromSkeleton", &T::GettingFootFromSkeleton);
     t.method("ZombiePlayerAttackAction", &T::ZombiePlayerAttackAction);
     t.method("ZombieNPCAttackAction", &T::ZombieNPCAttackAction);
     t.method("ZombieNPCGrabBehindAction", &T::ZombieNPCGrabBehindAction);

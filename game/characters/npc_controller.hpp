@@ -685,6 +685,9 @@ public:
     void AtemptFixHunger();
     void DropDownOnBlood();
     void ChangeNPCSkin();
+    /// The paired pull of a skeleton remain's arm or foot, with the remain's animator.
+    void GettingArmFromSkeleton();
+    void GettingFootFromSkeleton();
 
     // ======== bites and grabs ========
     void ZombiePlayerAttackAction();
@@ -923,6 +926,14 @@ private:
     bool branchPlayfullStalking();
     bool branchClosestTreeMove();
     bool branchScarePlayer();
+
+    // The undead girl's share of the prelude: the effects of this step's hunger level, her searches in
+    // the moving states and the held parts and blind contact in every state (true: the step ends).
+    void applyHungerEffects();
+    bool undeadSearches();
+    bool heldPartsAndBlindContact();
+    /// The paired pull for a remain, by the clips of the part taken.
+    void pullFromSkeleton(const char* ownClip, const char* remainClip);
 
     // Pieces of the CombatMode step (true: the step ends at once).
     bool undeadGrabsTiredNPC();

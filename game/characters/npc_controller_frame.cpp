@@ -82,16 +82,12 @@ bool NPCController::runPrelude() {
     CheckFloorTile();
     probeDoors();
     const NPCAIState state = brain->currentState;
-    const NPCDetectionTag* own = myDetectionTag.get();
     const bool probedState = stateIn(state, NPCAIState::CombatMode, NPCAIState::FoundPlayer, NPCAIState::FollowPlayer,
                                      NPCAIState::Moving, NPCAIState::Investigating, NPCAIState::Searching) ||
                              (state == NPCAIState::GoThroughPortal && !transThroughPortal);
     // The undead girl's searches for her parts and food, and her held parts.
-    if (probedState && own != nullptr && own->npcCharacter == NPCCharacter::ZombieNarei && !hasNoEyes)
-        notBuiltYet("UndeadSearches");
-    if ((hasEyeInHand && currentHungerLevel != HungerLevel::ExtremeHunger) || hasArmInHand ||
-        (hasNoEyes && stateIn(state, NPCAIState::Searching, NPCAIState::Idle, NPCAIState::Moving, NPCAIState::Investigating)))
-        notBuiltYet("HeldPartsAndBlindContact");
+    if (probedState && undeadSearches()) return true;
+    if (heldPartsAndBlindContact()) return true;
     updateStamina();
     if (yangire) currentYangireMood = YangireMood::Stalker;
     stepLine_.assign(gameObject().name());
@@ -117,8 +113,7 @@ void NPCController::updateHunger() {
     else if (hungerLevel > 60.0f) currentHungerLevel = HungerLevel::NormalHunger;
     else if (hungerLevel > 30.0f) currentHungerLevel = HungerLevel::MildHunger;
     else currentHungerLevel = HungerLevel::NoHunger;
-    if (currentHungerLevel == HungerLevel::SevereHunger) countDown(coolDownHeadPat, dt);
-    notBuiltYet("HungerEffects");
+    applyHungerEffects();
 }
 
 bool NPCController::followPlayerBetweenAreas() {
