@@ -17,6 +17,7 @@
 #include "game/antagonist/mind/npc_detection_tag.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "game/framework/game_data.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/world/ai_interactible_object.hpp"
 #include "game/world/ai_room.hpp"
@@ -187,6 +188,10 @@ struct InteractWorld : items_test::ItemsWorld {
         c.npc->myDetectionTag = c.tag;
         c.brain->currentState = state;
         npcStates.emplace_back(c.brain, state);
+        // The undead girl keeps the body she is given on the challenges that leave her as built;
+        // on Easy and Normal she would start lying dead without a heart.
+        if (who == NPCCharacter::ZombieNarei && GameData::instance.get() == nullptr)
+            tw.create("GameData").addComponent<GameData>().challengeChosen = ChallengeChosen::Extreme;
         return c;
     }
 
