@@ -11,6 +11,8 @@
 #include "engine/core/json.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/characters/npc_skin_manager.hpp"
 #include "game/items/skeleton_body.hpp"
 #include "game/player/heart_speed_controller.hpp"
 #include "game/presentation/blood_on_floor.hpp"
@@ -28,7 +30,7 @@ constexpr const char* kUndeadAnimator = R"({
   "parameters": [{"name": "NPCHunger", "type": "Bool"}, {"name": "NPCWantHeadPat", "type": "Bool"},
                  {"name": "NPCHoldHand", "type": "Bool"}, {"name": "OfferGift", "type": "Bool"},
                  {"name": "Scared", "type": "Bool"}, {"name": "DontHurt", "type": "Bool"},
-                 {"name": "LookingToEscape", "type": "Bool"},
+                 {"name": "LookingToEscape", "type": "Bool"}, {"name": "NareiLookingForHerHeadLoop", "type": "Bool"},
                  {"name": "speed", "type": "Float"}, {"name": "turn", "type": "Float"},
                  {"name": "attacktype", "type": "Float"},
                  {"name": "NareiLayingDown", "type": "Trigger"}, {"name": "WakeUpFromDeath", "type": "Trigger"},
@@ -286,6 +288,57 @@ TEST(NPCUndeadTest, ARemainGivesItsArmOnce) {
     her.hasArmInHand = false;
     her.BreakArmFromSkeleton();
     EXPECT_FALSE(her.hasArmInHand);
+}
+
+TEST(NPCUndeadTest, HerHeadFallsUnlessStarvingAndSheFetchesItBackByItsRestPoint) {
+    UndeadRig r;
+    r.start(NPCAIState::Searching);
+    NPCController& her = r.npc();
+    her.currentTarget.reset();
+    NPCSkinManager& skins = r.w.npc.root.addComponent<NPCSkinManager>();
+    her.skinManager = &skins;
+    engine::GameObject& head = r.w.cw.tw.create("LooseHead");
+    head.transform().setParent(&r.w.npc.root.transform(), false);
+    head.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
+    head.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    head.setActive(false);
+    skins.npcSeperateHead = &head;
+    skins.npcSpeperatedHeadOrigin = &r.w.cw.point("HeadOrigin", head, {0.0f, -0.12f, 0.0f});
+    skins.headAttachPos = {0.0f, -0.05f, 0.08f};
+    skins.headAttachRot = {0.0f, 180.0f, 0.0f};
+    her.headAttachPointOnHand = &r.w.cw.point("HeadInHand", r.w.npc.root, {-0.3f, 1.0f, 0.25f});
+
+    her.currentHungerLevel = Hunger::ExtremeHunger;
+    her.HeadFall();
+    EXPECT_FALSE(her.headsOff);
+
+    her.currentHungerLevel = Hunger::NoHunger;
+    her.HeadFall();
+    EXPECT_TRUE(her.headsOff);
+    EXPECT_TRUE(head.activeSelf());
+    EXPECT_EQ(head.transform().parent(), nullptr);
+    head.transform().setPosition({3.0f, 0.2f, 4.0f});
+    r.w.cw.tw.stepSeconds(0.6f);
+    EXPECT_EQ(r.brain().currentState, NPCAIState::StandStillAction);
+    EXPECT_EQ(her.currentStandStillAction, StandStillActionType::NoHead);
+    EXPECT_TRUE(r.animator->getBool("NareiLookingForHerHeadLoop"));
+
+    her.GoAndPickUpHead();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::GoPickUpOwnHead);
+    EXPECT_LT(engine::Vector3::distance(r.agent->destination(), {3.0f, 0.08f, 4.0f}), 0.2f);
+
+    r.w.you.controller.hasHeadInHand = true;
+    her.PickUpHead();
+    EXPECT_EQ(head.transform().parent(), nullptr) << "not while the player holds it";
+    r.w.you.controller.hasHeadInHand = false;
+    her.PickUpHead();
+    EXPECT_EQ(head.transform().parent(), her.headAttachPointOnHand.get());
+    EXPECT_LT(engine::Vector3::distance(head.transform().localPosition(), skins.headAttachPos), 1e-4f);
+
+    her.PutHead();
+    EXPECT_FALSE(her.headsOff);
+    EXPECT_FALSE(head.activeSelf());
+    EXPECT_EQ(head.transform().parent(), r.w.npc.tag.npcHead.get());
 }
 
 // -- care and lines -----------------------------------------------------------------------------------
