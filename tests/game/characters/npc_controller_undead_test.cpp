@@ -13,6 +13,8 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/characters/npc_skin_manager.hpp"
+#include "game/items/meat_part.hpp"
+#include "game/items/pickable_item.hpp"
 #include "game/items/skeleton_body.hpp"
 #include "game/player/heart_speed_controller.hpp"
 #include "game/presentation/blood_on_floor.hpp"
@@ -216,6 +218,46 @@ TEST(NPCUndeadTest, AnEyeInHandIsPutInBelowStarvingAndEatenWhenStarving) {
     EXPECT_FALSE(her.hasNoEyes);
     EXPECT_TRUE(her.hasNoRightEye);
     EXPECT_FALSE(her.hasEyeInHand);
+}
+
+TEST(NPCUndeadTest, MeatInHandIsHeldOutWhenContentAndEatenWhenHungry) {
+    UndeadRig r;
+    r.start(NPCAIState::Searching);
+    NPCController& her = r.npc();
+    engine::GameObject& meat = r.w.cw.tw.create("Meat");
+    meat.addComponent<engine::Rigidbody>();
+    meat.addComponent<MeatPart>().partType = MeatPartType::Foot;
+    PickableItem& pickable = meat.addComponent<PickableItem>();
+    engine::GameObject& inHand = r.w.cw.tw.create("MeatInHand2");
+    her.meatInHand2 = &inHand;
+    her.meatParent1 = &r.w.cw.point("MeatGift", r.w.npc.root, {0.0f, 1.1f, 0.4f});
+    her.meatParent2 = &r.w.cw.point("MeatFootGift", r.w.npc.root, {0.0f, 1.1f, 0.4f});
+    her.meatObj = &meat;
+    her.hasMeatInHand = true;
+    r.step();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::OfferGift);
+    EXPECT_EQ(her.offerType, OfferGiftType::Meat);
+    EXPECT_TRUE(r.animator->getBool("OfferGift"));
+    EXPECT_FALSE(inHand.activeSelf());
+    EXPECT_EQ(meat.transform().parent(), her.meatParent2.get()) << "a foot piece is held out at the second spot";
+    EXPECT_FALSE(pickable.enabled());
+
+    her.DropItemFromHand();
+    EXPECT_EQ(meat.transform().parent(), nullptr);
+    EXPECT_TRUE(pickable.enabled());
+    EXPECT_EQ(pickable.timeBeforeCanBePickedUpAgain, 5.0f);
+    EXPECT_EQ(r.brain().currentState, NPCAIState::FoundPlayer);
+    r.brain().currentState = NPCAIState::Searching;
+    her.DropItemFromHand();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::Searching) << "an empty hand drops nothing and stays";
+
+    her.hasMeatInHand = true;
+    her.hungerLevel = 50.0f;
+    r.step();
+    EXPECT_EQ(her.currentStandStillAction, StandStillActionType::EatingMeat);
+    her.EatingMeatFromHand();
+    EXPECT_FALSE(her.hasMeatInHand);
+    EXPECT_EQ(her.hungerLevel, 0.0f);
 }
 
 TEST(NPCUndeadTest, OfTheFirstThreeBloodSpotsTheLastInViewWinsAndTheOlderOnesGo) {
