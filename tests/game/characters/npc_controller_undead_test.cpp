@@ -16,6 +16,7 @@
 #include "game/items/meat_part.hpp"
 #include "game/items/pickable_item.hpp"
 #include "game/items/skeleton_body.hpp"
+#include "game/levels/items_manager.hpp"
 #include "game/player/heart_speed_controller.hpp"
 #include "game/presentation/blood_on_floor.hpp"
 #include "game/presentation/blood_trail.hpp"
@@ -258,6 +259,42 @@ TEST(NPCUndeadTest, MeatInHandIsHeldOutWhenContentAndEatenWhenHungry) {
     her.EatingMeatFromHand();
     EXPECT_FALSE(her.hasMeatInHand);
     EXPECT_EQ(her.hungerLevel, 0.0f);
+}
+
+TEST(NPCUndeadTest, SheGoesForARemainOfAMissingPartBeforeALooseItemSheMayTake) {
+    UndeadRig r;
+    r.start(NPCAIState::Searching);
+    NPCController& her = r.npc();
+    her.currentTarget.reset();
+    ItemsManager& items = r.w.cw.tw.create("Items").addComponent<ItemsManager>();
+    engine::GameObject& remainObject = r.solid("Remain", {0.5f, 0.1f, 3.0f});
+    SkeletonBody& remain = remainObject.addComponent<SkeletonBody>();
+    remain.skeletonRemainType = NPCController::SkeletonRemainTaking::Arm;
+    remain.positionToInteract = &r.w.cw.point("InteractPoint", remainObject, {0.0f, 0.0f, 0.4f});
+    items.skeletonRemains.emplace_back(&remain);
+    PickableItem& eye = r.solid("Eye", {-0.5f, 0.1f, 3.0f}).addComponent<PickableItem>();
+    eye.pickableType = PickableItemType::Eye;
+    PickableItem& foot = r.solid("Foot", {0.0f, 0.1f, 2.5f}).addComponent<PickableItem>();
+    foot.pickableType = PickableItemType::Foot;
+    items.ItemsInVicinity = {&eye, &foot};
+
+    // Whole, with both eyes: the arm remain and the eye are nothing to her, the foot is.
+    r.step();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::PickingUpItemFromGround);
+    EXPECT_EQ(her.currentTargetPickableItem.get(), &foot);
+
+    r.brain().currentState = NPCAIState::Searching;
+    her.hasNoArm = true;
+    r.step();
+    EXPECT_EQ(r.brain().currentState, NPCAIState::InteractWithSkeletonRemains);
+    EXPECT_EQ(her.currentInteractedSkeletonBody.get(), &remain);
+    EXPECT_EQ(her.partBeingTaken, NPCController::SkeletonRemainTaking::Arm);
+
+    her.GettingArmFromSkeleton();
+    EXPECT_EQ(her.combineActionName, "TakingArmFromSkeleton");
+    EXPECT_EQ(her.combinePlayerActionName, "SkeletonArmPulled");
+    EXPECT_LT(engine::Vector3::distance(her.actionPosition, remain.positionToInteract->position()), 1e-4f);
+    EXPECT_TRUE(r.w.npc.tag.InAction());
 }
 
 TEST(NPCUndeadTest, OfTheFirstThreeBloodSpotsTheLastInViewWinsAndTheOlderOnesGo) {
