@@ -51,11 +51,11 @@ void otherVoiceEightToTen(NPCController& npc) {
     if (NPCFacialController* face = faceOf(npc)) face->PlayOtherVoiceNumber(engine::Random::range(8, 11));
 }
 
-void facePlayerFromFront(NPCController& npc) {
+void faceTarget(NPCController& npc) {
     if (const NPCDetectionTag* target = npc.currentTarget.get()) npc.RotateTowardsObject(target->transform().position());
 }
 
-/// The care pairings with the player all go the same way; only the clips and the wait differ.
+/// The care pairings with the player all go the same way; only the clips differ.
 void pairWithPlayer(NPCController& npc, const char* ownClip, const char* playerClip) {
     npc.combineActionName = ownClip;
     npc.combinePlayerActionName = playerClip;
@@ -131,7 +131,7 @@ void NPCController::TryingToTouch() {
     if (NPCFacialController* face = faceOf(*this)) face->PlayFriendlyVoiceNumber(4, true);
     npc_steps::trigger(anim.get(), "NareiWantsToTouch");
     timeBeforeNPCStartsToQuestion = 5.0f;
-    facePlayerFromFront(*this);
+    faceTarget(*this);
 }
 
 void NPCController::UndeadCanSeeActionRandom() {
