@@ -21,6 +21,7 @@ using npc_steps::stepLength;
 void NPCController::StalkingTree() {
     if (currentTarget.get() == nullptr) return;
     npc_steps::hold(playerAgent.get(), false);
+    timeBeforeFindSpotFails = 0.0f;
     SetNewNPCState(NPCAIState::FindingTreeStalk);
 }
 
@@ -188,7 +189,13 @@ bool NPCController::branchFindingTreeStalk() {
             return true;
         }
     }
-    if (!brain->searchingForStalkPoints) startTreeSearch();
+    if (!brain->searchingForStalkPoints) {
+        // A search ends a frame after it starts, so restarting the give-up timer with each one would hold
+        // a stalker that finds no tree here for good: the two seconds run from the start of the stalk.
+        const float waited = timeBeforeFindSpotFails;
+        startTreeSearch();
+        timeBeforeFindSpotFails = waited;
+    }
     tree = brain->chosenTreePoint.get();
     if (tree != nullptr) {
         npc_steps::hold(playerAgent.get(), false);

@@ -43,6 +43,12 @@ void ForestTileManager::SetupTilesAndTrees() {
         return;
     }
     for (ForestTile* tile : parent->gameObject().getComponentsInChildren<ForestTile>()) tiles.push_back(tile);
+    if (!nstalkables.empty() && !stalkablesFromTiles_) return;
+    stalkablesFromTiles_ = true;
+    nstalkables.clear();
+    for (const engine::Ref<ForestTile>& tile : tiles)
+        for (const engine::Ref<ForestTree>& tree : tile->trees)
+            if (tree.get() != nullptr) nstalkables.push_back(tree);
 }
 
 bool ForestTileManager::RayCastToAndFrom(engine::Vector3 from, engine::Vector3 to, engine::Ref<NPCDetectionTag> tag) {

@@ -31,7 +31,8 @@ public:
     std::vector<engine::Ref<ForestTile>> tiles;
     /// Where the generator places the tiles.
     engine::Ref<engine::Transform> parentToSearch;
-    /// Candidate trees of the characters' tree-stalk search.
+    /// Candidate trees of the characters' tree-stalk search. A scene cannot name the trees of a forest
+    /// grown at run time, so when it names none these are the grown forest's trees.
     std::vector<engine::Ref<ForestTree>> nstalkables;
     engine::Ref<DoorAndKeyManager> doorsAndKeyManager;
     ForestType forestType = ForestType::Normal;
@@ -50,7 +51,8 @@ public:
     void onCreate() override { instance = this; }
 
     void ChangeMusicBasedOnLevel(ForestType type);
-    /// Collects every active tile under `parentToSearch`.
+    /// Collects every active tile under `parentToSearch`, and their trees as the stalk candidates when
+    /// the scene named none.
     void SetupTilesAndTrees();
     /// One sight ray (world space, 100 m): its first hit names the tag's kind of character.
     bool RayCastToAndFrom(engine::Vector3 from, engine::Vector3 to, engine::Ref<NPCDetectionTag> tag);
@@ -73,4 +75,8 @@ public:
     bool DoesTreeCanSeeTarget(engine::Ref<ForestTree> tree, engine::Ref<NPCDetectionTag> tag);
 
     static void describe(engine::TypeInfo<ForestTileManager>& t);
+
+private:
+    /// The candidates are the tiles' trees, gathered again with each grown forest.
+    bool stalkablesFromTiles_ = false;
 };

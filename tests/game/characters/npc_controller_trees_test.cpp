@@ -134,4 +134,20 @@ TEST(NPCTreeStalkTest, ASearchThatFindsNoTreeWithinTwoSecondsEndsTheStalk) {
     EXPECT_EQ(s.npc().timeBeforeFindSpotFails, 0.0f);
 }
 
+TEST(NPCTreeStalkTest, SearchesThatEachEndWithoutATreeStillEndTheStalkAfterTwoSeconds) {
+    StalkerRig s;
+    s.start(NPCAIState::FoundPlayer);
+    s.place({0.0f, 0.0f, -8.0f});
+    s.npc().timeBeforeFindSpotFails = 1.5f;  // left over from an earlier search
+    s.npc().StalkingTree();
+    for (int i = 0; i < 128; ++i) {
+        s.brain().searchingForStalkPoints = false;  // the last search ended and found no tree
+        s.step();
+    }
+    EXPECT_EQ(s.brain().currentState, NPCAIState::FindingTreeStalk);
+    s.brain().searchingForStalkPoints = false;
+    s.step();
+    EXPECT_NE(s.brain().currentState, NPCAIState::FindingTreeStalk);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The school's forest generator and its forest tiles: a grown forest lays every tile flat on its own grid
-// cell, with the start an apartment landing and the two far caves landings to the school and her flat.
+// cell, with the start an apartment landing and the two far caves landings to the school and her flat, and
+// stands each tile's NPC spawn point upright.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,6 +60,10 @@ TEST(ForestTileRulesTest, AGrownForestPutsEachTileFlatOnACellOfItsOwnWithItsCave
             faults.push_back(name + " has no ForestTile");
             continue;
         }
+        // Placing a character there takes the point's rotation as well as its position.
+        if (const engine::Transform* spawn = forestTile->npcSpawnPoint.get();
+            spawn != nullptr && Vector3::distance(spawn->rotation() * Vector3::up(), Vector3::up()) > 0.01f)
+            faults.push_back(name + "'s NPC spawn point does not stand upright: a character placed there would lie down");
         if (!forestTile->meatSpawnPoint.empty()) ++withItemPoints;
         if (const ElevatorControl* control = forestTile->elevatorControl.get(); control != nullptr && control->gameObject().activeSelf())
             ++landings[static_cast<int>(control->elevatorLocation)];

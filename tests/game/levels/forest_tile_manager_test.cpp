@@ -180,6 +180,42 @@ TEST(ForestTileManagerTest, ATrunkInTheWayHidesTheBundleFromTheNearSearchAndTheC
     EXPECT_TRUE(w.manager->storedTiles.empty());
 }
 
+// -- the stalk candidates of a grown forest --
+
+TEST(ForestTileManagerTest, WithoutNamedTreesEachGrownForestOffersItsOwnTreesToTheStalk) {
+    ForestWorld w;
+    engine::Transform& forest = w.point("Forest", nullptr, {});
+    w.manager->parentToSearch = &forest;
+    const std::array<Vector3, 4> four{Vector3{1, 0, -8}, Vector3{-1, 0, -8}, Vector3{0, 0, -7}, Vector3{0, 0, -9}};
+    ForestTile& first = w.tile({0.0f, 0.0f, -8.0f}, {{0.0f, kHead, -8.0f}}, {four});
+    ForestTile& second = w.tile({0.0f, 0.0f, 8.0f}, {{0.0f, kHead, 8.0f}}, {four});
+    first.transform().setParent(&forest, true);
+    second.transform().setParent(&forest, true);
+    second.gameObject().setActive(false);
+    w.manager->SetupTilesAndTrees();
+    EXPECT_EQ(w.names(w.manager->nstalkables),
+              (std::vector<std::string>{"Tile0Tree0", "Tile0Tree1", "Tile0Tree2", "Tile0Tree3"}));
+    // The next forest replaces the last one's trees instead of keeping them as if the scene had named them.
+    first.gameObject().setActive(false);
+    second.gameObject().setActive(true);
+    w.manager->SetupTilesAndTrees();
+    EXPECT_EQ(w.names(w.manager->nstalkables),
+              (std::vector<std::string>{"Tile1Tree0", "Tile1Tree1", "Tile1Tree2", "Tile1Tree3"}));
+}
+
+TEST(ForestTileManagerTest, TreesTheSceneNamesStayTheStalkCandidates) {
+    ForestWorld w;
+    engine::Transform& forest = w.point("Forest", nullptr, {});
+    w.manager->parentToSearch = &forest;
+    ForestTile& tile = w.tile({0.0f, 0.0f, -8.0f}, {{0.0f, kHead, -8.0f}},
+                              {{Vector3{1, 0, -8}, Vector3{-1, 0, -8}, Vector3{0, 0, -7}, Vector3{0, 0, -9}}});
+    tile.transform().setParent(&forest, true);
+    w.manager->nstalkables = {&w.tree("Named", {0.0f, 0.0f, 5.0f})};
+    w.manager->SetupTilesAndTrees();
+    EXPECT_EQ(w.names(w.manager->nstalkables), (std::vector<std::string>{"Named"}));
+    EXPECT_EQ(w.manager->tiles.size(), 1u);
+}
+
 TEST(ForestTileManagerTest, TurningATreeKeepsAUnitYawTowardTheTarget) {
     ForestWorld w;
     ForestTree& t = w.tree("Tree", {0.0f, 0.0f, 0.0f});
