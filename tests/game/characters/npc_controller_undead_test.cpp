@@ -181,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Above160IsExtreme", 160.0f, Hunger::ExtremeHunger, 180.0f, true, false, false}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; });
 
+TEST(NPCUndeadTest, ALevelChangeInCombatSaysAFriendlyLineOnce) {
+    UndeadRig r;
+    r.start(NPCAIState::CombatMode);
+    NPCController& her = r.npc();
+    her.currentTarget.reset();
+    her.hungerLevel = 30.0f;
+    r.step();
+    EXPECT_EQ(her.currentHungerLevel, Hunger::MildHunger);
+    EXPECT_EQ(r.saying(), "friendly 11");
+    r.silence();
+    r.brain().currentState = NPCAIState::CombatMode;
+    r.step();
+    EXPECT_EQ(r.saying(), "") << "the same level again says nothing";
+}
+
 TEST(NPCUndeadTest, FixingHungerMayLeaveItBelowZero) {
     UndeadRig r;
     NPCController& her = r.npc();
