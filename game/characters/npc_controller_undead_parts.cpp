@@ -155,17 +155,18 @@ void NPCController::EatingMeatFromHand() {
 
 void NPCController::InsertEye() {
     NPCSkinManager* skins = skinManager.get();
+    // A held eye without a material of its own leaves the socket's material as it was.
     std::shared_ptr<engine::Material> eye = meshMaterial(eyeInHand.get());
     if (hasNoEyes) {
         // The first eye is the left one: she sees again.
         if (skins != nullptr) {
-            skins->leftEyeMat = eye;
+            if (eye != nullptr) skins->leftEyeMat = eye;
             skins->SetHeadBlendShape(false);
         }
         hasNoEyes = false;
     } else {
         if (skins != nullptr) {
-            skins->rightEyeMat = eye;
+            if (eye != nullptr) skins->rightEyeMat = eye;
             skins->SetHeadBlendShape(true);
         }
         hasNoRightEye = false;
