@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Challenges, NPCUndeadStartTest, ::testing::Values(Chall
                              return std::string(engine::enumName(info.param));
                          });
 
+TEST(NPCUndeadTest, OnHardHerFirstStepStarvesHerOutOfMelee) {
+    UndeadRig r(ChallengeChosen::Hard);
+    r.w.cw.tw.step();
+    const NPCController& her = r.npc();
+    EXPECT_TRUE(her.isActive);
+    EXPECT_EQ(her.currentHungerLevel, Hunger::ExtremeHunger);
+    EXPECT_EQ(r.heart->heartSpeed, 180.0f);
+    EXPECT_TRUE(her.cantDoCombat);
+}
+
 TEST(NPCUndeadTest, RevivesByHerselfOnTheHeartsBeats) {
     UndeadRig r;
     r.start(NPCAIState::GetsKilled);
