@@ -19,7 +19,7 @@
 #include "game/player/camera_motion_controller.hpp"
 #include "game/player/player_voice_box.hpp"
 
-namespace {
+namespace bite_steps {
 
 constexpr std::array<std::string_view, 7> kPinPhases{"NPCPushingAndSitting", "SittingOnTop",
                                                      "BitingOnTheGround",    "BitingOnTheGroundStart",
@@ -248,11 +248,12 @@ engine::Sequence waitWhileIn(NPCController& npc, std::string_view phase) {
     while (npc.stateInfo.isName(phase)) co_await engine::nextFrame();
 }
 
-}  // namespace
+}  // namespace bite_steps
 
 // -- the bite on the player ---------------------------------------------------------------------
 
 void NPCController::ZombiePlayerAttackAction() {
+    using namespace bite_steps;
     NPCDetectionTag* target = currentTarget.get();
     if (target == nullptr || target->InAction()) return;
     PlayerController* player = target->type == NPCType::Player ? target->playerController.get() : nullptr;
@@ -279,6 +280,7 @@ void NPCController::ZombiePlayerAttackAction() {
 }
 
 engine::Sequence NPCController::playZombieBitingPhase() {
+    using namespace bite_steps;
     engine::Ref<NPCDetectionTag> playerTag = currentTarget;
     engine::Ref<PlayerController> playerRef = playerTag ? playerTag->playerController : engine::Ref<PlayerController>{};
     if (!playerRef) co_return;
@@ -347,6 +349,7 @@ engine::Sequence NPCController::playZombieBitingPhase() {
 }
 
 engine::Sequence NPCController::playZombieSittingRoutine() {
+    using namespace bite_steps;
     engine::Ref<NPCDetectionTag> playerTag = currentTarget;
     engine::Ref<PlayerController> playerRef = playerTag ? playerTag->playerController : engine::Ref<PlayerController>{};
     if (!playerRef) co_return;
@@ -401,6 +404,7 @@ engine::Sequence NPCController::playZombieSittingRoutine() {
 }
 
 void NPCController::GettingUpFromPushedDown() {
+    using namespace bite_steps;
     busy(myDetectionTag, false);
     agentOnAndGoing(*this);
     capsule(*this, true);
@@ -419,6 +423,7 @@ void NPCController::GettingUpFromPushedDown() {
 // -- holds on another NPC -----------------------------------------------------------------------
 
 void NPCController::ZombieNPCAttackAction() {
+    using namespace bite_steps;
     NPCController* victim = holdVictim(*this, "ZombieNPCAttackAction");
     if (victim == nullptr) return;
     victim->RotateTowardsObject(transform().position());
@@ -432,6 +437,7 @@ void NPCController::ZombieNPCAttackAction() {
 }
 
 void NPCController::ZombieNPCGrabBehindAction() {
+    using namespace bite_steps;
     NPCController* victim = holdVictim(*this, "ZombieNPCGrabBehindAction");
     if (victim == nullptr) return;
     victim->RotateAwayObject(transform().position());
@@ -445,6 +451,7 @@ void NPCController::ZombieNPCGrabBehindAction() {
 }
 
 engine::Sequence NPCController::playZombieNPCBitingPhase() {
+    using namespace bite_steps;
     npcLongInteractionTarget = currentTarget;
     engine::Ref<NPCDetectionTag> victimTag = currentTarget;
     engine::Ref<NPCController> victimRef = victimTag ? victimTag->npcController : engine::Ref<NPCController>{};
@@ -479,6 +486,7 @@ engine::Sequence NPCController::playZombieNPCBitingPhase() {
 }
 
 engine::Sequence NPCController::playZombieNPCSittingRoutine() {
+    using namespace bite_steps;
     while (!stateInfo.isName("ZombieNPCAttackLoop")) co_await engine::nextFrame();
     if (currentHungerLevel == HungerLevel::ExtremeHunger) {
         co_await engine::seconds(2.0f);
@@ -496,6 +504,7 @@ engine::Sequence NPCController::playZombieNPCSittingRoutine() {
 }
 
 engine::Sequence NPCController::playZombieNPCGrabbing() {
+    using namespace bite_steps;
     npcLongInteractionTarget = currentTarget;
     engine::Ref<NPCDetectionTag> victimTag = currentTarget;
     engine::Ref<NPCController> victimRef = victimTag ? victimTag->npcController : engine::Ref<NPCController>{};
@@ -516,6 +525,7 @@ engine::Sequence NPCController::playZombieNPCGrabbing() {
 }
 
 engine::Sequence NPCController::playZombieNPCGrabRoutine() {
+    using namespace bite_steps;
     engine::Ref<NPCController> victimRef = currentTarget ? currentTarget->npcController : engine::Ref<NPCController>{};
     while (!stateInfo.isName("GrabBehindLoop")) co_await engine::nextFrame();
     const float holdOn = holdLine(*this);

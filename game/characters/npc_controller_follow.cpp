@@ -15,7 +15,7 @@
 #include "game/items/skeleton_body.hpp"
 #include "game/presentation/language_manager_game.hpp"
 
-namespace {
+namespace follow_steps {
 
 using Hunger = NPCController::HungerLevel;
 
@@ -102,11 +102,12 @@ void pullFromRemain(NPCController& npc, SkeletonBody& remain, const char* clip, 
     npc.startSequence("playCombineActionForAnimator", npc.playCombineActionForAnimator(remain.anim));
 }
 
-}  // namespace
+}  // namespace follow_steps
 
 // -- following ----------------------------------------------------------------------------------
 
 void NPCController::showWish() {
+    using namespace follow_steps;
     const PlayerController* player = playerChar.get();
     const bool meatShown = player != nullptr && player->hasMeatInHand;
     if (currentHungerLevel == Hunger::SevereHunger) {
@@ -132,6 +133,7 @@ void NPCController::showWish() {
 }
 
 bool NPCController::branchFollowPlayer() {
+    using namespace follow_steps;
     NPCDetectionTag* target = currentTarget.get();
     NPCDetectionTag* own = myDetectionTag.get();
     NPCAI* brain = npcAI.get();
@@ -236,6 +238,7 @@ bool NPCController::branchFollowPlayer() {
 }
 
 bool NPCController::followTarget(NPCDetectionTag& target, float distance) {
+    using namespace follow_steps;
     // Close enough: no new destination and no looking around.
     if (distance <= 2.0f) return false;
     engine::NavMeshAgent* agent = playerAgent.get();
@@ -292,6 +295,7 @@ bool NPCController::followTarget(NPCDetectionTag& target, float distance) {
 // -- groping about blind ------------------------------------------------------------------------
 
 bool NPCController::branchBlindNPC() {
+    using namespace follow_steps;
     NPCDetectionTag* target = currentTarget.get();
     NPCAI* brain = npcAI.get();
     const float dt = npc_steps::stepLength();
@@ -372,6 +376,7 @@ bool NPCController::branchBlindNPC() {
 // -- fetching her parts and things --------------------------------------------------------------
 
 bool NPCController::branchGoPickUpOwnHead() {
+    using namespace follow_steps;
     const NPCSkinManager* skin = skinManager.get();
     const engine::Transform* rest = skin != nullptr ? skin->npcSpeperatedHeadOrigin.get() : nullptr;
     if (rest == nullptr) {
@@ -399,6 +404,7 @@ bool NPCController::branchGoPickUpOwnHead() {
 }
 
 bool NPCController::branchGoPickUpOwnArm() {
+    using namespace follow_steps;
     const engine::GameObject* loose = attachedArm.get();
     if (loose == nullptr) {
         warnMissingOnce("attachedArm");
@@ -419,6 +425,7 @@ bool NPCController::branchGoPickUpOwnArm() {
 }
 
 bool NPCController::branchPickingUpItemFromGround() {
+    using namespace follow_steps;
     const PickableItem* item = currentTargetPickableItem.get();
     if (item == nullptr || !item->gameObject().activeInHierarchy()) {
         standDown(*this);
@@ -439,6 +446,7 @@ bool NPCController::branchPickingUpItemFromGround() {
 }
 
 bool NPCController::branchInteractWithSkeletonRemains() {
+    using namespace follow_steps;
     SkeletonBody* remain = currentInteractedSkeletonBody.get();
     if (remain == nullptr || !PathCompletedAccurate()) return false;
     if (partBeingTaken == SkeletonRemainTaking::Foot)
@@ -449,6 +457,7 @@ bool NPCController::branchInteractWithSkeletonRemains() {
 }
 
 bool NPCController::branchLickingBlood() {
+    using namespace follow_steps;
     if (PathCompletedAccurate()) LickingBloodFromFloor();
     return false;
 }
@@ -456,6 +465,7 @@ bool NPCController::branchLickingBlood() {
 // -- offering a gift ----------------------------------------------------------------------------
 
 bool NPCController::branchOfferGift() {
+    using namespace follow_steps;
     if (const NPCDetectionTag* target = currentTarget.get()) {
         const engine::Vector3 targetAt = target->transform().position();
         RotateTowardsObject(targetAt);
