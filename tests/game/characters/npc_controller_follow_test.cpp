@@ -215,6 +215,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlindTimerTest,
                          ::testing::Values(BlindTimerCase{"PlayerAhead", true, false}, BlindTimerCase{"NobodyAhead", false, true}),
                          [](const ::testing::TestParamInfo<BlindTimerCase>& info) { return info.param.name; });
 
+struct BlindContactCase {
+    std::string name;
+    bool antagonist;  // else another NPC
+    bool bites;
+};
+
+class BlindContactTest : public ::testing::TestWithParam<BlindContactCase> {};
+
+TEST_P(BlindContactTest, AStarvingBlindGirlBitesATouchedNPCButNotHer) {
+    const BlindContactCase& c = GetParam();
+    FollowRig r;
+    r.npc().hasNoEyes = true;
+    r.npc().timeBeforeNPCStartsToQuestion = 5.0f;
+    engine::GameObject& touched = c.antagonist ? r.w.cw.her({1.0f, 0.0f, 6.0f}).root
+                                               : r.w.cw.npc("Duz", NPCCharacter::Duz, {1.0f, 0.0f, 6.0f}).root;
+    engine::BoxCollider& body = touched.addComponent<engine::BoxCollider>();
+    body.setSize({0.6f, 2.0f, 0.6f});
+    body.setCenter({0.0f, 1.0f, 0.0f});
+    r.startUndead(NPCAIState::BlindNPC, 170.0f);
+    r.face->timeBeforeCanSayVoiceAgain = 1000.0f;
+    r.standAt(6.0f);
+    r.step();
+    EXPECT_EQ(r.npc().isSequenceRunning("playZombieNPCBitingPhase"), c.bites);
+    EXPECT_EQ(r.npc().currentTarget.get() == touched.getComponent<NPCDetectionTag>(), c.bites);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlindContactTest,
+                         ::testing::Values(BlindContactCase{"AnotherNPC", false, true},
+                                           BlindContactCase{"TheAntagonist", true, false}),
+                         [](const ::testing::TestParamInfo<BlindContactCase>& info) { return info.param.name; });
+
 // -- the gift -------------------------------------------------------------------------------------
 
 struct OfferGiftCase {
