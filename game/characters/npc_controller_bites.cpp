@@ -2,6 +2,7 @@
 // behind. One sequence moves the pair and keeps the victim's clip in step, the other counts the bites
 // and decides the end.
 #include <array>
+#include <span>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -38,8 +39,7 @@ constexpr float kBiteBoolSeconds = 4.0f;
 float fraction(float t) { return t - std::floor(t); }
 
 /// The first of `phases` her animator is in, or empty.
-template <std::size_t N>
-std::string_view phaseOf(const NPCController& npc, const std::array<std::string_view, N>& phases) {
+std::string_view phaseOf(const NPCController& npc, std::span<const std::string_view> phases) {
     for (std::string_view phase : phases)
         if (npc.stateInfo.isName(phase)) return phase;
     return {};
@@ -134,9 +134,14 @@ private:
 /// How an NPC hold starts and ends: the sit-on bite or the grab from behind.
 struct NPCHold {
     const char* routine;
-    std::string_view firstPhase;
+    std::span<const std::string_view> phases;
+    /// Entering it marks the hold as pushed back; empty for none.
+    std::string_view pushedBackAt;
     bool fromBehind;
 };
+
+constexpr NPCHold kSitHold{"playZombieNPCSittingRoutine", kSitPhases, "ZombieNPCAttackEnd", false};
+constexpr NPCHold kGrabHold{"playZombieNPCGrabRoutine", kGrabPhases, {}, true};
 
 /// Her face toward the victim's front, or toward its back for a grab.
 void faceVictim(NPCController& npc, const NPCController& victim, bool fromBehind) {
@@ -183,9 +188,10 @@ engine::Sequence walkInToHold(NPCController& npc, engine::Ref<NPCController> vic
     faceVictim(npc, victim, hold.fromBehind);
     agentOff(npc);
     npc.ResetAllTriggers();
-    npc.currentZombieAnimationPhase = std::string(hold.firstPhase);
-    if (engine::Animator* animator = npc.anim.get()) animator->play(hold.firstPhase, 0, 0.0f);
-    while (!npc.stateInfo.isName(hold.firstPhase)) {
+    const std::string_view firstPhase = hold.phases.front();
+    npc.currentZombieAnimationPhase = std::string(firstPhase);
+    if (engine::Animator* animator = npc.anim.get()) animator->play(firstPhase, 0, 0.0f);
+    while (!npc.stateInfo.isName(firstPhase)) {
         co_await engine::nextFrame();
         if (victimRef.get() == nullptr) co_return;
     }
@@ -195,9 +201,8 @@ engine::Sequence walkInToHold(NPCController& npc, engine::Ref<NPCController> vic
 
 /// Plays the phase she is in on the partner's animator at the end of every frame while she is in one of
 /// `phases`; `pushedBackAt` (when given) marks the sequence pushed back once she enters it.
-template <std::size_t N>
 engine::Sequence mirrorPhases(NPCController& npc, engine::Ref<engine::Animator> partner,
-                              const std::array<std::string_view, N>& phases, std::string_view pushedBackAt,
+                              std::span<const std::string_view> phases, std::string_view pushedBackAt,
                               bool& pushedBack, engine::Ref<PlayerController> pinned) {
     pushedBack = false;
     for (;;) {
@@ -241,6 +246,44 @@ float holdLine(NPCController& npc) {
         face->SetVoiceDelay(arm ? 7.0f : 10.0f);
     }
     return arm ? 9.0f : 2.0f;
+}
+
+/// The line before the bite, a second, then the time she holds on.
+engine::Sequence sayAndHoldOn(NPCController& npc) {
+    const float holdOn = holdLine(npc);
+    co_await engine::seconds(1.0f);
+    co_await engine::seconds(holdOn);
+}
+
+/// The victim turns to her (or its back to her for a grab) and she walks up to its spot.
+void startHold(NPCController& npc, NPCController& victim, const NPCHold& hold) {
+    victimFacesHer(victim, npc, hold.fromBehind);
+    npc.waitingAfterCombinedAction = 2.0f;
+    npc.actionPosition = spotOf(hold.fromBehind ? victim.backSpotZombieGrab : victim.frontZombiePointClose);
+    npc.finalMoveLocation = npc.actionPosition;
+    npc_steps::hold(npc.playerAgent.get(), false);
+    npc.PatrolToDestination(spotOf(hold.fromBehind ? victim.backSpotNewCloser : victim.frontZombiePoint));
+    npc.combinedActionAIState = NPCAIState::ActionEnum;
+}
+
+/// The whole hold on the current target (`victimRef` its controller) up to the last phase: walk in, place,
+/// mirror. `held` is false when there is no victim or it went away before the end; a hold broken off lets
+/// both go.
+engine::Sequence holdInPlace(NPCController& npc, NPCHold hold, engine::Ref<NPCController>& victimRef, bool& held,
+                             bool& pushedBack) {
+    held = false;
+    npc.npcLongInteractionTarget = npc.currentTarget;
+    const NPCDetectionTag* target = npc.currentTarget.get();
+    victimRef = target != nullptr ? target->npcController : engine::Ref<NPCController>{};
+    if (!victimRef) co_return;
+    HoldGuard guard(npc.myDetectionTag, victimRef->myDetectionTag);
+    bool arrived = false;
+    co_await walkInToHold(npc, victimRef, hold, arrived);
+    if (!arrived) co_return;
+    co_await mirrorPhases(npc, victimRef->anim, hold.phases, hold.pushedBackAt, pushedBack, {});
+    if (!victimRef) co_return;
+    guard.finish();
+    held = true;
 }
 
 engine::Sequence waitWhileIn(NPCController& npc, std::string_view phase) {
@@ -426,13 +469,7 @@ void NPCController::ZombieNPCAttackAction() {
     using namespace bite_steps;
     NPCController* victim = holdVictim(*this, "ZombieNPCAttackAction");
     if (victim == nullptr) return;
-    victim->RotateTowardsObject(transform().position());
-    waitingAfterCombinedAction = 2.0f;
-    actionPosition = spotOf(victim->frontZombiePointClose);
-    finalMoveLocation = actionPosition;
-    npc_steps::hold(playerAgent.get(), false);
-    PatrolToDestination(spotOf(victim->frontZombiePoint));
-    combinedActionAIState = NPCAIState::ActionEnum;
+    startHold(*this, *victim, kSitHold);
     startSequence("playZombieNPCBitingPhase", playZombieNPCBitingPhase());
 }
 
@@ -440,30 +477,17 @@ void NPCController::ZombieNPCGrabBehindAction() {
     using namespace bite_steps;
     NPCController* victim = holdVictim(*this, "ZombieNPCGrabBehindAction");
     if (victim == nullptr) return;
-    victim->RotateAwayObject(transform().position());
-    waitingAfterCombinedAction = 2.0f;
-    actionPosition = spotOf(victim->backSpotZombieGrab);
-    finalMoveLocation = actionPosition;
-    npc_steps::hold(playerAgent.get(), false);
-    PatrolToDestination(spotOf(victim->backSpotNewCloser));
-    combinedActionAIState = NPCAIState::ActionEnum;
+    startHold(*this, *victim, kGrabHold);
     startSequence("playZombieNPCGrabbing", playZombieNPCGrabbing());
 }
 
 engine::Sequence NPCController::playZombieNPCBitingPhase() {
     using namespace bite_steps;
-    npcLongInteractionTarget = currentTarget;
-    engine::Ref<NPCDetectionTag> victimTag = currentTarget;
-    engine::Ref<NPCController> victimRef = victimTag ? victimTag->npcController : engine::Ref<NPCController>{};
-    if (!victimRef) co_return;
-    HoldGuard guard(myDetectionTag, victimTag);
-    bool arrived = false;
-    co_await walkInToHold(*this, victimRef, {"playZombieNPCSittingRoutine", kSitPhases[0], false}, arrived);
-    if (!arrived) co_return;
+    engine::Ref<NPCController> victimRef;
+    bool held = false;
     bool pushedBack = false;
-    co_await mirrorPhases(*this, victimRef->anim, kSitPhases, "ZombieNPCAttackEnd", pushedBack, {});
-    if (!victimRef) co_return;
-    guard.finish();
+    co_await holdInPlace(*this, kSitHold, victimRef, held, pushedBack);
+    if (!held) co_return;
     transform().setPosition(spotOf(victimRef->frontZombiePoint));
     if (!pushedBack) {
         busy(myDetectionTag, false);
@@ -491,9 +515,7 @@ engine::Sequence NPCController::playZombieNPCSittingRoutine() {
     if (currentHungerLevel == HungerLevel::ExtremeHunger) {
         co_await engine::seconds(2.0f);
     } else {
-        const float holdOn = holdLine(*this);
-        co_await engine::seconds(1.0f);
-        co_await engine::seconds(holdOn);
+        co_await sayAndHoldOn(*this);
     }
     npc_steps::trigger(anim.get(), "ZombiePushedBackPhase");
     co_await waitWhileIn(*this, "ZombieNPCAttackEnd");
@@ -505,32 +527,23 @@ engine::Sequence NPCController::playZombieNPCSittingRoutine() {
 
 engine::Sequence NPCController::playZombieNPCGrabbing() {
     using namespace bite_steps;
-    npcLongInteractionTarget = currentTarget;
-    engine::Ref<NPCDetectionTag> victimTag = currentTarget;
-    engine::Ref<NPCController> victimRef = victimTag ? victimTag->npcController : engine::Ref<NPCController>{};
-    if (!victimRef) co_return;
-    HoldGuard guard(myDetectionTag, victimTag);
-    bool arrived = false;
-    co_await walkInToHold(*this, victimRef, {"playZombieNPCGrabRoutine", kGrabPhases[0], true}, arrived);
-    if (!arrived) co_return;
+    engine::Ref<NPCController> victimRef;
+    bool held = false;
     bool pushedBack = false;
-    co_await mirrorPhases(*this, victimRef->anim, kGrabPhases, {}, pushedBack, {});
+    co_await holdInPlace(*this, kGrabHold, victimRef, held, pushedBack);
     NPCController* victim = victimRef.get();
-    if (victim == nullptr) co_return;
-    guard.finish();
+    if (!held || victim == nullptr) co_return;
     transform().setPosition(spotOf(victim->backSpotNewCloser));
     faceVictim(*this, *victim, true);
     releaseVictim(*victim);
-    currentTarget = victimTag;
+    currentTarget = victim->myDetectionTag;
 }
 
 engine::Sequence NPCController::playZombieNPCGrabRoutine() {
     using namespace bite_steps;
     engine::Ref<NPCController> victimRef = currentTarget ? currentTarget->npcController : engine::Ref<NPCController>{};
     while (!stateInfo.isName("GrabBehindLoop")) co_await engine::nextFrame();
-    const float holdOn = holdLine(*this);
-    co_await engine::seconds(1.0f);
-    co_await engine::seconds(holdOn);
+    co_await sayAndHoldOn(*this);
     if (NPCFacialController* face = facial.get()) face->PlayZombieStartBiteOnly();
     npc_steps::trigger(anim.get(), "GrabHitBack");
     co_await waitWhileIn(*this, "GrabBehindHitBack");
