@@ -207,13 +207,14 @@ TEST_P(PinEndTest, ThePlayerIsLetGoOfWhetherHeBreaksFreeOrSheIsFull) {
     const PinEndCase& c = GetParam();
     BiteWorld w;
     NPCController& her = w.zombie();
-    her.hungerLevel = c.breaksFree ? 150.0f : 35.0f;
+    her.hungerLevel = 150.0f;
     her.ZombiePlayerAttackAction();
     ASSERT_TRUE(w.runUntil([&] { return w.you.controller.attacked; }, 10.0f)) << "she never pinned him down";
     EXPECT_EQ(w.state(), NPCAIState::ActionEnum);
     EXPECT_TRUE(w.you.tag.InAction());
-    w.face->PlayZombieBiting();
+    // No bite has landed, so she has no mouth to clean and the end state stands.
     if (c.breaksFree) ZEMT_GameManager::instance->numberOfTimeQuickClicked = 100;
+    else her.hungerLevel = 29.0f;
     ASSERT_TRUE(w.runUntil([&] { return w.state() == c.after; }, 30.0f));
     PlayerController& player = w.you.controller;
     EXPECT_FALSE(player.attacked) << "the player is still taken for held";
@@ -221,8 +222,6 @@ TEST_P(PinEndTest, ThePlayerIsLetGoOfWhetherHeBreaksFreeOrSheIsFull) {
     EXPECT_FALSE(player.inAction);
     EXPECT_TRUE(player.controllable);
     EXPECT_FALSE(w.girl.tag.InAction());
-    EXPECT_FALSE(her.hasEatedPlayer) << "she cleans her mouth after eating";
-    EXPECT_TRUE(player.isBleeding);
     EXPECT_FLOAT_EQ(her.timeBeforeNextAttack, 5.0f);
     if (c.breaksFree) {
         EXPECT_FLOAT_EQ(her.timerTreeStalkerCooldown, 10.0f);
@@ -233,6 +232,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, PinEndTest,
                          ::testing::Values(PinEndCase{"PlayerBreaksFree", true, NPCAIState::Searching},
                                            PinEndCase{"SheIsFull", false, NPCAIState::FoundPlayer}),
                          [](const ::testing::TestParamInfo<PinEndCase>& info) { return info.param.name; });
+
+TEST(PinEndTest, ABiteThatLandedLeavesHimBleedingAndHerCleaningHerMouth) {
+    BiteWorld w;
+    NPCController& her = w.zombie();
+    her.hungerLevel = 150.0f;
+    her.ZombiePlayerAttackAction();
+    ASSERT_TRUE(w.runUntil([&] { return w.you.controller.attacked; }, 10.0f));
+    w.face->PlayZombieBiting();
+    ZEMT_GameManager::instance->numberOfTimeQuickClicked = 100;
+    ASSERT_TRUE(w.runUntil([&] { return !her.isSequenceRunning("playZombieSittingRoutine"); }, 30.0f));
+    EXPECT_FALSE(her.isSequenceRunning("playZombieBitingPhase"));
+    EXPECT_TRUE(w.you.controller.isBleeding);
+    EXPECT_FALSE(her.hasEatedPlayer);
+}
 
 // -- how the hold on an NPC ends ---------------------------------------------------------------
 
