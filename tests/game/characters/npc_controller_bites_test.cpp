@@ -31,7 +31,9 @@ constexpr const char* kBiteAnimator = R"({"kind": "AnimatorController", "name": 
       {"name": "BitingOnTheGround", "length": 1, "loop": true}, {"name": "GettingPushBack", "length": 1},
       {"name": "ZombieGetUpPhase", "length": 1},
       {"name": "ZombieNPCAttackStart", "length": 0.5}, {"name": "ZombieNPCAttackLoop", "length": 1, "loop": true},
-      {"name": "ZombieNPCAttackEnd", "length": 1}],
+      {"name": "ZombieNPCAttackEnd", "length": 1},
+      {"name": "GrabBehindNPC", "length": 0.5}, {"name": "GrabBehindLoop", "length": 1, "loop": true},
+      {"name": "GrabBehindHitBack", "length": 1}],
     "transitions": [
       {"from": "NPCPushingAndSitting", "to": "SittingOnTop", "hasExitTime": true},
       {"from": "SittingOnTop", "to": "BitingOnTheGround", "conditions": [{"parameter": "ZombieBittingPhaseBool"}]},
@@ -44,7 +46,10 @@ constexpr const char* kBiteAnimator = R"({"kind": "AnimatorController", "name": 
       {"from": "ZombieGetUpPhase", "to": "Idle", "hasExitTime": true},
       {"from": "ZombieNPCAttackStart", "to": "ZombieNPCAttackLoop", "hasExitTime": true},
       {"from": "ZombieNPCAttackLoop", "to": "ZombieNPCAttackEnd", "conditions": [{"parameter": "ZombiePushedBackPhase"}]},
-      {"from": "ZombieNPCAttackEnd", "to": "Idle", "hasExitTime": true}]}]})";
+      {"from": "ZombieNPCAttackEnd", "to": "Idle", "hasExitTime": true},
+      {"from": "GrabBehindNPC", "to": "GrabBehindLoop", "hasExitTime": true},
+      {"from": "GrabBehindLoop", "to": "GrabBehindHitBack", "conditions": [{"parameter": "GrabHitBack"}]},
+      {"from": "GrabBehindHitBack", "to": "Idle", "hasExitTime": true}]}]})";
 
 /// The player at the origin looking along +z with his spots before him, and the girl 3 m ahead facing him.
 struct BiteWorld : mind_test::CharacterWorld {
@@ -249,30 +254,50 @@ TEST(PinEndTest, ABiteThatLandedLeavesHimBleedingAndHerCleaningHerMouth) {
 
 // -- how the hold on an NPC ends ---------------------------------------------------------------
 
-TEST(NPCBiteTest, TheVictimIsHeldUntilTheEndClipAndThenBothGetUp) {
+struct NPCHoldCase {
+    std::string name;
+    bool fromBehind;  // else she sits on it
+};
+
+class NPCHoldTest : public ::testing::TestWithParam<NPCHoldCase> {};
+
+TEST_P(NPCHoldTest, TheVictimIsHeldUntilTheLastClipAndThenBothGetUp) {
+    const NPCHoldCase& c = GetParam();
     BiteWorld w;
     mind_test::NPCBody duz = w.npc("Duz", NPCCharacter::Duz, {3.0f, 0.0f, 3.0f}, -90.0f);
     engine::NavMeshAgent& theirs = duz.root.addComponent<engine::NavMeshAgent>();
     engine::Animator& theirAnim = duz.root.addComponent<engine::Animator>();
     theirAnim.setController(controllerFrom(kBiteAnimator));
-    duz.controller.playerAgent = &theirs;
-    duz.controller.anim = &theirAnim;
-    duz.controller.frontZombiePoint = &w.point("DuzFront", duz.root, {0.0f, 0.0f, 1.2f});
-    duz.controller.frontZombiePointClose = &w.point("DuzFrontClose", duz.root, {0.0f, 0.0f, 1.0f});
+    NPCController& victim = duz.controller;
+    victim.playerAgent = &theirs;
+    victim.anim = &theirAnim;
+    victim.frontZombiePoint = &w.point("DuzFront", duz.root, {0.0f, 0.0f, 1.2f});
+    victim.frontZombiePointClose = &w.point("DuzFrontClose", duz.root, {0.0f, 0.0f, 1.0f});
+    victim.backSpotNewCloser = &w.point("DuzBack", duz.root, {0.0f, 0.0f, -1.2f});
+    victim.backSpotZombieGrab = &w.point("DuzBackClose", duz.root, {0.0f, 0.0f, -1.0f});
     duz.brain.currentState = NPCAIState::Defend;
     NPCController& her = w.zombie();
     her.currentHungerLevel = NPCController::HungerLevel::ExtremeHunger;
     her.currentTarget = &duz.tag;
-    her.ZombieNPCAttackAction();
-    ASSERT_TRUE(w.runUntil([&] { return duz.controller.isHoldedByAnotherNPC; }, 10.0f));
+    if (c.fromBehind) her.ZombieNPCGrabBehindAction();
+    else her.ZombieNPCAttackAction();
+    ASSERT_TRUE(w.runUntil([&] { return victim.isHoldedByAnotherNPC; }, 10.0f));
     EXPECT_TRUE(duz.tag.InAction());
     EXPECT_TRUE(w.girl.tag.InAction());
+    EXPECT_EQ(w.state(), NPCAIState::ActionEnum);
     ASSERT_TRUE(w.runUntil([&] { return w.state() == NPCAIState::Searching; }, 30.0f));
-    EXPECT_FALSE(duz.controller.isHoldedByAnotherNPC);
+    EXPECT_FALSE(victim.isHoldedByAnotherNPC);
     EXPECT_FALSE(duz.tag.InAction());
     EXPECT_FALSE(w.girl.tag.InAction());
     EXPECT_TRUE(theirs.enabled());
     EXPECT_FLOAT_EQ(her.timerTreeStalkerCooldown, 10.0f);
+    // After a grab they face each other as enemies; after the bite she has let it go.
+    EXPECT_EQ(her.currentTarget.get() == &duz.tag, c.fromBehind);
+    EXPECT_EQ(victim.currentTarget.get() == &w.girl.tag, c.fromBehind);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPCHoldTest,
+                         ::testing::Values(NPCHoldCase{"SitsOnIt", false}, NPCHoldCase{"GrabsFromBehind", true}),
+                         [](const ::testing::TestParamInfo<NPCHoldCase>& info) { return info.param.name; });
 
 }  // namespace
