@@ -963,6 +963,12 @@ private:
     void leaveGround();
     bool mayPeek();
     bool killFromBehind();
+
+    // The follower's shared steps.
+    /// The undead girl's wish to the seen player near her: a pose, a head pat or holding hands.
+    void showWish();
+    /// Keeps up with the target `distance` metres away; true when the step ends.
+    bool followTarget(NPCDetectionTag& target, float distance);
     /// The back spot went out of reach while stalking from behind: the next step backs out.
     bool backSpotLost_ = false;
     std::unordered_set<const char*> notBuiltLogged_;

@@ -184,4 +184,5 @@ void NPCFacialController::describe(engine::TypeInfo<NPCFacialController>& t) {
     t.method("PlayZombieStartBite", &T::PlayZombieStartBite);
     t.method("MakeZombieLickingSound", &T::MakeZombieLickingSound);
     t.method("MakeCommentOfTaste", &T::MakeCommentOfTaste);
+    t.method("PlayZombieBiting", &T::PlayZombieBiting);
 }
