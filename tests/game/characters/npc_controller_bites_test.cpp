@@ -69,6 +69,8 @@ struct BiteWorld : mind_test::CharacterWorld {
         tw.setFrameTime(kBiteStep);
         engine::Time::setFixedDeltaTime(kBiteStep);
         GameData::instance = &data;
+        // A challenge that leaves her as built: on Easy and Normal she would start lying dead.
+        data.challengeChosen = ChallengeChosen::Extreme;
         girlAnim.setController(controllerFrom(kBiteAnimator));
         bodyAnim.setController(controllerFrom(kBiteAnimator));
         NPCController& c = girl.controller;

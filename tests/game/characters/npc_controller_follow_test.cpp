@@ -34,6 +34,8 @@ struct FollowRig : NpcRig {
     void standAt(float metres) { place({0.0f, 0.0f, metres}); }
 
     void startUndead(NPCAIState state, float hunger) {
+        // A challenge that leaves her as built: on Easy and Normal she would start lying dead.
+        w.data.challengeChosen = ChallengeChosen::Extreme;
         npc().undead = true;
         npc().hungerLevel = hunger;
         w.npc.tag.npcCharacter = NPCCharacter::ZombieNarei;
@@ -228,12 +230,13 @@ TEST_P(BlindContactTest, AStarvingBlindGirlBitesATouchedNPCButNotHer) {
     FollowRig r;
     r.npc().hasNoEyes = true;
     r.npc().timeBeforeNPCStartsToQuestion = 5.0f;
+    r.startUndead(NPCAIState::BlindNPC, 170.0f);
+    // Touched only once she is in the state: the start's own step searches, where a blind touch bites too.
     engine::GameObject& touched = c.antagonist ? r.w.cw.her({1.0f, 0.0f, 6.0f}).root
                                                : r.w.cw.npc("Duz", NPCCharacter::Duz, {1.0f, 0.0f, 6.0f}).root;
     engine::BoxCollider& body = touched.addComponent<engine::BoxCollider>();
     body.setSize({0.6f, 2.0f, 0.6f});
     body.setCenter({0.0f, 1.0f, 0.0f});
-    r.startUndead(NPCAIState::BlindNPC, 170.0f);
     r.face->timeBeforeCanSayVoiceAgain = 1000.0f;
     r.standAt(6.0f);
     r.step();
