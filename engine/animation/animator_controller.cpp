@@ -274,6 +274,13 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& doc
                 if (const Json* ev = member(s, "events"); ev && !animationEventsFromJson(*ev, st.events, evError)) {
                     fail(swhere + evError);
                 }
+                // A state's event times are fractions of one pass: past 1 an event would never fire.
+                for (const AnimationEvent& e : st.events) {
+                    if (e.time < 0.0f || e.time > 1.0f) {
+                        fail(swhere + "event \"" + e.method + "\" at " + std::to_string(e.time) +
+                             ": a state's event times are normalised, from 0 to 1");
+                    }
+                }
                 layer.states.push_back(std::move(st));
             }
             const std::string def = readString(l, "defaultState", where, false, layer.states.front().name);

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"rootVelocity\" must be [x, y, z]"},
         BadController{"BadEventArgument",
                       R"({"layers": [{"states": [{"name": "A", "events": [{"time": 0.5, "method": "M", "argument": {"a": 1}}]}]}]})",
-                      "\"argument\" must be"}),
+                      "\"argument\" must be"},
+        BadController{"EventTimeInSeconds",
+                      R"({"layers": [{"states": [{"name": "A", "length": 3, "events": [{"time": 1.5, "method": "M"}]}]}]})",
+                      "event times are normalised"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimatorControllerTest, ReadsDefaultsHashesAndAnyStateTransitions) {
