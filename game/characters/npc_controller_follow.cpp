@@ -85,23 +85,6 @@ void watchOver(NPCController& npc, const NPCDetectionTag& target) {
     npc.RotateTowardsObject(hostileSeen ? npc.lastHostilePositionWhileGuarding : target.transform().position());
 }
 
-/// The paired pull of a skeleton remain's part by the remain's animator.
-void pullFromRemain(NPCController& npc, SkeletonBody& remain, const char* clip, const char* remainClip) {
-    const engine::Transform* spot = remain.positionToInteract.get();
-    if (spot == nullptr || remain.anim.get() == nullptr) {
-        npc.warnMissingOnce("skeleton remain spot or animator");
-        return;
-    }
-    npc.combineActionName = clip;
-    npc.combinePlayerActionName = remainClip;
-    npc.waitingAfterCombinedAction = 1.0f;
-    npc.actionPosition = spot->position();
-    npc.actionTransform = remain.positionToInteract;
-    npc.combinedActionAIState = NPCAIState::FoundPlayer;
-    if (NPCDetectionTag* own = npc.myDetectionTag.get()) own->InAction(true);
-    npc.startSequence("playCombineActionForAnimator", npc.playCombineActionForAnimator(remain.anim));
-}
-
 }  // namespace follow_steps
 
 // -- following ----------------------------------------------------------------------------------
@@ -450,9 +433,9 @@ bool NPCController::branchInteractWithSkeletonRemains() {
     SkeletonBody* remain = currentInteractedSkeletonBody.get();
     if (remain == nullptr || !PathCompletedAccurate()) return false;
     if (partBeingTaken == SkeletonRemainTaking::Foot)
-        pullFromRemain(*this, *remain, "TakingFootFromSkeleton", "GettingFootPulled");
+        GettingFootFromSkeleton();
     else if (partBeingTaken == SkeletonRemainTaking::Arm)
-        pullFromRemain(*this, *remain, "TakingArmFromSkeleton", "SkeletonArmPulled");
+        GettingArmFromSkeleton();
     return false;
 }
 

@@ -314,10 +314,15 @@ void NPCController::pullFromSkeleton(const char* ownClip, const char* remainClip
         warnMissingOnce("skeleton remain to pull a part from");
         return;
     }
+    const engine::Transform* spot = remain->positionToInteract.get();
+    if (spot == nullptr || remain->anim.get() == nullptr) {
+        warnMissingOnce("skeleton remain spot or animator");
+        return;
+    }
     combineActionName = ownClip;
     combinePlayerActionName = remainClip;
     waitingAfterCombinedAction = 1.0f;
-    if (engine::Transform* spot = remain->positionToInteract.get()) actionPosition = spot->position();
+    actionPosition = spot->position();
     actionTransform = remain->positionToInteract;
     combinedActionAIState = NPCAIState::FoundPlayer;
     if (NPCDetectionTag* own = myDetectionTag.get()) own->InAction(true);

@@ -296,6 +296,7 @@ TEST(NPCUndeadTest, SheGoesForARemainOfAMissingPartBeforeALooseItemSheMayTake) {
     SkeletonBody& remain = remainObject.addComponent<SkeletonBody>();
     remain.skeletonRemainType = NPCController::SkeletonRemainTaking::Arm;
     remain.positionToInteract = &r.w.cw.point("InteractPoint", remainObject, {0.0f, 0.0f, 0.4f});
+    remain.anim = &remainObject.addComponent<engine::Animator>();
     items.skeletonRemains.emplace_back(&remain);
     PickableItem& eye = r.solid("Eye", {-0.5f, 0.1f, 3.0f}).addComponent<PickableItem>();
     eye.pickableType = PickableItemType::Eye;
