@@ -45,7 +45,10 @@ bool NPCAI::RayCastToAndFrom(Vector3 From, Vector3 To, engine::Ref<NPCDetectionT
     const NPCDetectionTag* who = tag.get();
     if (who == nullptr) return false;
     const engine::GameObject* first = sight::firstHit(From, To, mask);
-    return first != nullptr && sight::namesCharacter(first->name(), who->type);
+    if (first == nullptr) return false;
+    // An NPC's movement capsule wraps its head: a ray that meets the capsule first has reached the NPC.
+    if (who->type == NPCType::NPC && first == &who->gameObject()) return true;
+    return sight::namesCharacter(first->name(), who->type);
 }
 
 bool NPCAI::RayCastToAndFrom(Vector3 From, Vector3 To, engine::Ref<engine::GameObject> obj) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/characters/body_hit_collider.hpp"
@@ -117,6 +118,46 @@ TEST(NPCAISightRayTest, ABodyPartCountsForTheCharacterItBelongsTo) {
     EXPECT_FALSE(brain.RayCastToAndFromHasParent(from, to, &w.npc.root, brain.mask));
     arm.setTag("Untagged");
     EXPECT_FALSE(brain.RayCastToAndFromHasParent(from, to, &w.you.root, brain.mask));
+}
+
+/// Another NPC standing 5 units ahead of the watcher, wrapped in its movement capsule as the prefab has it,
+/// with its "NPCHead" sight collider inside the capsule.
+struct NpcInCapsuleWorld : npc_test::NpcWorld {
+    mind_test::NPCBody other = cw.npc("Duz", NPCCharacter::Duz, {0.0f, 0.0f, 0.0f}, 0.0f);
+
+    NpcInCapsuleWorld() {
+        controller().headPos = &npc.head;
+        engine::CapsuleCollider& capsule = other.root.addComponent<engine::CapsuleCollider>();
+        capsule.setRadius(0.3f);
+        capsule.setHeight(1.7f);
+        capsule.setCenter({0.0f, 0.85f, 0.0f});
+        engine::GameObject& head = cw.tw.create("NPCHead");
+        head.transform().setParent(&other.head, false);
+        head.addComponent<engine::SphereCollider>().setRadius(0.12f);
+    }
+
+    engine::GameObject& wallBetween() {
+        engine::GameObject& wall = cw.tw.create("Wall");
+        wall.transform().setPosition({0.0f, 1.6f, 2.5f});
+        wall.addComponent<engine::BoxCollider>().setSize({2.0f, 2.0f, 0.2f});
+        return wall;
+    }
+};
+
+TEST(NPCAISightRayTest, AnNpcIsSeenThroughItsOwnCapsuleButNotThroughAnotherBody) {
+    NpcInCapsuleWorld w;
+    w.start(NPCAIState::Defend);
+    EXPECT_TRUE(w.brain().PlayerCanDetectAI(&w.other.tag));
+    // A third NPC's capsule in between hides it, as a wall does.
+    mind_test::NPCBody third = w.cw.npc("Bunny", NPCCharacter::Bunny, {0.0f, 0.0f, 2.5f}, 0.0f);
+    engine::CapsuleCollider& blocker = third.root.addComponent<engine::CapsuleCollider>();
+    blocker.setRadius(0.3f);
+    blocker.setHeight(1.7f);
+    blocker.setCenter({0.0f, 0.85f, 0.0f});
+    EXPECT_FALSE(w.brain().PlayerCanDetectAI(&w.other.tag));
+    third.root.setActive(false);
+    w.wallBetween();
+    EXPECT_FALSE(w.brain().PlayerCanDetectAI(&w.other.tag));
 }
 
 struct AIFacingCase {
