@@ -43,10 +43,6 @@ void NPCAI::onCreate() {
     currentState = NPCAIState::Idle;
 }
 
-void NPCAI::notBuiltYet(const char* what) {
-    if (notBuiltLogged_.insert(what).second) engine::log::info(std::string("not built yet: NPCAI::") + what);
-}
-
 // -- eye look ------------------------------------------------------------------------------------
 
 void NPCAI::onPhysicsStep() {

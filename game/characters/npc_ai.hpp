@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -373,9 +372,6 @@ public:
 
     static void describe(engine::TypeInfo<NPCAI>& t);
 
-    /// Logs "not built yet: NPCAI::<what>" the first time this brain reaches an operation still to come.
-    void notBuiltYet(const char* what);
-
 private:
     /// `npc` makes enough noise at `distance` to be heard.
     bool hears(NPCDetectionTag& npc, float distance);
@@ -390,6 +386,4 @@ private:
     NPCDetectionTag* target() const;
     /// The stalk spot test of `point` for `npc`; false when either is missing.
     bool peeksAt(const StalkPoint* point, const NPCDetectionTag* npc) const;
-
-    std::unordered_set<const char*> notBuiltLogged_;
 };

@@ -32,10 +32,6 @@ void show(const engine::Ref<engine::GameObject>& ref, bool shown) {
 
 }  // namespace
 
-void NPCController::notBuiltYet(const char* what) {
-    if (notBuiltLogged_.insert(what).second) engine::log::info(std::string("not built yet: NPCController::") + what);
-}
-
 // -- creation and start --------------------------------------------------------------------------
 
 void NPCController::onCreate() {

@@ -824,9 +824,6 @@ public:
 
     static void describe(engine::TypeInfo<NPCController>& t);
 
-    /// Logs "not built yet: NPCController::<what>" the first time this controller reaches it.
-    void notBuiltYet(const char* what);
-
 private:
     // The physics step: the prelude (true: the step ends), the dispatch (true: the branch ended the
     // step) and the postlude.
@@ -971,7 +968,6 @@ private:
     bool followTarget(NPCDetectionTag& target, float distance);
     /// The back spot went out of reach while stalking from behind: the next step backs out.
     bool backSpotLost_ = false;
-    std::unordered_set<const char*> notBuiltLogged_;
     std::unordered_set<const char*> warnedMissing_;
     /// A button index off the panel has been logged once.
     bool warnedButtonIndex_ = false;
