@@ -286,6 +286,23 @@ engine::Sequence holdInPlace(NPCController& npc, NPCHold hold, engine::Ref<NPCCo
     held = true;
 }
 
+/// She is free again after a bite on the player: body, agent and next attack back, the brain in
+/// `next`, and her mouth cleaned when she has eaten.
+void releaseAfterBite(NPCController& npc, NPCAIState next) {
+    busy(npc.myDetectionTag, false);
+    agentOnAndGoing(npc);
+    capsule(npc, true);
+    npc.timeBeforeNextAttack = 5.0f;
+    if (NPCAI* brain = npc.npcAI.get()) brain->currentState = next;
+    npc_steps::stoppingDistance(npc.playerAgent.get(), 1.0f);
+    npc.dontLookForced = false;
+    npc.animationStarted = false;
+    if (npc.hasEatedPlayer) {
+        npc.hasEatedPlayer = false;
+        npc.CleaningMouth();
+    }
+}
+
 engine::Sequence waitWhileIn(NPCController& npc, std::string_view phase) {
     co_await engine::nextFrame();
     while (npc.stateInfo.isName(phase)) co_await engine::nextFrame();
@@ -376,19 +393,8 @@ engine::Sequence NPCController::playZombieBitingPhase() {
         if (engine::Animator* body = player->playerAnimModel.get()) body->play("Locomotion", -1, 0.0f);
         co_return;
     }
-    busy(myDetectionTag, false);
-    agentOnAndGoing(*this);
-    capsule(*this, true);
-    timeBeforeNextAttack = 5.0f;
-    if (NPCAI* brain = npcAI.get()) brain->currentState = NPCAIState::FoundPlayer;
-    npc_steps::stoppingDistance(playerAgent.get(), 1.0f);
-    dontLookForced = false;
-    animationStarted = false;
-    if (hasEatedPlayer) {
-        player->StartBleeding();
-        hasEatedPlayer = false;
-        CleaningMouth();
-    }
+    if (hasEatedPlayer) player->StartBleeding();
+    releaseAfterBite(*this, NPCAIState::FoundPlayer);
 }
 
 engine::Sequence NPCController::playZombieSittingRoutine() {
@@ -448,19 +454,8 @@ engine::Sequence NPCController::playZombieSittingRoutine() {
 
 void NPCController::GettingUpFromPushedDown() {
     using namespace bite_steps;
-    busy(myDetectionTag, false);
-    agentOnAndGoing(*this);
-    capsule(*this, true);
-    timeBeforeNextAttack = 5.0f;
     timerTreeStalkerCooldown = 10.0f;
-    if (NPCAI* brain = npcAI.get()) brain->currentState = NPCAIState::Searching;
-    npc_steps::stoppingDistance(playerAgent.get(), 1.0f);
-    dontLookForced = false;
-    animationStarted = false;
-    if (hasEatedPlayer) {
-        hasEatedPlayer = false;
-        CleaningMouth();
-    }
+    releaseAfterBite(*this, NPCAIState::Searching);
 }
 
 // -- holds on another NPC -----------------------------------------------------------------------

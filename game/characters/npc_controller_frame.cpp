@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "game/characters/npc_controller_steps.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/framework/game_data.hpp"
 #include "game/levels/hallway_teleporter.hpp"
@@ -16,17 +17,9 @@
 
 namespace {
 
-float stepLength() { return engine::Time::fixedDeltaTime(); }
-
-NPCAIState stateOf(const NPCController& npc) {
-    const NPCAI* brain = npc.npcAI.get();
-    return brain != nullptr ? brain->currentState : NPCAIState::Idle;
-}
-
-template <class... S>
-bool stateIn(NPCAIState state, S... states) {
-    return ((state == states) || ...);
-}
+using npc_steps::stateIn;
+using npc_steps::stateOf;
+using npc_steps::stepLength;
 
 void countDown(float& timer, float dt) { timer = std::max(0.0f, timer - dt); }
 

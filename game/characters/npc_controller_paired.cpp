@@ -14,6 +14,7 @@
 #include "game/antagonist/mind/npc_tag_manager.hpp"
 #include "game/characters/npc_ai.hpp"
 #include "game/characters/npc_controller.hpp"
+#include "game/characters/npc_controller_steps.hpp"
 #include "game/characters/npc_facial_controller.hpp"
 #include "game/framework/zemt_game_manager.hpp"
 #include "game/levels/level_changer.hpp"
@@ -186,11 +187,6 @@ engine::Sequence arriveInPlace(NPCController& npc, engine::Ref<engine::Transform
 void bodyOff(NPCController& npc) {
     if (engine::NavMeshAgent* agent = npc.playerAgent.get()) agent->setEnabled(false);
     capsule(npc, false);
-}
-
-NPCAIState pairedState(const NPCController& npc) {
-    const NPCAI* brain = npc.npcAI.get();
-    return brain != nullptr ? brain->currentState : NPCAIState::Idle;
 }
 
 NPCCharacter pairedCharacter(const NPCController& npc) {
@@ -367,7 +363,7 @@ engine::Sequence NPCController::playNPCCombineAction() {
     other.CancelAllAnimations();
     other.stopAllSequences();
     other.cancelAllCalls();
-    const NPCAIState playing = pairedState(*this);
+    const NPCAIState playing = npc_steps::stateOf(*this);
     const bool wound = playing == NPCAIState::MortalAttack;
     if (wound) other.MortallyWoundedByNPC();
     else other.ExecutedByNPC();
@@ -478,7 +474,7 @@ engine::Sequence NPCController::playDarozurCombineAction() {
     if (herRef.get() == nullptr) co_return;
     PairingRun run(*this, "playDarozurCombineAction", targetRef);
     if (!run.started()) co_return;
-    const NPCAIState playing = pairedState(*this);
+    const NPCAIState playing = npc_steps::stateOf(*this);
     const bool wound = playing == NPCAIState::MortalAttack;
     if (wound) herRef->GetsMortallyWoundedByNPC();
     else herRef->GetsKilledByNPC();

@@ -22,15 +22,8 @@ namespace {
 
 using Hunger = NPCController::HungerLevel;
 
-NPCAIState currentStateOf(const NPCController& npc) {
-    const NPCAI* brain = npc.npcAI.get();
-    return brain != nullptr ? brain->currentState : NPCAIState::Idle;
-}
-
-template <class... S>
-bool oneOf(NPCAIState state, S... states) {
-    return ((state == states) || ...);
-}
+using npc_steps::stateIn;
+using npc_steps::stateOf;
 
 void setHeartRate(NPCController& npc, float rate) {
     if (HeartSpeedController* heart = npc.heartSpeedController.get()) heart->heartSpeed = rate;
@@ -129,7 +122,7 @@ void NPCController::applyHungerEffects() {
         if (face != nullptr) face->timeBeforeCanSayVoiceAgain = 0.0f;
         animator->setBool("NPCHunger", false);
     };
-    const NPCAIState state = currentStateOf(*this);
+    const NPCAIState state = stateOf(*this);
     switch (currentHungerLevel) {
     case Hunger::ExtremeHunger:
         setHeartRate(*this, state == NPCAIState::TreeStalk ? 0.0f : 180.0f);
@@ -171,10 +164,10 @@ void NPCController::AtemptFixHunger() {
 // -- her share of the prelude ---------------------------------------------------------------------
 
 bool NPCController::undeadSearches() {
-    const NPCAIState state = currentStateOf(*this);
+    const NPCAIState state = stateOf(*this);
     if (isZombieNarei(*this) && !hasNoEyes) {
         const ItemsManager* items = ItemsManager::instance.get();
-        if (oneOf(state, NPCAIState::FollowPlayer, NPCAIState::Investigating, NPCAIState::Searching)) {
+        if (stateIn(state, NPCAIState::FollowPlayer, NPCAIState::Investigating, NPCAIState::Searching)) {
             if (hasNoArm || hasNoFoot) {
                 if (hasArmInHand) {
                     InsertHoldingArm();
@@ -199,7 +192,7 @@ bool NPCController::undeadSearches() {
         }
         const NPCDetectionTag* target = currentTarget.get();
         BloodTrail* trail = target != nullptr ? target->bloodTrail.get() : nullptr;
-        if (trail != nullptr && oneOf(state, NPCAIState::Moving, NPCAIState::Investigating, NPCAIState::Searching)) {
+        if (trail != nullptr && stateIn(state, NPCAIState::Moving, NPCAIState::Investigating, NPCAIState::Searching)) {
             std::vector<engine::Ref<BloodOnFloor>>& spots = trail->bloodsOnFloor;
             for (const engine::Ref<BloodOnFloor>& spot : spots)
                 if (BloodOnFloor* blood = spot.get()) blood->FoundBlood();
@@ -230,15 +223,15 @@ bool NPCController::undeadSearches() {
 
 bool NPCController::heldPartsAndBlindContact() {
     if (hasEyeInHand && currentHungerLevel != Hunger::ExtremeHunger && !inAction &&
-        currentStateOf(*this) != NPCAIState::StandStillAction)
+        stateOf(*this) != NPCAIState::StandStillAction)
         InsertHoldingEyesInSocket();
-    if (hasArmInHand && !inAction && currentStateOf(*this) != NPCAIState::StandStillAction) {
+    if (hasArmInHand && !inAction && stateOf(*this) != NPCAIState::StandStillAction) {
         InsertHoldingArm();
         return true;
     }
     NPCAI* brain = npcAI.get();
     if (!hasNoEyes || brain == nullptr ||
-        !oneOf(brain->currentState, NPCAIState::Searching, NPCAIState::Idle, NPCAIState::Moving, NPCAIState::Investigating))
+        !stateIn(brain->currentState, NPCAIState::Searching, NPCAIState::Idle, NPCAIState::Moving, NPCAIState::Investigating))
         return false;
     engine::Ref<NPCDetectionTag> contactRef = brain->DetectAnotherNPCDetectionTagWithSphereCast(2.0f);
     NPCDetectionTag* contact = contactRef.get();
